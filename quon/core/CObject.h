@@ -11,7 +11,7 @@ namespace quon {
 class CObject : public CReferencable, public virtual IBase {
  public:
   CObject() noexcept {}
-  CObject(const CObject& other) noexcept : CReferencable(other), IBase() {}
+  CObject(const CObject& other) noexcept : IBase(), CReferencable(other) {}
 
   void addRef() override { CReferencable::addRef(); }
   void release() override { CReferencable::release(); }

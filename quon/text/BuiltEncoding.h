@@ -1,0 +1,38 @@
+#ifndef QUON_TEXT_BUILTENCODING_H
+#define QUON_TEXT_BUILTENCODING_H
+
+#include "quon/text/ICharEncoding.h"
+
+namespace quon {
+
+class CodePointReader;
+
+// What inserted text costs in the encoding of the string it goes into.
+struct EncodedMeasure {
+  // Bytes and code points of the text in that encoding (up to the first code
+  // point that does not fit, when one does not).
+  int byteSize;
+  int length;
+  // False when a code point has no form in the encoding.
+  bool fits;
+};
+
+// The rule that decides the encoding of a built string: an operation that
+// inserts code points builds its result in the receiver's encoding when
+// every inserted code point has a form there; otherwise it converts the
+// receiver with CString::toUTF8 and builds the whole result in UTF-8. UTF-32
+// and Latin-1 ("?" above 0xFF) hold every code point; UTF-16 lacks the
+// surrogate values; the code page lacks what the run time cannot convert.
+//
+// Measures the code points that |text| yields from where it stands, in
+// |encoding|; stops at the first one that has no form there.
+EncodedMeasure measureEncoded(const ICharEncoding& encoding, CodePointReader& text);
+
+// Whether |codePoint| has a form in |encoding|.
+inline bool fitsEncoding(const ICharEncoding& encoding, unsigned int codePoint) {
+  return encoding.getEncodedSize(codePoint) > 0;
+}
+
+}  // namespace quon
+
+#endif  // QUON_TEXT_BUILTENCODING_H

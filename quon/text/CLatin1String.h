@@ -1,0 +1,20 @@
+#ifndef QUON_TEXT_CLATIN1STRING_H
+#define QUON_TEXT_CLATIN1STRING_H
+
+#include "quon/text/CString.h"
+
+namespace quon {
+
+// A Latin-1 string: each byte is the code point of its value.
+class CLatin1String : public CString {
+ public:
+  // |length| bytes of |text|; -1 measures up to the zero byte and marks the
+  // string zero-terminated. |mode| is CString::COPY, ADOPT or BORROW.
+  CLatin1String(const char* text, int length, int mode);
+  // A copy of the zero-terminated |text|.
+  explicit CLatin1String(const char* text);
+};
+
+}  // namespace quon
+
+#endif  // QUON_TEXT_CLATIN1STRING_H

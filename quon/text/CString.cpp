@@ -1,0 +1,210 @@
+#include "quon/text/CString.h"
+
+#include <cassert>
+#include <cstring>
+#include <new>
+#include <typeinfo>
+
+#include "quon/core/CMethodNotImplementedError.h"
+#include "quon/text/CStringSlice.h"
+#include "quon/text/CodePointReader.h"
+#include "quon/text/Encodings.h"
+#include "quon/text/String.h"
+#include "quon/text/Transcode.h"
+
+namespace quon {
+
+CString::CString(const void* data, int byteSize, int length, bool zeroTerminated,
+                 ICharEncoding* encoding, int mode)
+    : CObject() {
+  init(data, byteSize, length, zeroTerminated, encoding, mode);
+}
+
+CString::CString(const char* text, int length, int mode) : CObject() {
+  init(text, length, length, length == -1, getLatin1Encoding().get(), mode);
+}
+
+CString::CString(const IString& source, ICharEncoding* encoding)
+    : CObject(),
+      data_(nullptr),
+      byteSize_(0),
+      zeroTerminated_(true),
+      ownsData_(false),
+      encoding_(encoding),
+      length_(0) {
+  TranscodedText text = transcode(source, *encoding);
+  data_ = text.data;
+  ownsData_ = true;
+  byteSize_ = text.byteSize;
+  length_ = text.length;
+}
+
+CString::CString(const CString& other) : IString(), CObject() {
+  init(other.data_, other.byteSize_, other.length_, other.zeroTerminated_,
+       other.encoding_.get(), COPY);
+}
+
+CString::~CString() {
+  if (ownsData_) ::operator delete(const_cast<unsigned char*>(data_));
+}
+
+void CString::init(const void* data, int byteSize, int length, bool zeroTerminated,
+                   ICharEncoding* encoding, int mode) {
+  const unsigned char* bytes = static_cast<const unsigned char*>(data);
+  if (byteSize == -1) byteSize = encoding->getZeroTerminatedSize(bytes);
+  ownsData_ = false;
+  if (mode == ADOPT || mode == BORROW) {
+    data_ = bytes;
+    zeroTerminated_ = zeroTerminated;
+  } else {
+    int zeroSize = encoding->getEncodedSize(0);
+    unsigned char* copy = static_cast<unsigned char*>(::operator new(byteSize + zeroSize));
+    std::memcpy(copy, bytes, static_cast<std::size_t>(byteSize));
+    encoding->encode(0, copy, byteSize + zeroSize, byteSize);
+    data_ = copy;
+    zeroTerminated_ = true;
+  }
+  ownsData_ = mode != BORROW;
+  byteSize_ = byteSize;
+  encoding_ = encoding;
+  length_ = length == -1 ? encoding->countChars(data_, byteSize, 0) : length;
+}
+
+P<IString> CString::make(const void* data, int byteSize, int length, bool zeroTerminated,
+                         ICharEncoding* encoding, int mode) {
+  return P<IString>::adopt(new CString(data, byteSize, length, zeroTerminated, encoding, mode));
+}
+
+P<IString> CString::toUTF8() const {
+  return P<IString>::adopt(new CString(*this, getUTF8Encoding().get()));
+}
+
+P<IString> CString::copy() const { return P<IString>::adopt(new CString(*this)); }
+
+P<IString> CString::makeEmptyLatin1() {
+  return P<IString>::adopt(new CString("", 0, BORROW));
+}
+
+void CString::raiseNotImplemented(const wchar_t* method) const {
+  throw CMethodNotImplementedError(String(method), const_cast<CString*>(this), nullptr);
+}
+
+int CString::compareTo(IBase* other) const {
+  if (const IString* text = dynamic_cast<const IString*>(other)) return compare(text, 0, -1);
+  return typeid(*this).before(typeid(*other)) ? -1 : 1;
+}
+
+// --- Positions and code points ---------------------------------------------
+
+StringPosition CString::getPosition(int index) const {
+  if (index == -1) return StringPosition::END;
+  assert(index >= 0 && index <= length_);
+  return {index, encoding_->getCharOffset(data_, byteSize_, index)};
+}
+
+StringPosition CString::movePosition(StringPosition position, int count) const {
+  position = resolveEnd(position);
+  int target = position.index + count;
+  assert(target >= 0 && target <= length_);
+  if (count > 0) {
+    int step = encoding_->getCharOffset(data_ + position.offset, byteSize_ - position.offset,
+                                        count);
+    return {target, position.offset + step};
+  }
+  if (count < 0) return getPosition(target);
+  return position;
+}
+
+bool CString::canStepBack() const { return encoding_->canDecodeBackward(); }
+
+unsigned int CString::nextChar(StringPosition& position) const {
+  if (position.isEnd() || position.index >= length_) return 0;
+  unsigned int codePoint = 0;
+  int next = encoding_->decodeNext(&codePoint, data_, byteSize_, position.offset);
+  if (next < 0) return 0;
+  position = {position.index + 1, next};
+  return codePoint;
+}
+
+unsigned int CString::prevChar(StringPosition& position) const {
+  StringPosition from = resolveEnd(position);
+  if (from.index == 0) return 0;
+  if (!encoding_->canDecodeBackward()) throw CMethodNotImplementedError(String(), nullptr, nullptr);
+  unsigned int codePoint = 0;
+  int start = encoding_->decodePrevious(&codePoint, data_, byteSize_, from.offset);
+  if (start < 0) {
+    position = StringPosition::START;
+    return 0;
+  }
+  position = {from.index - 1, start};
+  return codePoint;
+}
+
+unsigned int CString::getChar(int index) const { return getChar(getPosition(index)); }
+
+unsigned int CString::getChar(StringPosition position) const {
+  position = resolveEnd(position);
+  unsigned int codePoint = 0;
+  return encoding_->decodeNext(&codePoint, data_, byteSize_, position.offset) < 0 ? 0
+                                                                                 : codePoint;
+}
+
+unsigned int CString::charAt(int index) const {
+  // Checked here: getPosition itself takes only indexes of this string.
+  if (index < 0 || index >= length_) return 0;
+  return getChar(getPosition(index));
+}
+
+unsigned int CString::charAt(StringPosition position) const {
+  if (position.index < 0 || position.index >= length_) return 0;
+  return getChar(position);
+}
+
+int CString::hashCode() const {
+  std::uint32_t h = 0;
+  CodePointReader reader(*this);
+  while (reader.next())
+    h = (((h >> 2) ^ reader.current()) & 0x7FFFFFFF) ^ ((h & 0x0FFFFFFF) << 3);
+  return static_cast<int>(h);
+}
+
+// --- Substring -------------------------------------------------------------
+
+P<IString> CString::substring(StringPosition from, StringPosition to) const {
+  from = resolveEnd(from);
+  to = resolveEnd(to);
+  assert(from.index <= to.index && from.offset <= to.offset);
+  return P<IString>::adopt(new CStringSlice(data_ + from.offset, to.offset - from.offset,
+                                            to.index - from.index, encoding_.get(), this));
+}
+
+P<IString> CString::substring(int from, int to) const {
+  return substring(getPosition(from), getPosition(to));
+}
+
+// --- Properties ------------------------------------------------------------
+
+bool CString::isNull() const { return false; }
+
+std::uint32_t CString::getEncodingId() const { return encoding_->getId(); }
+
+bool CString::hasEncodingId(std::uint32_t id) const { return encoding_->getId() == id; }
+
+P<ICharEncoding> CString::getEncoding() const { return encoding_; }
+
+int CString::getLength() const { return length_; }
+
+bool CString::isEmpty() const { return length_ == 0; }
+
+bool CString::isZeroTerminated() const { return zeroTerminated_; }
+
+P<IString> CString::toZeroTerminated() const {
+  if (zeroTerminated_) return P<IString>(const_cast<CString*>(this));
+  return copy();
+}
+
+const void* CString::getData() const { return data_; }
+
+int CString::getByteSize() const { return byteSize_; }
+
+}  // namespace quon

@@ -1,0 +1,48 @@
+#include "quon/text/NullStrings.h"
+
+#include "quon/core/Singleton.h"
+#include "quon/text/CCPString.h"
+#include "quon/text/CLatin1String.h"
+#include "quon/text/CUTF32String.h"
+#include "quon/text/CUTF8String.h"
+#include "quon/text/CWCharString.h"
+#include "quon/text/TNullString.h"
+
+namespace quon {
+namespace {
+
+template <class U, class S>
+P<IString> makeNull() {
+  return P<IString>::adopt(new TNullString<U, S>);
+}
+
+P<IString> makeEmptyUTF8() {
+  return P<IString>::adopt(
+      new CUTF8String(reinterpret_cast<const unsigned char*>(""), -1, -1, CString::BORROW));
+}
+
+}  // namespace
+
+const P<IString>& getNullLatin1String() {
+  return getSingleton<IString, &makeNull<char, CLatin1String>>();
+}
+
+const P<IString>& getNullWCharString() {
+  return getSingleton<IString, &makeNull<wchar_t, CWCharString>>();
+}
+
+const P<IString>& getNullUTF8String() {
+  return getSingleton<IString, &makeNull<unsigned char, CUTF8String>>();
+}
+
+const P<IString>& getNullUTF32String() {
+  return getSingleton<IString, &makeNull<unsigned int, CUTF32String>>();
+}
+
+const P<IString>& getNullCPString() {
+  return getSingleton<IString, &makeNull<unsigned char, CCPString>>();
+}
+
+const P<IString>& getEmptyUTF8String() { return getSingleton<IString, &makeEmptyUTF8>(); }
+
+}  // namespace quon

@@ -1,0 +1,140 @@
+#include "quon/text/String.h"
+
+#include <cassert>
+#include <utility>
+
+#include "quon/text/CCPCharEncoding.h"
+#include "quon/text/CCPString.h"
+#include "quon/text/CLatin1String.h"
+#include "quon/text/CUTF16CharEncoding.h"
+#include "quon/text/CUTF32String.h"
+#include "quon/text/CWCharString.h"
+#include "quon/text/NullStrings.h"
+
+namespace quon {
+namespace {
+
+template <class S, class... Args>
+P<IString> make(Args... args) {
+  return P<IString>::adopt(new S(args...));
+}
+
+}  // namespace
+
+String::String() : text_(getNullUTF8String()) {}
+
+String::String(const char* text)
+    : text_(text ? make<CLatin1String>(text, -1, CString::BORROW) : getNullUTF8String()) {}
+
+String::String(const wchar_t* text)
+    : text_(text ? make<CWCharString>(text, -1, -1, CString::BORROW) : getNullWCharString()) {}
+
+String::String(const P<IString>& text) : text_(text ? text : getNullUTF8String()) {}
+
+String::String(P<IString>&& text) : text_(std::move(text)) {
+  if (!text_) text_ = getNullUTF8String();
+}
+
+String::String(IString* text) : text_(text ? P<IString>(text) : getNullUTF8String()) {}
+
+String String::copyLatin1(const char* text) { return copyLatin1Chars(text, -1); }
+
+String String::copyLatin1Chars(const char* text, int length) {
+  if (!text) return getNullLatin1String();
+  return make<CLatin1String>(text, length, CString::COPY);
+}
+
+String String::copyWide(const wchar_t* text) { return copyWideChars(text, -1); }
+
+String String::copyWideChars(const wchar_t* text, int count) {
+  if (!text) return getNullWCharString();
+  return make<CWCharString>(text, count == -1 ? -1 : 2 * count, -1, CString::COPY);
+}
+
+String String::copyUTF32(const unsigned int* text) { return copyUTF32Chars(text, -1); }
+
+String String::copyUTF32Chars(const unsigned int* text, int count) {
+  if (!text) return getNullUTF32String();
+  return make<CUTF32String>(text, count, CString::COPY);
+}
+
+String String::borrowWideChars(const wchar_t* text, int count) {
+  assert(text && count >= 0);
+  return make<CWCharString>(text, 2 * count, -1, CString::BORROW);
+}
+
+String String::adoptWide(wchar_t* text) {
+  assert(text);
+  return make<CWCharString>(text, -1, -1, CString::ADOPT);
+}
+
+String String::adoptLatin1(char* text) {
+  assert(text);
+  return make<CLatin1String>(text, -1, CString::ADOPT);
+}
+
+String String::empty() { return getEmptyUTF8String(); }
+
+String String::toZeroTerminated() const { return text_->toZeroTerminated(); }
+
+String String::toWCharString(const String& text) {
+  if (text->hasEncodingId(CUTF16CharEncoding::kId)) return text.toZeroTerminated();
+  if (text->isNull()) return getNullWCharString();
+  return make<CWCharString>(static_cast<const IString*>(text.get()));
+}
+
+String String::toCPString(const String& text) {
+  if (text->hasEncodingId(CCPCharEncoding::kId)) return text.toZeroTerminated();
+  if (text->isNull()) return getNullCPString();
+  return make<CCPString>(static_cast<const IString*>(text.get()));
+}
+
+String String::appendLatin1(const char* text) const { return text_->append(text); }
+
+String String::appendWide(const wchar_t* text) const { return text_->append(text); }
+
+String String::appendString(const String& text) const { return text_->append(text.get()); }
+
+String String::prependLatin1(const char* text) const { return text_->prepend(text); }
+
+String String::prependWide(const wchar_t* text) const { return text_->prepend(text); }
+
+String& String::operator+=(const String& text) { return *this = appendString(text); }
+
+String& String::operator+=(const char* text) { return *this = appendLatin1(text); }
+
+String& String::operator+=(const wchar_t* text) { return *this = appendWide(text); }
+
+String String::replace(const String& find, const String& replacement) const {
+  return text_->replace(find.get(), replacement.get());
+}
+
+String String::replace(const char* find, const char* replacement) const {
+  return text_->replace(find, replacement);
+}
+
+String String::substring(int start, int end) const { return text_->substring(start, end); }
+
+String String::substringBetween(StringPosition start, StringPosition end) const {
+  return text_->substring(start, end);
+}
+
+String String::replaceRange(StringPosition from, int count, const String& text) const {
+  return text_->replaceRange(from, count, text.get());
+}
+
+String String::replaceRange(StringPosition from, int count, const wchar_t* text) const {
+  return text_->replaceRange(from, count, text);
+}
+
+bool String::startsWithAt(const char* text, StringPosition start) const {
+  return text_->startsWith(text, start);
+}
+
+String operator+(const char* text, const String& string) { return string.prependLatin1(text); }
+
+String operator+(const wchar_t* text, const String& string) {
+  return string.prependWide(text);
+}
+
+}  // namespace quon

@@ -1,0 +1,80 @@
+#ifndef TESTS_QUON_TEXT_TEXTTESTSUPPORT_H
+#define TESTS_QUON_TEXT_TEXTTESTSUPPORT_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "quon/text/CString.h"
+#include "quon/text/CodePointReader.h"
+#include "quon/text/Encodings.h"
+#include "quon/text/ICharEncoding.h"
+#include "quon/text/IString.h"
+
+namespace quon {
+namespace testing {
+
+using CodePoints = std::vector<unsigned int>;
+using Bytes = std::vector<unsigned char>;
+
+// One of the five shared encodings, by the name the tests print.
+struct EncodingChoice {
+  const char* name;
+  const P<ICharEncoding>& (*get)();
+};
+
+inline const std::vector<EncodingChoice>& allEncodings() {
+  static const std::vector<EncodingChoice> encodings = {
+      {"UTF-8", &getUTF8Encoding},      {"UTF-16", &getUTF16Encoding},
+      {"UTF-32", &getUTF32Encoding},    {"Latin-1", &getLatin1Encoding},
+      {"CodePage", &getCPEncoding},
+  };
+  return encodings;
+}
+
+// |codePoints| encoded in |encoding|, unencodable ones dropped.
+inline Bytes encodeAll(const ICharEncoding& encoding, const CodePoints& codePoints) {
+  Bytes bytes;
+  for (unsigned int codePoint : codePoints) {
+    int size = encoding.getEncodedSize(codePoint);
+    if (size <= 0) continue;
+    std::size_t at = bytes.size();
+    bytes.resize(at + size);
+    encoding.encode(codePoint, bytes.data(), static_cast<int>(bytes.size()),
+                    static_cast<int>(at));
+  }
+  return bytes;
+}
+
+// A copied string of |bytes| in |encoding|, its length counted.
+inline P<IString> makeString(ICharEncoding* encoding, const Bytes& bytes) {
+  return CString::make(bytes.data(), static_cast<int>(bytes.size()), -1, false, encoding,
+                       CString::COPY);
+}
+
+inline P<IString> makeString(ICharEncoding* encoding, const CodePoints& codePoints) {
+  return makeString(encoding, encodeAll(*encoding, codePoints));
+}
+
+// Every code point a forward reader yields.
+inline CodePoints readAll(const IString& text) {
+  CodePoints codePoints;
+  CodePointReader reader(text);
+  while (reader.next()) codePoints.push_back(reader.current());
+  return codePoints;
+}
+
+inline std::string hex(const CodePoints& codePoints) {
+  std::string text;
+  char item[16];
+  for (unsigned int codePoint : codePoints) {
+    std::snprintf(item, sizeof item, "%s%X", text.empty() ? "" : " ", codePoint);
+    text += item;
+  }
+  return "[" + text + "]";
+}
+
+}  // namespace testing
+}  // namespace quon
+
+#endif  // TESTS_QUON_TEXT_TEXTTESTSUPPORT_H
