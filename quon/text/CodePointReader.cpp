@@ -7,6 +7,14 @@
 #include "quon/text/IString.h"
 
 namespace quon {
+namespace {
+
+// Texts and sets are read whole: from their start, or backward from their end.
+StringPosition originOf(CodePointReader::Direction direction) {
+  return direction == CodePointReader::FORWARD ? StringPosition::START : StringPosition::END;
+}
+
+}  // namespace
 
 CodePointReader::CodePointReader(const IString& text, StringPosition origin, int length,
                                  Direction direction) {
@@ -17,28 +25,28 @@ CodePointReader::CodePointReader(const IString& text, StringPosition origin, int
 
 CodePointReader::CodePointReader(const char* text, int length, Direction direction) {
   int bytes = length >= 0 ? length : static_cast<int>(std::strlen(text));
-  init(text, bytes, getLatin1Encoding().get(), bytes, StringPosition::START, direction);
+  init(text, bytes, getLatin1Encoding().get(), bytes, originOf(direction), direction);
 }
 
 CodePointReader::CodePointReader(const wchar_t* text, int units, Direction direction) {
   int count = units >= 0 ? units : static_cast<int>(std::wcslen(text));
-  init(text, 2 * count, getUTF16Encoding().get(), -1, StringPosition::START, direction);
+  init(text, 2 * count, getUTF16Encoding().get(), -1, originOf(direction), direction);
 }
 
 CodePointReader::CodePointReader(TCharSet<unsigned int>& set, Direction direction) {
   int count = set.getCount();
-  init(set.chars, 4 * count, getUTF32Encoding().get(), count, StringPosition::START,
+  init(set.chars, 4 * count, getUTF32Encoding().get(), count, originOf(direction),
        direction);
 }
 
 CodePointReader::CodePointReader(TCharSet<wchar_t>& set, Direction direction) {
-  init(set.chars, 2 * set.getCount(), getUTF16Encoding().get(), -1, StringPosition::START,
+  init(set.chars, 2 * set.getCount(), getUTF16Encoding().get(), -1, originOf(direction),
        direction);
 }
 
 CodePointReader::CodePointReader(TCharSet<char>& set, Direction direction) {
   int count = set.getCount();
-  init(set.chars, count, getLatin1Encoding().get(), count, StringPosition::START, direction);
+  init(set.chars, count, getLatin1Encoding().get(), count, originOf(direction), direction);
 }
 
 void CodePointReader::init(const void* data, int byteSize, const ICharEncoding* encoding,

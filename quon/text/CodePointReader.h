@@ -32,6 +32,8 @@ class CodePointReader {
   // string's length); a smaller one stops forward reading early.
   explicit CodePointReader(const IString& text, StringPosition origin = StringPosition::START,
                            int length = -1, Direction direction = FORWARD);
+  // Texts and sets are read whole: forward from their start, backward from
+  // their end.
   // A Latin-1 text of |length| bytes, -1 up to its zero byte.
   explicit CodePointReader(const char* text, int length = -1, Direction direction = FORWARD);
   // A UTF-16 text of |units| code units, -1 up to its zero unit.

@@ -10,6 +10,7 @@
 #include "quon/text/Encodings.h"
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
+#include "quon/text/String.h"
 
 namespace quon {
 namespace testing {
@@ -62,6 +63,13 @@ inline CodePoints readAll(const IString& text) {
   CodePointReader reader(text);
   while (reader.next()) codePoints.push_back(reader.current());
   return codePoints;
+}
+
+// The code points of |text| as UTF-16, for messages and comparisons.
+inline std::wstring wide(const String& text) {
+  String utf16 = String::toWCharString(text);
+  return std::wstring(static_cast<const wchar_t*>(utf16->getData()),
+                      static_cast<std::size_t>(utf16->getByteSize() / 2));
 }
 
 inline std::string hex(const CodePoints& codePoints) {
