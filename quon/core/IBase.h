@@ -25,6 +25,9 @@ class IBase {
   // Lets the object steer a cast to |type|: returning false refuses it; the
   // object may name another object in |*redirect| to be cast instead, or
   // offer further objects to try in |*alternatives|. Both are null on entry.
+  // The answering object keeps ownership of what it hands out: the caster
+  // takes no reference and frees no node, so both must stay valid while the
+  // object lives.
   virtual bool queryCast(const std::type_info& type, IBase** redirect,
                          CastNode** alternatives) = 0;
 

@@ -25,8 +25,8 @@ inline void releaseOf(T* p) {
 template <class E>
 class TCountedPtr {
  public:
-  TCountedPtr() noexcept : p_(nullptr) {}
-  TCountedPtr(std::nullptr_t) noexcept : p_(nullptr) {}
+  constexpr TCountedPtr() noexcept : p_(nullptr) {}
+  constexpr TCountedPtr(std::nullptr_t) noexcept : p_(nullptr) {}
   // Takes a reference of its own.
   TCountedPtr(E* p) noexcept : p_(p) {
     if (p_) internal::addRefOf(p_);
@@ -55,12 +55,13 @@ class TCountedPtr {
     reset(other.p_);
     return *this;
   }
-  // The source is taken and cleared before the old pointee is released, so
-  // self-move and `p = std::move(p->next)` are safe.
+  // The source is taken and cleared before the old pointee is looked at, so
+  // a self-move keeps the object and `p = std::move(p->next)` is safe.
   TCountedPtr& operator=(TCountedPtr&& other) noexcept {
-    E* old = p_;
-    p_ = other.p_;
+    E* taken = other.p_;
     other.p_ = nullptr;
+    E* old = p_;
+    p_ = taken;
     if (old) internal::releaseOf(old);
     return *this;
   }

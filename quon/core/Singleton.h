@@ -1,9 +1,101 @@
 #ifndef QUON_CORE_SINGLETON_H
 #define QUON_CORE_SINGLETON_H
 
+#include <atomic>
+#include <cstdint>
+#include <new>
+#include <utility>
+
 #include "quon/core/P.h"
 
 namespace quon {
+
+class Mutex;
+
+// The library's global lock: one re-entrant lock that serialises the making
+// of every service, made on its first use (which may come from any static
+// constructor) and released at exit after every service.
+const Mutex& getSingletonMutex();
+
+// The record behind one service accessor. It is all zero before first use
+// and trivially destructible, so it needs no static construction: the
+// object is released by the exit destructor that its first making
+// registers, which puts services in reverse order of completion on the run
+// time's exit list (a service made inside another's maker goes after it).
+class CSingletonHolder {
+ public:
+  // Written, in this order, once the object is complete.
+  static constexpr std::uint32_t kMarker1 = 0x3d92a405;
+  static constexpr std::uint32_t kMarker2 = 0x73df5089;
+
+  constexpr CSingletonHolder() noexcept : marker1_(0), marker2_(0), created_(false) {}
+  CSingletonHolder(const CSingletonHolder&) = delete;
+  CSingletonHolder& operator=(const CSingletonHolder&) = delete;
+
+  // Whether the object is complete; takes no lock.
+  bool isComplete() const noexcept {
+    return marker1_.load(std::memory_order_acquire) == kMarker1 &&
+           marker2_.load(std::memory_order_acquire) == kMarker2;
+  }
+
+  // Under the global lock: unless another call made the object already,
+  // runs |make| (which stores the object) and registers |exitDestructor|
+  // with the run time's exit list. An error of |make| reaches the caller and
+  // leaves the holder as it was, so that the next call tries again. Returns
+  // once the object is complete.
+  void setUp(void (*make)(CSingletonHolder&), void (*exitDestructor)());
+
+ protected:
+  void clearMarkers() noexcept {
+    marker1_.store(0, std::memory_order_relaxed);
+    marker2_.store(0, std::memory_order_relaxed);
+  }
+
+ private:
+  std::atomic<std::uint32_t> marker1_;
+  std::atomic<std::uint32_t> marker2_;
+  bool created_;  // guarded by the global lock; set while and after making
+};
+
+// The holder of a P<T>, kept in raw storage so that the holder itself stays
+// trivially destructible.
+template <class T>
+class TSingletonHolder : public CSingletonHolder {
+ public:
+  constexpr TSingletonHolder() noexcept : storage_() {}
+
+  // Valid once isComplete().
+  const P<T>& object() const noexcept {
+    return *std::launder(reinterpret_cast<const P<T>*>(storage_));
+  }
+
+  // Takes over the maker's reference.
+  void store(P<T>&& object) noexcept { new (storage_) P<T>(std::move(object)); }
+
+  // Clears the markers, then drops the object.
+  void release() noexcept {
+    clearMarkers();
+    std::launder(reinterpret_cast<P<T>*>(storage_))->~P<T>();
+  }
+
+ private:
+  alignas(P<T>) unsigned char storage_[sizeof(P<T>)];
+};
+
+namespace internal {
+
+// One holder per accessor, with the two functions its set-up needs.
+template <class T, P<T> (*Maker)()>
+struct SingletonOf {
+  static TSingletonHolder<T> holder;
+  static void make(CSingletonHolder&) { holder.store(Maker()); }
+  static void exitDestructor() { holder.release(); }
+};
+
+template <class T, P<T> (*Maker)()>
+TSingletonHolder<T> SingletonOf<T, Maker>::holder;
+
+}  // namespace internal
 
 // Returns the process-wide service that Maker makes on its first use; the
 // service is released at exit, in reverse order of first use. Every service
@@ -11,11 +103,17 @@ namespace quon {
 //
 //   const P<IFoo>& getFoo() { return getSingleton<IFoo, &makeFoo>(); }
 //
-// where makeFoo returns the new object adopted by a P (count 1).
+// where makeFoo returns the new object adopted by a P (count 1). A maker may
+// use other accessors, but never, directly or through them, its own: that
+// call would wait for ever on the object its own thread is making. Once the
+// service exists a call costs two comparisons and takes no lock.
 template <class T, P<T> (*Maker)()>
-const P<T>& getSingleton() {
-  static const P<T> object = Maker();
-  return object;
+inline const P<T>& getSingleton() {
+  using Singleton = internal::SingletonOf<T, Maker>;
+  if (!Singleton::holder.isComplete()) {
+    Singleton::holder.setUp(&Singleton::make, &Singleton::exitDestructor);
+  }
+  return Singleton::holder.object();
 }
 
 }  // namespace quon

@@ -1,0 +1,22 @@
+#ifndef QUON_CORE_CURRENTTHREAD_H
+#define QUON_CORE_CURRENTTHREAD_H
+
+#include <cstdint>
+
+namespace quon {
+namespace internal {
+
+// What the core needs of the current thread before the thread manager
+// exists. Both are stand-ins that call the system directly; once the thread
+// manager is in place they forward to it (getCurrentThreadId, yield(true)).
+
+// The calling thread's id, widened to 64 bits.
+std::uint64_t currentThreadId();
+
+// Sleeps 1 ms, not alertable: the step of every waiting loop.
+void sleepOneMillisecond();
+
+}  // namespace internal
+}  // namespace quon
+
+#endif  // QUON_CORE_CURRENTTHREAD_H

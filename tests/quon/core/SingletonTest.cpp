@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "quon/core/CObject.h"
+#include "quon/core/P.h"
+#include "quon/core/Singleton.h"
+#include "tests/quon/core/TestSupport.h"
+
+namespace {
+
+using quon::CObject;
+using quon::getSingleton;
+using quon::P;
+
+// Each test has services of its own (one maker each), since a service made
+// once stays for the life of the process.
+
+std::atomic<int> racingMakes(0);
+P<CObject> makeRacing() {
+  ++racingMakes;
+  Sleep(30);  // widens the window in which others arrive
+  return P<CObject>::adopt(new CObject);
+}
+
+TEST(Singleton, ThreadsRacingOnFirstUseShareOneObject) {
+  std::vector<CObject*> seen(8);
+  quon_test::runTogether(8, [&](int i) { seen[i] = getSingleton<CObject, &makeRacing>().get(); });
+  EXPECT_EQ(racingMakes, 1);
+  ASSERT_NE(seen[0], nullptr);
+  for (int i = 1; i < 8; ++i) EXPECT_EQ(seen[i], seen[0]) << "thread " << i;
+  EXPECT_EQ(seen[0]->referenceCount(), 1) << "the holder keeps exactly one reference";
+}
+
+std::vector<std::string> nestedOrder;
+P<CObject> makeInner() {
+  nestedOrder.push_back("inner");
+  return P<CObject>::adopt(new CObject);
+}
+P<CObject> makeOuter() {
+  nestedOrder.push_back("outer begins");
+  EXPECT_TRUE(getSingleton<CObject, &makeInner>());
+  nestedOrder.push_back("outer ends");
+  return P<CObject>::adopt(new CObject);
+}
+
+TEST(Singleton, MakerMayUseAnotherAccessorOnItsThread) {
+  bool finished = quon_test::finishesWithin(10000, [] { getSingleton<CObject, &makeOuter>(); });
+  ASSERT_TRUE(finished) << "a nested first use deadlocked";
+  EXPECT_EQ(nestedOrder, (std::vector<std::string>{"outer begins", "inner", "outer ends"}));
+  EXPECT_NE(getSingleton<CObject, &makeInner>().get(), getSingleton<CObject, &makeOuter>().get());
+}
+
+// Thread B makes the "first" service, whose maker needs the "second" one,
+// while thread A has begun its own first use of the second service and is
+// held up by the global lock that B holds. B must make the second service
+// itself instead of waiting for A.
+std::atomic<bool> secondWanted(false);
+std::atomic<int> secondMakes(0);
+P<CObject> makeSecond() {
+  ++secondMakes;
+  return P<CObject>::adopt(new CObject);
+}
+P<CObject> makeFirst() {
+  secondWanted = true;
+  Sleep(200);  // lets thread A reach the second service's set-up
+  return P<CObject>(getSingleton<CObject, &makeSecond>().get());
+}
+
+TEST(Singleton, LockHolderMakesAServiceAnotherThreadWaitsFor) {
+  struct Results {
+    CObject* first = nullptr;
+    CObject* second = nullptr;
+  };
+  auto results = std::make_shared<Results>();
+  bool finished = quon_test::finishesWithin(20000, [results] {
+    std::thread a([results] {
+      while (!secondWanted) Sleep(1);
+      results->second = getSingleton<CObject, &makeSecond>().get();
+    });
+    results->first = getSingleton<CObject, &makeFirst>().get();
+    a.join();
+  });
+  ASSERT_TRUE(finished) << "set-up of one service deadlocked against another";
+  EXPECT_EQ(secondMakes, 1);
+  EXPECT_EQ(results->first, results->second) << "the first service is the second's object";
+  EXPECT_NE(results->second, nullptr);
+}
+
+std::atomic<int> flakyAttempts(0);
+P<CObject> makeFlaky() {
+  if (flakyAttempts++ == 0) throw std::runtime_error("not yet");
+  return P<CObject>::adopt(new CObject);
+}
+
+TEST(Singleton, MakerThatRaisedIsTriedAgain) {
+  EXPECT_THROW((getSingleton<CObject, &makeFlaky>()), std::runtime_error);
+  CObject* made = nullptr;
+  bool finished = quon_test::finishesWithin(10000, [&made] {
+    made = getSingleton<CObject, &makeFlaky>().get();
+  });
+  ASSERT_TRUE(finished) << "the call after a failed maker hung";
+  EXPECT_NE(made, nullptr);
+  EXPECT_EQ(flakyAttempts, 2);
+  EXPECT_EQ((getSingleton<CObject, &makeFlaky>().get()), made);
+  EXPECT_EQ(flakyAttempts, 2);
+}
+
+TEST(Singleton, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
+  wchar_t folder[MAX_PATH];
+  ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
+  std::wstring record = std::wstring(folder) + quon_test::uniqueName(L"exit-order.txt");
+  quon_test::ChildProcess child(L"exit-order \"" + record + L"\"");
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitForExit(30000));
+  EXPECT_EQ(child.exitCode(), 0u);
+
+  std::ifstream in(record.c_str());
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  DeleteFileW(record.c_str());
+  EXPECT_EQ(text.str(),
+            "make early\n"    // from a static constructor, before main
+            "main\n"
+            "make B\n"
+            "make A\n"        // A's maker asks for C
+            "make C\n"
+            "main ends\n"
+            "destroy A\n"     // A completed after C, so it goes first
+            "destroy C\n"
+            "destroy B\n"
+            "destroy early\n");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Helper program of the core tests, started by them in a process of its own:
+//   exit-order FILE: makes services in a known order and records, in FILE,
+//     when each is made and destroyed (also after main has returned);
+//   hold-mutex NAME READY RELEASE unlock|abandon: holds the named mutex,
+//     sets event READY, waits for event RELEASE, then unlocks or ends owning
+//     the mutex.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "quon/core/CObject.h"
+#include "quon/core/IMutex.h"
+#include "quon/core/MutexFactory.h"
+#include "quon/core/P.h"
+#include "quon/core/Singleton.h"
+#include "quon/text/String.h"
+
+namespace {
+
+using quon::CObject;
+using quon::getSingleton;
+using quon::P;
+
+std::wstring argument(int index) {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::wstring result = index < count ? arguments[index] : L"";
+  LocalFree(arguments);
+  return result;
+}
+
+// Appends a line to the record file; opened on first use, which may come
+// before main, and never closed, since destructors write after main.
+void record(const std::string& line) {
+  static HANDLE file = CreateFileW(argument(2).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+  std::string text = line + "\n";
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+class CRecorded : public CObject {
+ public:
+  explicit CRecorded(const char* name) : name_(name) {}
+  ~CRecorded() override { record(std::string("destroy ") + name_); }
+
+ private:
+  const char* name_;
+};
+
+template <const char* kName>
+P<CRecorded> makeRecorded() {
+  record(std::string("make ") + kName);
+  return P<CRecorded>::adopt(new CRecorded(kName));
+}
+
+extern const char kEarly[] = "early";
+extern const char kA[] = "A";
+extern const char kB[] = "B";
+extern const char kC[] = "C";
+
+P<CRecorded> makeA() {
+  record("make A");
+  getSingleton<CRecorded, &makeRecorded<kC>>();
+  return P<CRecorded>::adopt(new CRecorded(kA));
+}
+
+// A first use during static construction, as the library's own constants do.
+struct EarlyUser {
+  EarlyUser() {
+    if (argument(1) == L"exit-order") getSingleton<CRecorded, &makeRecorded<kEarly>>();
+  }
+} earlyUser;
+
+int exitOrder() {
+  record("main");
+  getSingleton<CRecorded, &makeRecorded<kB>>();
+  getSingleton<CRecorded, &makeA>();
+  getSingleton<CRecorded, &makeRecorded<kB>>();
+  record("main ends");
+  return 0;
+}
+
+int holdMutex() {
+  P<quon::IMutex> mutex =
+      quon::getMutexFactory()->createGlobalMutex(quon::String::copyWide(argument(2).c_str()));
+  HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, argument(3).c_str());
+  HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, argument(4).c_str());
+  if (!ready || !release) return 2;
+  mutex->lock();
+  SetEvent(ready);
+  if (WaitForSingleObject(release, 30000) != WAIT_OBJECT_0) return 3;
+  if (argument(5) == L"unlock") mutex->unlock();
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  std::wstring mode = argument(1);
+  if (mode == L"exit-order") return exitOrder();
+  if (mode == L"hold-mutex") return holdMutex();
+  return 1;
+}
