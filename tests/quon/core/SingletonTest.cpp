@@ -30,10 +30,11 @@ P<CObject> makeRacing() {
   Sleep(30);  // widens the window in which others arrive
   return P<CObject>::adopt(new CObject);
 }
+const P<CObject>& getRacing() { return getSingleton<CObject, &makeRacing>(); }
 
 TEST(Singleton, ThreadsRacingOnFirstUseShareOneObject) {
   std::vector<CObject*> seen(8);
-  quon_test::runTogether(8, [&](int i) { seen[i] = getSingleton<CObject, &makeRacing>().get(); });
+  quon_test::runTogether(8, [&](int i) { seen[i] = getRacing().get(); });
   EXPECT_EQ(racingMakes, 1);
   ASSERT_NE(seen[0], nullptr);
   for (int i = 1; i < 8; ++i) EXPECT_EQ(seen[i], seen[0]) << "thread " << i;
@@ -45,18 +46,20 @@ P<CObject> makeInner() {
   nestedOrder.push_back("inner");
   return P<CObject>::adopt(new CObject);
 }
+const P<CObject>& getInner() { return getSingleton<CObject, &makeInner>(); }
 P<CObject> makeOuter() {
   nestedOrder.push_back("outer begins");
-  EXPECT_TRUE(getSingleton<CObject, &makeInner>());
+  EXPECT_TRUE(getInner());
   nestedOrder.push_back("outer ends");
   return P<CObject>::adopt(new CObject);
 }
+const P<CObject>& getOuter() { return getSingleton<CObject, &makeOuter>(); }
 
 TEST(Singleton, MakerMayUseAnotherAccessorOnItsThread) {
-  bool finished = quon_test::finishesWithin(10000, [] { getSingleton<CObject, &makeOuter>(); });
+  bool finished = quon_test::finishesWithin(10000, [] { getOuter(); });
   ASSERT_TRUE(finished) << "a nested first use deadlocked";
   EXPECT_EQ(nestedOrder, (std::vector<std::string>{"outer begins", "inner", "outer ends"}));
-  EXPECT_NE(getSingleton<CObject, &makeInner>().get(), getSingleton<CObject, &makeOuter>().get());
+  EXPECT_NE(getInner().get(), getOuter().get());
 }
 
 // Thread B makes the "first" service, whose maker needs the "second" one,
@@ -69,11 +72,13 @@ P<CObject> makeSecond() {
   ++secondMakes;
   return P<CObject>::adopt(new CObject);
 }
+const P<CObject>& getSecond() { return getSingleton<CObject, &makeSecond>(); }
 P<CObject> makeFirst() {
   secondWanted = true;
   Sleep(200);  // lets thread A reach the second service's set-up
-  return P<CObject>(getSingleton<CObject, &makeSecond>().get());
+  return getSecond();
 }
+const P<CObject>& getFirst() { return getSingleton<CObject, &makeFirst>(); }
 
 TEST(Singleton, LockHolderMakesAServiceAnotherThreadWaitsFor) {
   struct Results {
@@ -84,9 +89,9 @@ TEST(Singleton, LockHolderMakesAServiceAnotherThreadWaitsFor) {
   bool finished = quon_test::finishesWithin(20000, [results] {
     std::thread a([results] {
       while (!secondWanted) Sleep(1);
-      results->second = getSingleton<CObject, &makeSecond>().get();
+      results->second = getSecond().get();
     });
-    results->first = getSingleton<CObject, &makeFirst>().get();
+    results->first = getFirst().get();
     a.join();
   });
   ASSERT_TRUE(finished) << "set-up of one service deadlocked against another";
@@ -100,17 +105,18 @@ P<CObject> makeFlaky() {
   if (flakyAttempts++ == 0) throw std::runtime_error("not yet");
   return P<CObject>::adopt(new CObject);
 }
+const P<CObject>& getFlaky() { return getSingleton<CObject, &makeFlaky>(); }
 
 TEST(Singleton, MakerThatRaisedIsTriedAgain) {
-  EXPECT_THROW((getSingleton<CObject, &makeFlaky>()), std::runtime_error);
+  EXPECT_THROW(getFlaky(), std::runtime_error);
   CObject* made = nullptr;
   bool finished = quon_test::finishesWithin(10000, [&made] {
-    made = getSingleton<CObject, &makeFlaky>().get();
+    made = getFlaky().get();
   });
   ASSERT_TRUE(finished) << "the call after a failed maker hung";
   EXPECT_NE(made, nullptr);
   EXPECT_EQ(flakyAttempts, 2);
-  EXPECT_EQ((getSingleton<CObject, &makeFlaky>().get()), made);
+  EXPECT_EQ(getFlaky().get(), made);
   EXPECT_EQ(flakyAttempts, 2);
 }
 
