@@ -1,6 +1,7 @@
 #include "quon/win32/CGlobalMutexImpl.h"
 
 #include "quon/core/CException.h"
+#include "quon/core/ErrorText.h"
 
 namespace quon {
 namespace win32 {
@@ -8,7 +9,9 @@ namespace win32 {
 CGlobalMutexImpl::CGlobalMutexImpl(const String& name) : handle_(nullptr), name_(name) {
   String wide = String::toWCharString(name);
   handle_ = CreateMutexW(nullptr, FALSE, static_cast<const wchar_t*>(wide->getData()));
-  if (!handle_) throw CException(String("Error createing global mutex ") + name_, String());
+  if (!handle_) {
+    throw CException(concatTexts({String("Error createing global mutex "), name_}), String());
+  }
 }
 
 CGlobalMutexImpl::~CGlobalMutexImpl() { CloseHandle(handle_); }
@@ -26,7 +29,7 @@ DWORD CGlobalMutexImpl::wait(DWORD milliseconds) {
 
 void CGlobalMutexImpl::lock() {
   if (wait(INFINITE) != WAIT_OBJECT_0) {
-    throw CException(String("Error locking global mutex ") + name_, String());
+    throw CException(concatTexts({String("Error locking global mutex "), name_}), String());
   }
 }
 
