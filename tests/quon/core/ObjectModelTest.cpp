@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
 #include "quon/core/PFrail.h"
+#include "quon/text/String.h"
 #include "tests/quon/core/TestSupport.h"
+
+namespace described {
+class CPlain : public quon::CObject {};
+}  // namespace described
 
 namespace {
 
@@ -195,6 +201,23 @@ TEST(FrailPointer, StrongEntryKeepsObjectAlive) {
   EXPECT_EQ(destroyed, 0);
   moved.reset();
   EXPECT_EQ(destroyed, 1);
+}
+
+TEST(ObjectDescription, IsTheUndecoratedTypeNameFollowedByObject) {
+  struct Case {
+    const char* name;
+    P<CObject> object;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {"library base", P<CObject>::adopt(new CObject), L"quon::CObject object"},
+      {"class in a namespace", P<CObject>::adopt(new described::CPlain),
+       L"described::CPlain object"},
+  };
+  for (const Case& c : cases) {
+    quon::String text = quon::String::toWCharString(c.object->toString());
+    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(text->getData())), c.expected) << c.name;
+  }
 }
 
 }  // namespace
