@@ -2,10 +2,11 @@
 # Runs a Windows program under Wine in the given prefix:
 #   wine-run.sh PREFIX program.exe [args...]
 # CMake uses it as the emulator of every target program. The prefix is made on
-# first use; message boxes are unmanaged so they close at once under Xvfb.
+# first use; message boxes are unmanaged so they close at once under Xvfb,
+# and a crashing program ends at once instead of waiting in the debugger.
 set -euo pipefail
 prefix="$1"; shift
-export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 if [ ! -f "$prefix/.ready" ]; then
   mkdir -p "$prefix"
   (
