@@ -1,0 +1,58 @@
+#ifndef FRAMEWORK_CWINAPP_H
+#define FRAMEWORK_CWINAPP_H
+
+#include <windows.h>
+
+#include "framework/CString.h"
+
+// Base of the application object. A program defines exactly one object of a
+// class derived from it, usually a global; the program entry (wWinMain of
+// this framework) finds it, tells it about the process, calls InitInstance
+// and then ExitInstance, and ends the process with ExitInstance's answer.
+class CWinApp {
+ public:
+  // Registers the new object as the process's application (AfxGetApp), so
+  // the entry finds it whatever order static objects are built in.
+  // |appName| null leaves the name to AttachProcess.
+  explicit CWinApp(const wchar_t* appName = nullptr);
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  // Called by the entry before InitInstance: the instance handle of the
+  // program and its command line without the program name. An application
+  // without a name is named after its program file, without the extension.
+  void AttachProcess(HINSTANCE instance, const wchar_t* commandLine);
+
+  // The whole start-up of the application. This framework runs no message
+  // loop: whatever it answers, ExitInstance follows.
+  virtual BOOL InitInstance() = 0;
+  // The exit processing after InitInstance; answers the exit code, 0.
+  virtual int ExitInstance();
+  // Offered every message before it is dispatched; TRUE means handled. The
+  // framework itself handles none.
+  virtual BOOL PreTranslateMessage(MSG* msg);
+
+  // Names the registry key of the application's settings; the profile name
+  // becomes the application name.
+  void SetRegistryKey(const wchar_t* key);
+  void SetProfileName(const wchar_t* name) { profileName_ = name; }
+  // The name also serves as the caption of AfxMessageBox.
+  void SetAppName(const wchar_t* name) { appName_ = name; }
+
+  const CString& GetAppName() const { return appName_; }
+  const CString& GetProfileName() const { return profileName_; }
+  const CString& GetRegistryKey() const { return registryKey_; }
+  HINSTANCE GetInstanceHandle() const { return instance_; }
+  // The command line as the entry received it, after the program name.
+  const CString& GetCmdLine() const { return cmdLine_; }
+
+ private:
+  HINSTANCE instance_ = nullptr;
+  CString cmdLine_;
+  CString appName_;
+  CString profileName_;
+  CString registryKey_;
+};
+
+#endif  // FRAMEWORK_CWINAPP_H

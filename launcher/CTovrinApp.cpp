@@ -1,0 +1,90 @@
+#include "launcher/CTovrinApp.h"
+
+#include <shellapi.h>
+#include <wx/init.h>
+
+#include <cstdlib>
+
+#include "framework/Afx.h"
+#include "launcher/DotNet4.h"
+#include "launcher/ProductSettings.h"
+
+namespace {
+
+constexpr wchar_t kInstanceMutexName[] = L"{69b2c9d5-a4e7-48da-9f45-3f9fce652d40}";
+constexpr wchar_t kCompactSwitch[] = L"-compact";
+constexpr wchar_t kCompactProgram[] = L"KelvaroCompact.exe";
+
+// Held for the whole life of the process and never closed: while any
+// instance of either program runs, the name marks it as running.
+HANDLE g_instanceMutex = nullptr;
+
+}  // namespace
+
+CTovrinApp::CTovrinApp(const ProductSettings& settings) : CTovrinApp(settings, false) {}
+
+CTovrinApp::CTovrinApp(const ProductSettings& settings, bool singleInstance)
+    : m_settings(settings) {
+  if (singleInstance) {
+    g_instanceMutex = CreateMutexW(nullptr, TRUE, kInstanceMutexName);
+    m_alreadyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
+  }
+  m_internalProductId = "Kelvaro";
+  m_internalProductId2 = "Kelvaro";
+  m_registryKey = settings.registryKey;
+  m_productDisplayName = settings.productDisplayName;
+  for (int i = 0; i < 6; ++i) m_buildStrings[i] = settings.buildStrings[i];
+}
+
+BOOL CTovrinApp::InitInstance() {
+  // Libraries are loaded by bare name: let them come from the program's
+  // folder and the system's, never from the working folder, where anyone
+  // may have left a DLL of the same name.
+  SetDllDirectoryW(L"");
+
+  if (GetCommandLineToken(0) == kCompactSwitch && IsDotNet4Installed()) {
+    const CString sibling = GetModuleFolder() + kCompactProgram;
+    ShellExecuteW(nullptr, nullptr, sibling, nullptr, L".", SW_SHOWDEFAULT);
+    exit(0);
+  }
+  if (m_alreadyRunning) exit(0);
+
+  int argc = 0;
+  wxEntryStart(argc, static_cast<wxChar**>(nullptr));
+
+  InitDriveLibrary(CString("SOFTWARE\\") + m_registryKey + L"\\drives");
+
+  // The splash picture is shown here, before the framework learns the
+  // product name.
+
+  SetRegistryKey(m_registryKey);
+  SetProfileName(L"");
+  SetAppName(m_productDisplayName);
+  AfxEnableControlContainer();
+
+  LoadEngineLibrary();
+  ReadSettings();
+
+  // Without the engine there is nothing to clean up after either.
+  if (m_engineModule) {
+    RunEngine();
+    wxEntryCleanup();
+  }
+  return FALSE;
+}
+
+void CTovrinApp::ReadSettings() {
+  m_displayVersion = "11.0.5.38 (3710)";
+  m_version = ReadSettingString(L"", L"Version", L"11.0.5");
+  m_productCode = ReadSettingString(L"", L"ProductCode", L"3710");
+  m_reportURL = m_settings.reportAddress;
+}
+
+CString CTovrinApp::GetModuleFolder() const {
+  const CString path = AfxGetModuleFileName(GetInstanceHandle());
+  int folderEnd = 0;
+  for (int i = 0; i < path.GetLength(); ++i) {
+    if (path.GetAt(i) == L'\\' || path.GetAt(i) == L'/') folderEnd = i + 1;
+  }
+  return path.Mid(0, folderEnd);
+}

@@ -1,0 +1,8 @@
+// The program's one application object, built from the product settings of
+// the build that links this file. The framework's entry finds it.
+#include "launcher/CTovrinApp.h"
+#include "launcher/ProductSettings.h"
+
+CTovrinApp::CTovrinApp() : CTovrinApp(GetProductSettings(), true) {}
+
+CTovrinApp theApp;

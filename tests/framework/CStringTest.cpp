@@ -1,0 +1,92 @@
+#include "framework/CString.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CString, NarrowTextIsConvertedWithTheAnsiCodePage) {
+  // A character of the current ANSI code page, as that code page writes it.
+  const wchar_t wide[] = L"caf\u00e9";
+  char narrow[16] = {};
+  BOOL lossy = FALSE;
+  WideCharToMultiByte(CP_THREAD_ACP, 0, wide, -1, narrow, sizeof(narrow), nullptr, &lossy);
+  if (lossy) GTEST_SKIP() << "the ANSI code page has no e with acute accent";
+  EXPECT_EQ(CString(narrow), wide);
+  CString assigned;
+  assigned = narrow;
+  EXPECT_EQ(assigned, wide);
+  EXPECT_TRUE(CString(static_cast<const char*>(nullptr)).IsEmpty());
+  EXPECT_TRUE(CString("").IsEmpty());
+}
+
+TEST(CString, Replace) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* old;
+    const wchar_t* replacement;
+    const wchar_t* expected;
+    int count;
+  };
+  const Case cases[] = {
+      {L"Problem Report %APPNAME%", L"%APPNAME%", L"Restorix", L"Problem Report Restorix", 1},
+      {L"%A%%A%", L"%A%", L"x", L"xx", 2},
+      {L"aaa", L"a", L"aa", L"aaaaaa", 3},  // the replacement is not searched again
+      {L"abc", L"x", L"y", L"abc", 0},
+      {L"abc", L"", L"y", L"abc", 0},
+      {L"abc", L"b", L"", L"ac", 1},
+  };
+  for (const Case& c : cases) {
+    CString text = c.text;
+    EXPECT_EQ(text.Replace(c.old, c.replacement), c.count) << "case: " << c.text << " / " << c.old;
+    EXPECT_EQ(text, c.expected) << "case: " << c.text << " / " << c.old;
+  }
+}
+
+TEST(CString, TrimRemovesWhiteSpaceAtBothEndsOnly) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"  a b  ", L"a b"}, {L"\t\r\na\r", L"a"}, {L"   ", L""}, {L"", L""}, {L"x", L"x"},
+  };
+  for (const Case& c : cases) {
+    CString text = c.text;
+    EXPECT_EQ(text.Trim(), c.expected) << "case: [" << c.text << "]";
+  }
+}
+
+TEST(CString, BufferSizingForReadsIntoIt) {
+  CString text = L"abcdef";
+  wchar_t* buffer = text.GetBuffer(12);
+  for (int i = 6; i <= 12; ++i) EXPECT_EQ(buffer[i], L'\0') << "index " << i;
+  buffer[0] = L'x';
+  buffer[2] = L'\0';
+  text.ReleaseBuffer();
+  EXPECT_EQ(text, L"xb");
+
+  buffer = text.GetBuffer(4);
+  wcscpy(buffer, L"wxyz");
+  text.ReleaseBuffer(3);
+  EXPECT_EQ(text, L"wxy");
+}
+
+TEST(CString, ComparisonAndSearch) {
+  const CString text = L"-DataCD";
+  EXPECT_EQ(text.CompareNoCase(L"-datacd"), 0);
+  EXPECT_NE(text.Compare(L"-datacd"), 0);
+  EXPECT_TRUE(text == L"-DataCD");
+  EXPECT_TRUE(text != L"-datacd");
+  EXPECT_EQ(text.Find(L'a'), 2);
+  EXPECT_EQ(text.Find(L'a', 3), 4);
+  EXPECT_EQ(text.Find(L'z'), -1);
+  EXPECT_EQ(text.Find(L"CD"), 5);
+  EXPECT_EQ(text.Mid(1, 4), L"Data");
+  EXPECT_EQ(text.Mid(5, 100), L"CD");
+  EXPECT_EQ(text.Mid(9), L"");
+  EXPECT_EQ(L"x" + text + L"y", L"x-DataCDy");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "framework/CWinApp.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "framework/Afx.h"
+#include "tests/support/MessageBoxes.h"
+
+namespace {
+
+using testing_support::DismissMessageBox;
+using testing_support::FindMessageBox;
+using testing_support::MessageBoxContent;
+using testing_support::ReadMessageBox;
+
+class TestApp : public CWinApp {
+ public:
+  using CWinApp::CWinApp;
+  BOOL InitInstance() override { return FALSE; }
+};
+
+TEST(CWinApp, TheObjectRegistersItselfAsTheApplication) {
+  EXPECT_EQ(AfxGetApp(), nullptr);
+  {
+    TestApp app;
+    EXPECT_EQ(AfxGetApp(), &app);
+    EXPECT_EQ(AfxGetInstanceHandle(), nullptr) << "before the entry";
+    app.AttachProcess(GetModuleHandleW(nullptr), L"-datacd  x");
+    EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandleW(nullptr));
+    EXPECT_EQ(app.GetCmdLine(), L"-datacd  x");
+  }
+  EXPECT_EQ(AfxGetApp(), nullptr);
+}
+
+TEST(CWinApp, AnUnnamedApplicationIsNamedAfterItsProgramFile) {
+  TestApp unnamed;
+  unnamed.AttachProcess(GetModuleHandleW(nullptr), L"");
+  EXPECT_EQ(unnamed.GetAppName(), L"framework_tests");
+}
+
+TEST(CWinApp, ANamedApplicationKeepsItsName) {
+  TestApp named(L"Named");
+  named.AttachProcess(GetModuleHandleW(nullptr), L"");
+  EXPECT_EQ(named.GetAppName(), L"Named");
+  named.SetRegistryKey(L"Maker\\Product");
+  EXPECT_EQ(named.GetRegistryKey(), L"Maker\\Product");
+  EXPECT_EQ(named.GetProfileName(), L"Named");
+  EXPECT_EQ(named.ExitInstance(), 0);
+}
+
+DWORD WINAPI ShowBox(void*) {
+  return static_cast<DWORD>(AfxMessageBox(L"Could not load x.dll", MB_OK | MB_ICONERROR));
+}
+
+// Shows an AfxMessageBox on a thread of its own and reads it from here.
+MessageBoxContent ShowAndRead() {
+  MessageBoxContent content;
+  HANDLE thread = CreateThread(nullptr, 0, ShowBox, nullptr, 0, nullptr);
+  const DWORD deadline = GetTickCount() + 20000;
+  HWND box = nullptr;
+  while (!box && GetTickCount() < deadline) {
+    box = FindMessageBox(GetCurrentProcessId());
+    if (!box) Sleep(20);
+  }
+  if (box) {
+    content = ReadMessageBox(box);
+    DismissMessageBox(box);
+  }
+  EXPECT_NE(box, nullptr) << "no message box appeared";
+  EXPECT_EQ(WaitForSingleObject(thread, 20000), WAIT_OBJECT_0) << "the box did not close";
+  DWORD pressed = 0;
+  GetExitCodeThread(thread, &pressed);
+  EXPECT_EQ(pressed, static_cast<DWORD>(IDOK));
+  CloseHandle(thread);
+  return content;
+}
+
+TEST(AfxMessageBox, CaptionIsTheApplicationsCurrentName) {
+  TestApp app;
+  app.AttachProcess(GetModuleHandleW(nullptr), L"");
+  MessageBoxContent before = ShowAndRead();
+  EXPECT_EQ(before.caption, L"framework_tests");
+  EXPECT_EQ(before.text, L"Could not load x.dll");
+  EXPECT_TRUE(before.iconShown);
+
+  app.SetAppName(L"Corvadel Restorix 2013");
+  EXPECT_EQ(ShowAndRead().caption, L"Corvadel Restorix 2013");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#ifndef TESTS_SUPPORT_FILES_H
+#define TESTS_SUPPORT_FILES_H
+
+#include <string>
+
+namespace testing_support {
+
+// Writes |bytes| as the whole content of |path|; false on failure.
+bool WriteBytes(const std::wstring& path, const std::string& bytes);
+
+// The content of |path|, empty when it cannot be read.
+std::string ReadBytes(const std::wstring& path);
+
+// |path|'s content read as UTF-16LE without a byte-order mark.
+std::wstring ReadUtf16(const std::wstring& path);
+
+bool Exists(const std::wstring& path);
+
+// The UTF-16 code units of |text|, little-endian, or big-endian with |bigEndian|.
+std::string Utf16Bytes(const std::wstring& text, bool bigEndian = false);
+
+// A list file: the byte-order mark FF FE, then |lines| each ended by CR LF.
+std::string LittleEndianListFile(const std::wstring& lines);
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_FILES_H

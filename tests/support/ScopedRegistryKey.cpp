@@ -1,0 +1,44 @@
+#include "tests/support/ScopedRegistryKey.h"
+
+namespace testing_support {
+
+ScopedRegistryKey::ScopedRegistryKey(HKEY root, const std::wstring& path)
+    : root_(root), path_(path) {
+  DeleteRegistryTree(root_, path_);
+  RegCreateKeyExW(root_, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr,
+                  &key_, nullptr);
+}
+
+ScopedRegistryKey::~ScopedRegistryKey() {
+  if (key_) RegCloseKey(key_);
+  DeleteRegistryTree(root_, path_);
+}
+
+bool ScopedRegistryKey::SetString(const wchar_t* name, const std::wstring& value, DWORD type) {
+  return key_ && RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+                                static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) ==
+                     ERROR_SUCCESS;
+}
+
+bool ScopedRegistryKey::SetDword(const wchar_t* name, DWORD value) {
+  return key_ && RegSetValueExW(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                sizeof(value)) == ERROR_SUCCESS;
+}
+
+bool ScopedRegistryKey::SetRaw(const wchar_t* name, const std::string& bytes, DWORD type) {
+  return key_ && RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+                                static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
+}
+
+void DeleteRegistryTree(HKEY root, const std::wstring& path) {
+  HKEY key;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &key) !=
+      ERROR_SUCCESS) {
+    return;
+  }
+  RegDeleteTreeW(key, nullptr);
+  RegCloseKey(key);
+  RegDeleteKeyExW(root, path.c_str(), KEY_WOW64_32KEY, 0);
+}
+
+}  // namespace testing_support
