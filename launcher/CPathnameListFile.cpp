@@ -22,7 +22,7 @@ bool CPathnameListFile::Load(const wchar_t* path) {
   // length shares the terminator's unit. Sized in 64 bits: a file this
   // process cannot hold is a failed load, not an overflow.
   const uint64_t units = length / 2 + 1;
-  if (units > SIZE_MAX / sizeof(wchar_t) || length > UINT_MAX) return false;
+  if (units > PTRDIFF_MAX / sizeof(wchar_t) || length > UINT_MAX) return false;
   std::unique_ptr<wchar_t[]> text(new (std::nothrow) wchar_t[static_cast<size_t>(units)]);
   if (!text) return false;
   const UINT bytes = static_cast<UINT>(length);

@@ -19,6 +19,18 @@ constexpr wchar_t kCompactProgram[] = L"KelvaroCompact.exe";
 // instance of either program runs, the name marks it as running.
 HANDLE g_instanceMutex = nullptr;
 
+// Libraries are loaded by bare name: let them come from the program's folder
+// and the system's, never from the working folder, where anyone may have
+// left a DLL of the same name. Naming a DLL folder takes the working folder
+// out of the search order; the system folder adds nothing new to it. (The
+// empty name would do the same on Windows, but some loaders, Wine's among
+// them, take it as "back to the default order".)
+void KeepWorkingFolderOutOfDllSearch() {
+  wchar_t systemFolder[MAX_PATH] = {};
+  const UINT length = GetSystemDirectoryW(systemFolder, MAX_PATH);
+  SetDllDirectoryW(length > 0 && length < MAX_PATH ? systemFolder : L"");
+}
+
 }  // namespace
 
 CTovrinApp::CTovrinApp(const ProductSettings& settings) : CTovrinApp(settings, false) {}
@@ -37,10 +49,7 @@ CTovrinApp::CTovrinApp(const ProductSettings& settings, bool singleInstance)
 }
 
 BOOL CTovrinApp::InitInstance() {
-  // Libraries are loaded by bare name: let them come from the program's
-  // folder and the system's, never from the working folder, where anyone
-  // may have left a DLL of the same name.
-  SetDllDirectoryW(L"");
+  KeepWorkingFolderOutOfDllSearch();
 
   if (GetCommandLineToken(0) == kCompactSwitch && IsDotNet4Installed()) {
     const CString sibling = GetModuleFolder() + kCompactProgram;

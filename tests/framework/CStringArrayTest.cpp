@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CStringPrinter.h"
+
 #include "framework/CInvalidArgException.h"
 
 namespace {
@@ -11,7 +13,7 @@ TEST(CStringArray, GetAtOutsideTheArrayThrows) {
   EXPECT_THROW(array.GetAt(0), CInvalidArgException) << "empty";
   EXPECT_EQ(array.Add(L"a"), 0);
   EXPECT_EQ(array.Add(L"b"), 1);
-  EXPECT_EQ(array.GetAt(1), L"b");
+  EXPECT_EQ(array.GetAt(1), CString(L"b"));
   EXPECT_THROW(array.GetAt(-1), CInvalidArgException) << "index -1";
   EXPECT_THROW(array.GetAt(2), CInvalidArgException) << "index == count";
   array.RemoveAll();

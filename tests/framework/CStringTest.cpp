@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CStringPrinter.h"
+
 namespace {
 
 TEST(CString, NarrowTextIsConvertedWithTheAnsiCodePage) {
@@ -40,7 +42,7 @@ TEST(CString, Replace) {
   for (const Case& c : cases) {
     CString text = c.text;
     EXPECT_EQ(text.Replace(c.old, c.replacement), c.count) << "case: " << c.text << " / " << c.old;
-    EXPECT_EQ(text, c.expected) << "case: " << c.text << " / " << c.old;
+    EXPECT_EQ(text, CString(c.expected)) << "case: " << c.text << " / " << c.old;
   }
 }
 
@@ -54,7 +56,7 @@ TEST(CString, TrimRemovesWhiteSpaceAtBothEndsOnly) {
   };
   for (const Case& c : cases) {
     CString text = c.text;
-    EXPECT_EQ(text.Trim(), c.expected) << "case: [" << c.text << "]";
+    EXPECT_EQ(text.Trim(), CString(c.expected)) << "case: [" << c.text << "]";
   }
 }
 
@@ -65,12 +67,12 @@ TEST(CString, BufferSizingForReadsIntoIt) {
   buffer[0] = L'x';
   buffer[2] = L'\0';
   text.ReleaseBuffer();
-  EXPECT_EQ(text, L"xb");
+  EXPECT_EQ(text, CString(L"xb"));
 
   buffer = text.GetBuffer(4);
   wcscpy(buffer, L"wxyz");
   text.ReleaseBuffer(3);
-  EXPECT_EQ(text, L"wxy");
+  EXPECT_EQ(text, CString(L"wxy"));
 }
 
 TEST(CString, ComparisonAndSearch) {
@@ -83,10 +85,10 @@ TEST(CString, ComparisonAndSearch) {
   EXPECT_EQ(text.Find(L'a', 3), 4);
   EXPECT_EQ(text.Find(L'z'), -1);
   EXPECT_EQ(text.Find(L"CD"), 5);
-  EXPECT_EQ(text.Mid(1, 4), L"Data");
-  EXPECT_EQ(text.Mid(5, 100), L"CD");
-  EXPECT_EQ(text.Mid(9), L"");
-  EXPECT_EQ(L"x" + text + L"y", L"x-DataCDy");
+  EXPECT_EQ(text.Mid(1, 4), CString(L"Data"));
+  EXPECT_EQ(text.Mid(5, 100), CString(L"CD"));
+  EXPECT_EQ(text.Mid(9), CString(L""));
+  EXPECT_EQ(L"x" + text + L"y", CString(L"x-DataCDy"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Afx.h"
+#include "tests/support/CStringPrinter.h"
 #include "tests/support/MessageBoxes.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(CWinApp, TheObjectRegistersItselfAsTheApplication) {
     EXPECT_EQ(AfxGetInstanceHandle(), nullptr) << "before the entry";
     app.AttachProcess(GetModuleHandleW(nullptr), L"-datacd  x");
     EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandleW(nullptr));
-    EXPECT_EQ(app.GetCmdLine(), L"-datacd  x");
+    EXPECT_EQ(app.GetCmdLine(), CString(L"-datacd  x"));
   }
   EXPECT_EQ(AfxGetApp(), nullptr);
 }
@@ -36,16 +37,16 @@ TEST(CWinApp, TheObjectRegistersItselfAsTheApplication) {
 TEST(CWinApp, AnUnnamedApplicationIsNamedAfterItsProgramFile) {
   TestApp unnamed;
   unnamed.AttachProcess(GetModuleHandleW(nullptr), L"");
-  EXPECT_EQ(unnamed.GetAppName(), L"framework_tests");
+  EXPECT_EQ(unnamed.GetAppName(), CString(L"framework_tests"));
 }
 
 TEST(CWinApp, ANamedApplicationKeepsItsName) {
   TestApp named(L"Named");
   named.AttachProcess(GetModuleHandleW(nullptr), L"");
-  EXPECT_EQ(named.GetAppName(), L"Named");
+  EXPECT_EQ(named.GetAppName(), CString(L"Named"));
   named.SetRegistryKey(L"Maker\\Product");
-  EXPECT_EQ(named.GetRegistryKey(), L"Maker\\Product");
-  EXPECT_EQ(named.GetProfileName(), L"Named");
+  EXPECT_EQ(named.GetRegistryKey(), CString(L"Maker\\Product"));
+  EXPECT_EQ(named.GetProfileName(), CString(L"Named"));
   EXPECT_EQ(named.ExitInstance(), 0);
 }
 

@@ -26,7 +26,10 @@ bool ScopedRegistryKey::SetDword(const wchar_t* name, DWORD value) {
 }
 
 bool ScopedRegistryKey::SetRaw(const wchar_t* name, const std::string& bytes, DWORD type) {
-  return key_ && RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+  // A string value followed by a zero in memory gets that zero stored too,
+  // as on Windows: make sure none follows.
+  const std::string padded = bytes + "xx";
+  return key_ && RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(padded.data()),
                                 static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
 }
 

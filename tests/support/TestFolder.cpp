@@ -33,9 +33,9 @@ std::wstring ProgramFolder() {
 }
 
 TestFolder::TestFolder() {
-  std::wstring program = ProgramFolder();
-  std::wstring base = program + L"..\\testdata\\";
-  CreateDirectoryW(base.c_str(), nullptr);
+  wchar_t base[MAX_PATH * 4];
+  GetFullPathNameW((ProgramFolder() + L"..\\testdata\\").c_str(), MAX_PATH * 4, base, nullptr);
+  CreateDirectoryW(base, nullptr);
   path_ = base + TestName() + L"\\";
   RemoveTree(path_);
   CreateDirectoryW(path_.c_str(), nullptr);

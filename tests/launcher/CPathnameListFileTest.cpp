@@ -1,0 +1,128 @@
+#include "launcher/CPathnameListFile.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/CInvalidArgException.h"
+#include "tests/support/CStringPrinter.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+using testing_support::TestFolder;
+using testing_support::Utf16Bytes;
+using testing_support::WriteBytes;
+
+std::vector<std::wstring> PathsOf(const CPathnameListFile& list) {
+  std::vector<std::wstring> paths;
+  for (int i = 0; i < list.GetCount(); ++i) paths.push_back(list.GetAt(i).GetString());
+  return paths;
+}
+
+TEST(CPathnameListFile, Forms) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::wstring> paths;
+  };
+  const Case cases[] = {
+      {"little-endian mark", Utf16Bytes(L"\xFEFF" L"C:\\a\nC:\\b"), {L"C:\\a", L"C:\\b"}},
+      {"big-endian mark", Utf16Bytes(L"\xFEFF" L"C:\\a\nC:\\b", true), {L"C:\\a", L"C:\\b"}},
+      {"no mark loses the first unit", Utf16Bytes(L"C:\\a\nC:\\b"), {L":\\a", L"C:\\b"}},
+      {"CR LF, blank lines and lines of blanks",
+       Utf16Bytes(L"\xFEFF\r\n  C:\\a  \r\n\r\n   \r\n\tC:\\b\r\n\n"),
+       {L"C:\\a", L"C:\\b"}},
+      {"blanks inside a path stay", Utf16Bytes(L"\xFEFF" L"C:\\my files\\a b"),
+       {L"C:\\my files\\a b"}},
+      {"a zero unit ends the text", Utf16Bytes(std::wstring(L"\xFEFF" L"C:\\a\n\0C:\\b", 10)),
+       {L"C:\\a"}},
+      {"odd length: the last byte is dropped", Utf16Bytes(L"\xFEFF" L"C:\\a") + "x", {L"C:\\a"}},
+      {"empty file", "", {}},
+      {"mark only", Utf16Bytes(L"\xFEFF"), {}},
+      {"one byte", "x", {}},
+  };
+  TestFolder folder;
+  for (const Case& c : cases) {
+    const std::wstring path = folder / L"list.txt";
+    ASSERT_TRUE(WriteBytes(path, c.bytes)) << "case: " << c.name;
+    CPathnameListFile list;
+    ASSERT_TRUE(list.Load(path.c_str())) << "case: " << c.name;
+    EXPECT_EQ(PathsOf(list), c.paths) << "case: " << c.name;
+  }
+}
+
+TEST(CPathnameListFile, FilesThatCannotBeReadFailToLoad) {
+  TestFolder folder;
+  const std::wstring held = folder / L"held.txt";
+  ASSERT_TRUE(WriteBytes(held, Utf16Bytes(L"\xFEFF" L"C:\\a")));
+  HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+  struct Case {
+    const char* name;
+    std::wstring path;
+  };
+  const Case cases[] = {
+      {"missing", folder / L"missing.txt"},
+      {"a folder", folder.path()},
+      {"open elsewhere: the list file is not shared", held},
+  };
+  for (const Case& c : cases) {
+    CPathnameListFile list;
+    EXPECT_FALSE(list.Load(c.path.c_str())) << "case: " << c.name;
+    EXPECT_EQ(list.GetCount(), 0) << "case: " << c.name;
+  }
+  CloseHandle(holder);
+}
+
+// A sparse file of |length| bytes: no disk space, no time to write.
+bool MakeSparseFile(const std::wstring& path, LONGLONG length) {
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size;
+  size.QuadPart = length;
+  const bool ok = SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  CloseHandle(file);
+  return ok;
+}
+
+TEST(CPathnameListFile, FilesTooLargeToHoldFailToLoad) {
+  struct Case {
+    const char* name;
+    LONGLONG length;
+  };
+  const Case cases[] = {
+      {"length plus the terminator wraps 32 bits", 0xFFFFFFFELL},
+      {"more than 4 GB", 0x140000000LL},
+      {"larger than any object", 0xF0000000LL},
+      {"no room for it in a 32-bit process", 0x79000000LL},
+  };
+  TestFolder folder;
+  for (const Case& c : cases) {
+    const std::wstring path = folder / L"huge.txt";
+    ASSERT_TRUE(MakeSparseFile(path, c.length)) << "case: " << c.name;
+    CPathnameListFile list;
+    EXPECT_FALSE(list.Load(path.c_str())) << "case: " << c.name;
+    DeleteFileW(path.c_str());
+  }
+}
+
+TEST(CPathnameListFile, GetAtOutsideTheListThrows) {
+  TestFolder folder;
+  const std::wstring path = folder / L"list.txt";
+  ASSERT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF" L"C:\\a")));
+  CPathnameListFile list;
+  ASSERT_TRUE(list.Load(path.c_str()));
+  EXPECT_EQ(list.GetAt(0), CString(L"C:\\a"));
+  EXPECT_THROW(list.GetAt(1), CInvalidArgException) << "index == count";
+  EXPECT_THROW(list.GetAt(-1), CInvalidArgException) << "index -1";
+}
+
+}  // namespace

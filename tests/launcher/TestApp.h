@@ -1,0 +1,62 @@
+#ifndef TESTS_LAUNCHER_TESTAPP_H
+#define TESTS_LAUNCHER_TESTAPP_H
+
+#include <windows.h>
+
+#include "launcher/CTovrinApp.h"
+#include "launcher/ProductSettings.h"
+#include "tests/support/CStringPrinter.h"
+
+namespace launcher_test {
+
+// Product settings like restorix2013's: restore mode, no further fields.
+// The registry key is the tests' own.
+inline const ProductSettings& RestoreSettings() {
+  static const ProductSettings settings = {
+      "QuonTests\\Restore Product",
+      "Restore Product",
+      "http://report.test/report/index.py/sendreport",
+      "ZAPIT_RESTOREBACKUP",
+      L"Software\\QuonTests\\Restore Product",
+      {"b1", "b2", "b3", "b4", "b5", "b6"},
+      {0, 0, 0},
+      0,
+      0,
+      0,
+  };
+  return settings;
+}
+
+// Product settings like kelvaro2013's: data-disc mode, further fields set,
+// "-authoring" enabled by bit 0x4 of field 3.
+inline const ProductSettings& DataDiscSettings() {
+  static const ProductSettings settings = {
+      "QuonTests\\Data Product",
+      "Data Product",
+      "http://report.test/report/index2.py/sendreport",
+      "ZPAIT_DATACD",
+      L"Software\\QuonTests\\Data Product",
+      {"k1", "k2", "k3", "k4", "k5", "k6"},
+      {11, 22, 0x4 | 0x1},
+      0x80,
+      99,
+      0x4,
+  };
+  return settings;
+}
+
+// An application object with |commandLine| as what follows the program
+// name, over |settings|, without the single-instance mutex.
+class TestApp : public CTovrinApp {
+ public:
+  TestApp(const ProductSettings& settings, const wchar_t* commandLine)
+      : CTovrinApp(settings) {
+    AttachProcess(GetModuleHandleW(nullptr), commandLine);
+  }
+  // What an engine may change in the record.
+  using CTovrinApp::MutableEngineParams;
+};
+
+}  // namespace launcher_test
+
+#endif  // TESTS_LAUNCHER_TESTAPP_H

@@ -1,0 +1,177 @@
+// The command-line switches and list files of the real programs, as the
+// engine receives them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/launcher/e2e/LauncherTest.h"
+#include "tests/support/Files.h"
+
+namespace launcher_e2e {
+namespace {
+
+using testing_support::Exists;
+using testing_support::LittleEndianListFile;
+using testing_support::Utf16Bytes;
+using testing_support::WriteBytes;
+
+class Switches : public LauncherTest {};
+
+TEST_F(Switches, ModeStyleAndDrive) {
+  struct Case {
+    const wchar_t* name;
+    const Product& product;
+    const wchar_t* arguments;
+    uint32_t mode;
+    uint32_t style;
+    const wchar_t* drive;
+  };
+  const Case cases[] = {
+      {L"rip", Restorix(), L"-autoplay -selectdrive E: -rip", 17, 1, L"E:"},
+      {L"copy", Kelvaro(), L"-AUTOPLAY unknown -Copy", 3, 1, L"<null>"},
+      {L"selectdrive last", Restorix(), L"-autoplay -selectdrive", 16, 1, L"<null>"},
+      {L"authoring restorix", Restorix(), L"-authoring x", 16, 1, L"<null>"},
+      {L"authoring kelvaro", Kelvaro(), L"-authoring x", 26, 1, L"<null>"},
+      {L"unknown switch", Restorix(), L"-burn x", 16, 1, L"<null>"},
+      {L"single token", Kelvaro(), L"-datacd", 1, 0, L"<null>"},
+      {L"quoted empty token", Kelvaro(), L"-datacd \"\"", 1, 0, L"<null>"},
+      {L"compact without dotnet restorix", Restorix(), L"-compact", 16, 3, L"<null>"},
+      {L"compact without dotnet kelvaro", Kelvaro(), L"-compact", 1, 3, L"<null>"},
+      {L"empty data project", Restorix(), L"-datacd -emptyproject", 1, 1, L"<null>"},
+  };
+  for (const Case& c : cases) {
+    LauncherSandbox sandbox(folder_, c.name, c.product.program);
+    const RunOutcome outcome = sandbox.Run(c.arguments);
+    EXPECT_EQ(outcome.exitCode, 0u) << c.name;
+    EXPECT_TRUE(outcome.boxes.empty()) << c.name;
+    const EngineDump dump = sandbox.Dump();
+    EXPECT_EQ(dump.Number(L"mode"), c.mode) << c.name;
+    EXPECT_EQ(dump.Number(L"startStyle"), c.style) << c.name;
+    EXPECT_EQ(dump.Text(L"drive"), c.drive) << c.name;
+    EXPECT_EQ(dump.Raw(L"sideBlock"), L"null") << c.name;
+  }
+}
+
+TEST_F(Switches, OpenProjectWithBlanksInItsPath) {
+  LauncherSandbox sandbox(folder_, L"open", L"restorix2013");
+  ASSERT_EQ(sandbox.Run(L"-open \"C:\\my projects\\disc  1.proj\"").exitCode, 0u);
+  const EngineDump dump = sandbox.Dump();
+  EXPECT_EQ(dump.Number(L"mode"), 11u);
+  EXPECT_EQ(dump.Number(L"startStyle"), 1u);
+  EXPECT_EQ(dump.Raw(L"sideBlock"), L"set");
+  EXPECT_EQ(dump.Raw(L"open.reserved"), L"0");
+  EXPECT_EQ(dump.Text(L"open.path"), L"C:\\my projects\\disc  1.proj");
+  EXPECT_EQ(dump.Raw(L"after.address"), L"null") << "the copy was freed, the field not cleared";
+}
+
+TEST_F(Switches, AudioListForms) {
+  struct Case {
+    const wchar_t* name;
+    std::string bytes;
+    std::vector<std::wstring> items;
+  };
+  const Case cases[] = {
+      {L"FF FE", Utf16Bytes(L"\xFEFF" L"C:\\a.wav\nZ:\\missing.wav"),
+       {L"C:\\a.wav", L"Z:\\missing.wav"}},
+      {L"FE FF", Utf16Bytes(L"\xFEFF" L"C:\\a.wav\nC:\\b.wav", true), {L"C:\\a.wav", L"C:\\b.wav"}},
+      {L"no mark", Utf16Bytes(L"C:\\a.wav\nC:\\b.wav"), {L":\\a.wav", L"C:\\b.wav"}},
+      {L"CR LF and blank lines", Utf16Bytes(L"\xFEFF\r\n C:\\a.wav \r\n\r\n  \r\nC:\\b.wav\r\n"),
+       {L"C:\\a.wav", L"C:\\b.wav"}},
+      {L"empty file", "", {}},
+  };
+  for (const Case& c : cases) {
+    LauncherSandbox sandbox(folder_, c.name, L"kelvaro2013");
+    const std::wstring list = sandbox.workFolder() + L"audio list.txt";
+    ASSERT_TRUE(WriteBytes(list, c.bytes)) << c.name;
+    ASSERT_EQ(sandbox.Run(L"-audiocd \"" + list + L"\"").exitCode, 0u) << c.name;
+    const EngineDump dump = sandbox.Dump();
+    EXPECT_EQ(dump.Number(L"mode"), 0u) << c.name;
+    EXPECT_EQ(dump.Number(L"startStyle"), 1u) << c.name;
+    EXPECT_EQ(dump.Raw(L"audio.reserved"), L"0") << c.name;
+    std::vector<std::wstring> items;
+    for (uint32_t i = 0; i < dump.Number(L"audio.count"); ++i) {
+      items.push_back(dump.Text(L"audio.item" + std::to_wstring(i)));
+    }
+    EXPECT_EQ(items, c.items) << c.name;
+    EXPECT_EQ(dump.Raw(L"after.address"), L"null") << c.name;
+    EXPECT_FALSE(Exists(list)) << c.name << ": the list file stayed";
+  }
+}
+
+TEST_F(Switches, DataListOfFilesFoldersAndMissingPaths) {
+  LauncherSandbox sandbox(folder_, L"data", L"restorix2013");
+  const std::wstring sources = sandbox.workFolder() + L"my files\\";
+  ASSERT_TRUE(CreateDirectoryW(sources.c_str(), nullptr));
+  ASSERT_TRUE(WriteBytes(sources + L"notes.txt", "x"));
+  ASSERT_TRUE(CreateDirectoryW((sources + L"photos").c_str(), nullptr));
+  const std::wstring list = sources + L"list.txt";
+  ASSERT_TRUE(WriteBytes(list, LittleEndianListFile(sources + L"notes.txt\n" + sources +
+                                                    L"missing.txt\n" + sources + L"photos\n" +
+                                                    sources + L"photos\\")));
+  ASSERT_EQ(sandbox.Run(L"-DATACD \"" + list + L"\"").exitCode, 0u);
+
+  const EngineDump dump = sandbox.Dump();
+  EXPECT_EQ(dump.Number(L"mode"), 1u);
+  EXPECT_EQ(dump.Number(L"startStyle"), 2u);
+  EXPECT_EQ(dump.Raw(L"data.reserved0"), L"0");
+  EXPECT_EQ(dump.Raw(L"data.reserved4"), L"0");
+  struct Entry {
+    const wchar_t* kind;
+    std::wstring source;
+  };
+  const Entry entries[] = {
+      {L"0", sources + L"notes.txt"},
+      {L"3", sources + L"photos\\*.*"},
+      {L"3", sources + L"photos\\\\*.*"},
+  };
+  ASSERT_EQ(dump.Number(L"data.count"), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const std::wstring entry = L"data.entry" + std::to_wstring(i);
+    EXPECT_EQ(dump.Raw(entry + L".kind"), entries[i].kind) << entry;
+    EXPECT_EQ(dump.Text(entry + L".source"), entries[i].source) << entry;
+    EXPECT_EQ(dump.Text(entry + L".target"), L"\\") << entry;
+  }
+  EXPECT_EQ(dump.Raw(L"after.address"), L"null");
+  EXPECT_FALSE(Exists(list)) << "the list file stayed";
+}
+
+TEST_F(Switches, EmptyAndUnreadableDataLists) {
+  LauncherSandbox empty(folder_, L"empty", L"restorix2013");
+  const std::wstring emptyList = empty.workFolder() + L"list.txt";
+  ASSERT_TRUE(WriteBytes(emptyList, ""));
+  ASSERT_EQ(empty.Run(L"-datacd \"" + emptyList + L"\"").exitCode, 0u);
+  EXPECT_EQ(empty.Dump().Number(L"startStyle"), 2u);
+  EXPECT_EQ(empty.Dump().Raw(L"sideBlock"), L"set");
+  EXPECT_EQ(empty.Dump().Number(L"data.count"), 0u);
+  EXPECT_FALSE(Exists(emptyList));
+
+  LauncherSandbox held(folder_, L"held", L"restorix2013");
+  const std::wstring heldList = held.workFolder() + L"list.txt";
+  ASSERT_TRUE(WriteBytes(heldList, LittleEndianListFile(L"C:\\a")));
+  HANDLE holder = CreateFileW(heldList.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(held.Run(L"-datacd \"" + heldList + L"\"").exitCode, 0u);
+  CloseHandle(holder);
+  EXPECT_EQ(held.Dump().Number(L"mode"), 16u);
+  EXPECT_EQ(held.Dump().Number(L"startStyle"), 1u);
+  EXPECT_EQ(held.Dump().Raw(L"sideBlock"), L"null");
+  EXPECT_TRUE(Exists(heldList)) << "a list file that was not read was deleted";
+}
+
+TEST_F(Switches, EmptyProjectDeletesNoFileOfThatName) {
+  for (const wchar_t* arguments : {L"-datacd -emptyproject", L"-audiocd -EMPTYPROJECT"}) {
+    LauncherSandbox sandbox(folder_, arguments[1] == L'd' ? L"data" : L"audio", L"restorix2013");
+    const std::wstring bystander = sandbox.workFolder() + L"-emptyproject";
+    ASSERT_TRUE(WriteBytes(bystander, "a file of the user's"));
+    ASSERT_EQ(sandbox.Run(arguments).exitCode, 0u) << arguments;
+    EXPECT_TRUE(Exists(bystander)) << arguments;
+    EXPECT_EQ(sandbox.Dump().Number(L"startStyle"), 1u) << arguments;
+  }
+}
+
+}  // namespace
+}  // namespace launcher_e2e
