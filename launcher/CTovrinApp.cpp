@@ -51,6 +51,8 @@ CTovrinApp::CTovrinApp(const ProductSettings& settings, bool singleInstance)
 BOOL CTovrinApp::InitInstance() {
   KeepWorkingFolderOutOfDllSearch();
 
+  // Both early ends leave through the run time's exit, code 0, without the
+  // framework's exit processing; whether the sibling started is not asked.
   if (GetCommandLineToken(0) == kCompactSwitch && IsDotNet4Installed()) {
     const CString sibling = GetModuleFolder() + kCompactProgram;
     ShellExecuteW(nullptr, nullptr, sibling, nullptr, L".", SW_SHOWDEFAULT);
@@ -74,7 +76,8 @@ BOOL CTovrinApp::InitInstance() {
   LoadEngineLibrary();
   ReadSettings();
 
-  // Without the engine there is nothing to clean up after either.
+  // The toolkit is cleaned up after an engine run only; without the engine
+  // the process simply ends.
   if (m_engineModule) {
     RunEngine();
     wxEntryCleanup();

@@ -27,8 +27,11 @@ class CTovrinApp : public CWinApp {
   explicit CTovrinApp(const ProductSettings& settings);
   ~CTovrinApp() override = default;
 
+  // The whole run; answers FALSE when it returns at all.
   BOOL InitInstance() override;
 
+  // The product's display name, which also captions the framework's message
+  // boxes once InitInstance has named the application.
   virtual const CString& GetProductDisplayName() { return m_productDisplayName; }
 
   // The folder of the program file, ending in a backslash.

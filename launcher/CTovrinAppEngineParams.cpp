@@ -49,7 +49,6 @@ void CTovrinApp::BuildEngineParams() {
   }
 
   params.productKeyRoot = HKEY_CURRENT_USER;
-  params.sideBlock = nullptr;
   params.largeIcon = LoadProductIcon(SM_CXICON, SM_CYICON);
   params.smallIcon = LoadProductIcon(SM_CXSMICON, SM_CYSMICON);
   m_fullProductKey = CString("SOFTWARE\\") + m_registryKey;

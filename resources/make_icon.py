@@ -22,7 +22,8 @@ def disc_image(size, rgb):
             # A lighter ring marks the recorded area.
             shade = 1.0 if r > outer * 0.8 or r < inner * 1.6 else 0.75
             if inside:
-                pixels += bytes([int(rgb[2] * shade), int(rgb[1] * shade), int(rgb[0] * shade), 255])
+                blue, green, red = (int(rgb[i] * shade) for i in (2, 1, 0))
+                pixels += bytes([blue, green, red, 255])
             else:
                 pixels += bytes(4)
                 row_mask[x // 8] |= 0x80 >> (x % 8)

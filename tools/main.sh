@@ -12,7 +12,8 @@ build="$(cd "$build" && pwd)"
 job="$build/main-job"
 rm -rf "$job"
 mkdir -p "$job/sample/photos"
-cp "$build/bin/restorix2013.exe" "$build/standins/mvxcore.dll" "$build/standins/cvd_spti.dll" "$job/"
+cp "$build/bin/restorix2013.exe" "$build/standins/mvxcore.dll" "$build/standins/cvd_spti.dll" \
+  "$job/"
 echo "Read me first." >"$job/sample/readme.txt"
 echo "Notes for the disc." >"$job/sample/notes.txt"
 echo "not a real picture" >"$job/sample/photos/beach.jpg"
@@ -31,11 +32,15 @@ echo "restorix2013.exe -datacd $(windows_path "$list")"
 (cd "$job" && "$here/with-wine.sh" "$build" "$here/wine-run.sh" "$build/wine" \
   "$job/restorix2013.exe" -datacd "$(windows_path "$list")")
 
-show() { iconv -f UTF-16LE -t UTF-8 "$1" | awk '{ at = index($0, "="); printf "  %-22s %s\n", substr($0, 1, at - 1), substr($0, at + 1) }'; }
+# The stand-ins write "name=value" lines in UTF-16.
+show() {
+  iconv -f UTF-16LE -t UTF-8 "$1" |
+    awk '{ at = index($0, "="); printf "  %-22s %s\n", substr($0, 1, at - 1), substr($0, at + 1) }'
+}
 echo
 echo "Record received by StartZapit, then what FreeZapitResults saw:"
 show "$job/engine.dump"
 echo
 echo "Calls seen by the stand-ins, in order:"
 iconv -f UTF-16LE -t UTF-8 "$job/events.log" | sed 's/^/  /'
-if [ -e "$list" ]; then echo "The list file is still there."; else echo "The list file was deleted."; fi
+[ -e "$list" ] && echo "The list file is still there." || echo "The list file is deleted."

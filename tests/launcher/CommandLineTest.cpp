@@ -61,8 +61,8 @@ TEST(CommandLine, ArgumentsNeedTwoTokens) {
   };
   for (const Case& c : cases) {
     TestApp app(RestoreSettings(), c.commandLine);
-    EXPECT_EQ(app.GetFirstArgument(), CString(c.first)) << "command line: [" << c.commandLine << "]";
-    EXPECT_EQ(app.GetSecondArgument(), CString(c.second)) << "command line: [" << c.commandLine << "]";
+    EXPECT_EQ(app.GetFirstArgument(), CString(c.first)) << "[" << c.commandLine << "]";
+    EXPECT_EQ(app.GetSecondArgument(), CString(c.second)) << "[" << c.commandLine << "]";
   }
   TestApp single(RestoreSettings(), L"-compact");
   EXPECT_EQ(single.GetCommandLineToken(0), CString(L"-compact")) << "token 0 needs no second token";
