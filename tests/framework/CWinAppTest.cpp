@@ -50,14 +50,17 @@ TEST(CWinApp, ANamedApplicationKeepsItsName) {
   EXPECT_EQ(named.ExitInstance(), 0);
 }
 
-DWORD WINAPI ShowBox(void*) {
-  return static_cast<DWORD>(AfxMessageBox(L"Could not load x.dll", MB_OK | MB_ICONERROR));
+DWORD WINAPI ShowBox(void* type) {
+  return static_cast<DWORD>(
+      AfxMessageBox(L"Could not load x.dll", static_cast<UINT>(reinterpret_cast<UINT_PTR>(type))));
 }
 
-// Shows an AfxMessageBox on a thread of its own and reads it from here.
-MessageBoxContent ShowAndRead() {
+// Shows an AfxMessageBox of |type| on a thread of its own and reads it from
+// here.
+MessageBoxContent ShowAndRead(UINT type) {
   MessageBoxContent content;
-  HANDLE thread = CreateThread(nullptr, 0, ShowBox, nullptr, 0, nullptr);
+  HANDLE thread = CreateThread(nullptr, 0, ShowBox, reinterpret_cast<void*>(UINT_PTR{type}), 0,
+                               nullptr);
   const DWORD deadline = GetTickCount() + 20000;
   HWND box = nullptr;
   while (!box && GetTickCount() < deadline) {
@@ -80,13 +83,15 @@ MessageBoxContent ShowAndRead() {
 TEST(AfxMessageBox, CaptionIsTheApplicationsCurrentName) {
   TestApp app;
   app.AttachProcess(GetModuleHandleW(nullptr), L"");
-  MessageBoxContent before = ShowAndRead();
+  MessageBoxContent before = ShowAndRead(MB_OK | MB_ICONERROR);
   EXPECT_EQ(before.caption, L"framework_tests");
   EXPECT_EQ(before.text, L"Could not load x.dll");
   EXPECT_TRUE(before.iconShown);
 
   app.SetAppName(L"Corvadel Restorix 2013");
-  EXPECT_EQ(ShowAndRead().caption, L"Corvadel Restorix 2013");
+  MessageBoxContent after = ShowAndRead(MB_OK);
+  EXPECT_EQ(after.caption, L"Corvadel Restorix 2013");
+  EXPECT_FALSE(after.iconShown) << "a box without an icon style shows one";
 }
 
 }  // namespace
