@@ -1,54 +1,20 @@
 #include "quon/text/CUTF16CharEncoding.h"
 
-#include <cstdint>
-#include <cstring>
-
+#include "quon/text/Codecs.h"
 #include "quon/text/EncodingLoops.h"
 
 namespace quon {
 namespace {
 
-inline unsigned int unitAt(const unsigned char* data, int p) {
-  std::uint16_t unit;
-  std::memcpy(&unit, data + p, 2);
-  return unit;
-}
-
-inline void putUnit(unsigned char* data, int p, unsigned int unit) {
-  std::uint16_t value = static_cast<std::uint16_t>(unit);
-  std::memcpy(data + p, &value, 2);
-}
-
-inline bool isHigh(unsigned int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-inline bool isLow(unsigned int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-inline bool isSurrogate(unsigned int unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+using internal::isHighSurrogate;
+using internal::isLowSurrogate;
+using internal::isSurrogate;
+using internal::loadUnit16;
+using internal::UTF16Codec;
 
 // A byte left over behind the last whole unit is malformed: stepping back
 // starts at the unit boundary, as forward decoding ends there.
 inline int unitBoundary(int offset) { return offset & ~1; }
-
-inline unsigned int combine(unsigned int high, unsigned int low) {
-  return 0x10000 + (((high & 0x3FF) << 10) | (low & 0x3FF));
-}
-
-struct UTF16Codec {
-  static constexpr int kUnit = 2;
-
-  static inline int decodeAt(const unsigned char* data, int p, int limit,
-                             unsigned int* codePoint) {
-    if (limit - p < 2) return -1;
-    unsigned int unit = unitAt(data, p);
-    if (!isSurrogate(unit)) {
-      *codePoint = unit;
-      return 2;
-    }
-    if (isLow(unit) || limit - p < 4) return -1;
-    unsigned int low = unitAt(data, p + 2);
-    if (!isLow(low)) return -1;
-    *codePoint = combine(unit, low);
-    return 4;
-  }
-};
 
 using Walk = internal::TVariableWidthWalk<UTF16Codec>;
 
@@ -56,20 +22,13 @@ using Walk = internal::TVariableWidthWalk<UTF16Codec>;
 
 int CUTF16CharEncoding::encode(unsigned int codePoint, unsigned char* buffer, int bufferSize,
                                int offset) const {
-  if (codePoint < 0x10000) {
-    if (isSurrogate(codePoint) || offset + 2 > bufferSize) return offset;
-    putUnit(buffer, offset, codePoint);
-    return offset + 2;
-  }
-  if (codePoint > 0x10FFFF || offset + 4 > bufferSize) return offset;
-  putUnit(buffer, offset, ((codePoint - 0x10000) >> 10) | 0xD800);
-  putUnit(buffer, offset + 2, (codePoint & 0x3FF) | 0xDC00);
-  return offset + 4;
+  int size = UTF16Codec::encodedSize(codePoint);
+  if (size == 0 || offset + size > bufferSize) return offset;
+  return offset + UTF16Codec::put(codePoint, buffer + offset);
 }
 
 int CUTF16CharEncoding::getEncodedSize(unsigned int codePoint) const {
-  if (codePoint < 0x10000) return isSurrogate(codePoint) ? 0 : 2;
-  return codePoint <= 0x10FFFF ? 4 : 0;
+  return UTF16Codec::encodedSize(codePoint);
 }
 
 int CUTF16CharEncoding::getCharSizeAt(const unsigned char* data, int byteLength,
@@ -84,7 +43,7 @@ int CUTF16CharEncoding::countChars(const unsigned char* data, int byteLength,
 
 int CUTF16CharEncoding::getZeroTerminatedSize(const unsigned char* data) const {
   int p = 0;
-  while (unitAt(data, p) != 0) p += 2;
+  while (loadUnit16(data, p) != 0) p += 2;
   return p;
 }
 
@@ -113,9 +72,9 @@ int CUTF16CharEncoding::getPreviousOffset(const unsigned char* data, int,
                                           int offset) const {
   offset = unitBoundary(offset);
   for (int p = offset - 2; p >= 0; p -= 2) {
-    unsigned int unit = unitAt(data, p);
-    if (!isLow(unit)) return p;
-    if (p >= 2 && isHigh(unitAt(data, p - 2))) return p - 2;
+    unsigned int unit = loadUnit16(data, p);
+    if (!isLowSurrogate(unit)) return p;
+    if (p >= 2 && isHighSurrogate(loadUnit16(data, p - 2))) return p - 2;
   }
   return -1;
 }
@@ -124,15 +83,15 @@ int CUTF16CharEncoding::decodePreviousStrict(unsigned int* codePoint, const unsi
                                              int, int offset) const {
   offset = unitBoundary(offset);
   if (offset < 2) return -1;
-  unsigned int unit = unitAt(data, offset - 2);
-  if (!isLow(unit)) {
+  unsigned int unit = loadUnit16(data, offset - 2);
+  if (!isLowSurrogate(unit)) {
     *codePoint = unit;
     return offset - 2;
   }
   if (offset < 4) return -1;
-  unsigned int high = unitAt(data, offset - 4);
-  if (!isHigh(high)) return -1;
-  *codePoint = combine(high, unit);
+  unsigned int high = loadUnit16(data, offset - 4);
+  if (!isHighSurrogate(high)) return -1;
+  *codePoint = UTF16Codec::combine(high, unit);
   return offset - 4;
 }
 
@@ -140,16 +99,16 @@ int CUTF16CharEncoding::decodePrevious(unsigned int* codePoint, const unsigned c
                                        int byteLength, int offset) const {
   offset = unitBoundary(offset);
   for (int p = offset - 2; p >= 0; p -= 2) {
-    unsigned int unit = unitAt(data, p);
+    unsigned int unit = loadUnit16(data, p);
     if (!isSurrogate(unit)) {
       *codePoint = unit;
       return p;
     }
     // The low half may lie at or after |offset|: a pair is taken whole.
-    if (isHigh(unit) && p + 4 <= byteLength) {
-      unsigned int low = unitAt(data, p + 2);
-      if (isLow(low)) {
-        *codePoint = combine(unit, low);
+    if (isHighSurrogate(unit) && p + 4 <= byteLength) {
+      unsigned int low = loadUnit16(data, p + 2);
+      if (isLowSurrogate(low)) {
+        *codePoint = UTF16Codec::combine(unit, low);
         return p;
       }
     }

@@ -1,18 +1,12 @@
 #include "quon/text/CUTF32CharEncoding.h"
 
-#include <cstdint>
-#include <cstring>
-
+#include "quon/text/Codecs.h"
 #include "quon/text/EncodingLoops.h"
 
 namespace quon {
 namespace {
 
-inline unsigned int unitAt(const unsigned char* data, int p) {
-  std::uint32_t unit;
-  std::memcpy(&unit, data + p, 4);
-  return unit;
-}
+using internal::loadUnit32;
 
 // Bytes left over behind the last whole unit are malformed: stepping back
 // starts at the unit boundary, as forward decoding ends there.
@@ -23,8 +17,7 @@ inline int unitBoundary(int offset) { return offset & ~3; }
 int CUTF32CharEncoding::encode(unsigned int codePoint, unsigned char* buffer, int bufferSize,
                                int offset) const {
   if (offset + 4 > bufferSize) return offset;
-  std::uint32_t unit = codePoint;
-  std::memcpy(buffer + offset, &unit, 4);
+  internal::storeUnit32(buffer + offset, codePoint);
   return offset + 4;
 }
 
@@ -41,7 +34,7 @@ int CUTF32CharEncoding::countChars(const unsigned char*, int byteLength,
 
 int CUTF32CharEncoding::getZeroTerminatedSize(const unsigned char* data) const {
   int p = 0;
-  while (unitAt(data, p) != 0) p += 4;
+  while (loadUnit32(data, p) != 0) p += 4;
   return p;
 }
 
@@ -61,7 +54,7 @@ int CUTF32CharEncoding::decodeStrict(unsigned int* codePoint, const unsigned cha
 int CUTF32CharEncoding::decodeNext(unsigned int* codePoint, const unsigned char* data,
                                    int byteLength, int offset) const {
   if (offset + 4 > byteLength) return -1;
-  *codePoint = unitAt(data, offset);
+  *codePoint = loadUnit32(data, offset);
   return offset + 4;
 }
 
@@ -79,7 +72,7 @@ int CUTF32CharEncoding::decodePrevious(unsigned int* codePoint, const unsigned c
                                        int offset) const {
   offset = unitBoundary(offset);
   if (offset < 4) return -1;
-  *codePoint = unitAt(data, offset - 4);
+  *codePoint = loadUnit32(data, offset - 4);
   return offset - 4;
 }
 

@@ -1,31 +1,188 @@
 #include "quon/text/Transcode.h"
 
+#include <cstring>
 #include <new>
+#include <type_traits>
 
-#include "quon/text/CodePointReader.h"
+#include "quon/text/CLatin1CharEncoding.h"
+#include "quon/text/CUTF16CharEncoding.h"
+#include "quon/text/CUTF32CharEncoding.h"
+#include "quon/text/CUTF8CharEncoding.h"
+#include "quon/text/Codecs.h"
 #include "quon/text/IString.h"
 
 namespace quon {
+namespace {
+
+using internal::Latin1Codec;
+using internal::UTF16Codec;
+using internal::UTF32Codec;
+using internal::UTF8Codec;
+
+// Calls |sink| with every code point of |data|, skipping malformed units as
+// decodeNext does.
+template <class From, class Sink>
+inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink) {
+  int p = 0;
+  while (p < size) {
+    if (std::is_same<From, UTF8Codec>::value && data[p] < 0x80) {
+      // A run of ASCII, four bytes at a time once it is under way.
+      sink(data[p++]);
+      while (p + 4 <= size && (internal::loadUnit32(data, p) & 0x80808080u) == 0) {
+        sink(data[p]);
+        sink(data[p + 1]);
+        sink(data[p + 2]);
+        sink(data[p + 3]);
+        p += 4;
+      }
+      continue;
+    }
+    unsigned int codePoint;
+    int step = From::decodeAt(data, p, size, &codePoint);
+    if (step < 0) {
+      p += From::kUnit;
+      continue;
+    }
+    sink(codePoint);
+    p += step;
+  }
+}
+
+// The same through an encoding object, 16 code points per call.
+template <class Sink>
+void forEachCodePoint(const ICharEncoding& from, const unsigned char* data, int size,
+                      Sink& sink) {
+  unsigned int chunk[16];
+  int count = 0;
+  int offset = 0;
+  do {
+    offset = from.decodeForward(chunk, 16, &count, data, size, offset, nullptr);
+    for (int i = 0; i < count; ++i) sink(chunk[i]);
+  } while (count == 16);
+}
+
+template <class From, class To>
+TranscodedSize measureDirect(const unsigned char* data, int size) {
+  TranscodedSize result{0, 0};
+  auto sink = [&result](unsigned int codePoint) {
+    int bytes = To::encodedSize(codePoint);
+    if (bytes > 0) {
+      result.byteSize += bytes;
+      ++result.length;
+    }
+  };
+  forEachCodePoint<From>(data, size, sink);
+  return result;
+}
+
+template <class From, class To>
+int fillDirect(const unsigned char* data, int size, unsigned char* out) {
+  unsigned char* at = out;
+  auto sink = [&at](unsigned int codePoint) { at += To::put(codePoint, at); };
+  forEachCodePoint<From>(data, size, sink);
+  return static_cast<int>(at - out);
+}
+
+using MeasureFunction = TranscodedSize (*)(const unsigned char*, int);
+using FillFunction = int (*)(const unsigned char*, int, unsigned char*);
+
+template <class From>
+struct DirectRow {
+  MeasureFunction measure[4] = {&measureDirect<From, UTF8Codec>,
+                                &measureDirect<From, UTF16Codec>,
+                                &measureDirect<From, UTF32Codec>,
+                                &measureDirect<From, Latin1Codec>};
+  FillFunction fill[4] = {&fillDirect<From, UTF8Codec>, &fillDirect<From, UTF16Codec>,
+                          &fillDirect<From, UTF32Codec>, &fillDirect<From, Latin1Codec>};
+};
+
+struct DirectTable {
+  DirectRow<UTF8Codec> utf8;
+  DirectRow<UTF16Codec> utf16;
+  DirectRow<UTF32Codec> utf32;
+  DirectRow<Latin1Codec> latin1;
+};
+
+constexpr DirectTable kDirect{};
+
+// The row or column of an encoding in the table, -1 for the code page.
+int directIndex(const ICharEncoding& encoding) {
+  switch (encoding.getId()) {
+    case CUTF8CharEncoding::kId: return 0;
+    case CUTF16CharEncoding::kId: return 1;
+    case CUTF32CharEncoding::kId: return 2;
+    case CLatin1CharEncoding::kId: return 3;
+    default: return -1;
+  }
+}
+
+MeasureFunction directMeasure(int from, int to) {
+  switch (from) {
+    case 0: return kDirect.utf8.measure[to];
+    case 1: return kDirect.utf16.measure[to];
+    case 2: return kDirect.utf32.measure[to];
+    default: return kDirect.latin1.measure[to];
+  }
+}
+
+FillFunction directFill(int from, int to) {
+  switch (from) {
+    case 0: return kDirect.utf8.fill[to];
+    case 1: return kDirect.utf16.fill[to];
+    case 2: return kDirect.utf32.fill[to];
+    default: return kDirect.latin1.fill[to];
+  }
+}
+
+}  // namespace
+
+TranscodedSize measureTranscoded(const ICharEncoding& from, const void* data, int byteSize,
+                                 const ICharEncoding& to) {
+  const unsigned char* bytes = static_cast<const unsigned char*>(data);
+  int fromIndex = directIndex(from);
+  int toIndex = directIndex(to);
+  if (fromIndex >= 0 && toIndex >= 0) return directMeasure(fromIndex, toIndex)(bytes, byteSize);
+  TranscodedSize result{0, 0};
+  auto sink = [&](unsigned int codePoint) {
+    int size = to.getEncodedSize(codePoint);
+    if (size > 0) {
+      result.byteSize += size;
+      ++result.length;
+    }
+  };
+  forEachCodePoint(from, bytes, byteSize, sink);
+  return result;
+}
+
+int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
+                  const ICharEncoding& to, unsigned char* out) {
+  const unsigned char* bytes = static_cast<const unsigned char*>(data);
+  int fromIndex = directIndex(from);
+  int toIndex = directIndex(to);
+  if (fromIndex >= 0 && toIndex >= 0) return directFill(fromIndex, toIndex)(bytes, byteSize, out);
+  // Encoding objects check the room they write into; every code point that
+  // has a size fits in the measured buffer.
+  int offset = 0;
+  const int room = 0x7FFFFFFF;
+  auto sink = [&](unsigned int codePoint) { offset = to.encode(codePoint, out, room, offset); };
+  forEachCodePoint(from, bytes, byteSize, sink);
+  return offset;
+}
 
 TranscodedText transcode(const IString& source, const ICharEncoding& target) {
-  // Sized exactly in a first pass, filled in a second.
-  CodePointReader reader(source);
-  int byteSize = 0;
-  int length = 0;
-  while (reader.next()) {
-    int size = target.getEncodedSize(reader.current());
-    if (size > 0) {
-      byteSize += size;
-      ++length;
-    }
-  }
-  int bufferSize = byteSize + target.getEncodedSize(0);
-  unsigned char* data = static_cast<unsigned char*>(::operator new(bufferSize));
-  reader.seek(StringPosition::START);
-  int offset = 0;
-  while (reader.next()) offset = target.encode(reader.current(), data, byteSize, offset);
-  target.encode(0, data, bufferSize, offset);
-  return {data, byteSize, length};
+  P<ICharEncoding> from = source.getEncoding();
+  const void* data = source.getData();
+  int byteSize = source.getByteSize();
+  TranscodedSize size = measureTranscoded(*from, data, byteSize, target);
+  int bufferSize = size.byteSize + target.getEncodedSize(0);
+  unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
+  // Well-formed text in its own encoding comes back byte for byte.
+  if (from->getId() == target.getId() && size.byteSize == byteSize)
+    std::memcpy(buffer, data, static_cast<std::size_t>(byteSize));
+  else
+    transcodeInto(*from, data, byteSize, target, buffer);
+  target.encode(0, buffer, bufferSize, size.byteSize);
+  return {buffer, size.byteSize, size.length};
 }
 
 }  // namespace quon

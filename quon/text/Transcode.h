@@ -7,6 +7,26 @@ namespace quon {
 
 class IString;
 
+// Moving text from one encoding to another. Code points that the target
+// cannot hold (encoded size 0 or less) are dropped; Latin-1 holds every code
+// point, writing "?" above 0xFF. Malformed source units are skipped, as the
+// decoders skip them. Between UTF-8, UTF-16, UTF-32 and Latin-1 the work is
+// done by inlined loops; the code page goes through its encoding object.
+
+struct TranscodedSize {
+  int byteSize;
+  int length;  // code points
+};
+
+// What the |byteSize| bytes of |data| in |from| take in |to|.
+TranscodedSize measureTranscoded(const ICharEncoding& from, const void* data, int byteSize,
+                                 const ICharEncoding& to);
+
+// Writes them into |out|, which has room for the measured byte size; returns
+// the bytes written.
+int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
+                  const ICharEncoding& to, unsigned char* out);
+
 // A new buffer of code units: |byteSize| bytes holding |length| code points,
 // followed by an encoded 0. It comes from ::operator new; its receiver frees
 // it with ::operator delete.
@@ -16,9 +36,7 @@ struct TranscodedText {
   int length;
 };
 
-// The code points of |source| encoded in |target|. Code points that |target|
-// cannot hold (encoded size 0 or less) are dropped; Latin-1 holds every code
-// point, writing "?" above 0xFF.
+// The code points of |source| in |target|, sized exactly before it is filled.
 TranscodedText transcode(const IString& source, const ICharEncoding& target);
 
 }  // namespace quon

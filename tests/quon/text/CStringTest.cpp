@@ -299,6 +299,10 @@ TEST(CStringTest, TranscodingKeepsWhatTheTargetHolds) {
        {0x41, 0xE9}},
       {"latin1 to code page", &getLatin1Encoding, {0x80, 0xFF}, &getCPEncoding, {0x80, 0xFF}},
       {"utf32 to utf8 beyond unicode", &getUTF32Encoding, {0x110000}, &getUTF8Encoding, {}},
+      {"utf8 to itself", &getUTF8Encoding, {0x41, 0xD800, 0x1F600}, &getUTF8Encoding,
+       {0x41, 0xD800, 0x1F600}},
+      {"utf16 to itself", &getUTF16Encoding, {0x41, 0x1F600}, &getUTF16Encoding,
+       {0x41, 0x1F600}},
       {"empty", &getUTF8Encoding, {}, &getUTF16Encoding, {}},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "quon/text/Transcode.h"
+#include "tests/quon/text/TextTestSupport.h"
+
+namespace quon {
+namespace {
+
+using testing::allEncodings;
+using testing::Bytes;
+
+// The general road: the source's chunk decoder and the target's encoder.
+Bytes throughEncodingObjects(const ICharEncoding& from, const Bytes& in,
+                             const ICharEncoding& to) {
+  Bytes out;
+  unsigned int chunk[16];
+  int count = 0;
+  int offset = 0;
+  do {
+    offset = from.decodeForward(chunk, 16, &count, in.data(), static_cast<int>(in.size()),
+                                offset, nullptr);
+    for (int i = 0; i < count; ++i) {
+      int size = to.getEncodedSize(chunk[i]);
+      if (size <= 0) continue;
+      std::size_t at = out.size();
+      out.resize(at + size);
+      to.encode(chunk[i], out.data(), static_cast<int>(out.size()), static_cast<int>(at));
+    }
+  } while (count == 16);
+  return out;
+}
+
+// The inlined loops between every pair of encodings give what the encoding
+// objects give, malformed input included.
+TEST(TranscodeTest, DirectLoopsAgreeWithTheEncodingObjects) {
+  std::mt19937 random(7);
+  static const unsigned char interesting[] = {0x00, 0x41, 0x7F, 0x80, 0xA9, 0xBF, 0xC2, 0xC3,
+                                              0xD8, 0xDC, 0xDE, 0xE2, 0xED, 0xF0, 0xF4, 0xFF};
+  for (int round = 0; round < 300; ++round) {
+    Bytes in(random() % 40);
+    for (unsigned char& byte : in) byte = interesting[random() % 16];
+    for (const auto& from : allEncodings()) {
+      for (const auto& to : allEncodings()) {
+        const ICharEncoding& source = *from.get();
+        const ICharEncoding& target = *to.get();
+        Bytes expected = throughEncodingObjects(source, in, target);
+        TranscodedSize size =
+            measureTranscoded(source, in.data(), static_cast<int>(in.size()), target);
+        Bytes out(size.byteSize + 1, 0xEE);
+        int written = transcodeInto(source, in.data(), static_cast<int>(in.size()), target,
+                                    out.data());
+        std::string trace = std::string(from.name) + " to " + to.name + ", round " +
+                            std::to_string(round);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(size.byteSize)) << trace;
+        ASSERT_EQ(size.byteSize, written) << trace;
+        ASSERT_EQ(expected, Bytes(out.begin(), out.begin() + written)) << trace;
+        ASSERT_EQ(0xEE, out[written]) << trace;
+        int length = source.countChars(in.data(), static_cast<int>(in.size()), 0);
+        if (target.getId() == getUTF32Encoding()->getId() ||
+            target.getId() == getLatin1Encoding()->getId()) {
+          ASSERT_EQ(length, size.length) << trace;  // they hold every code point
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quon
