@@ -1,5 +1,5 @@
-// Building, trimming, replacing and case conversion of CString; each
-// raises CMethodNotImplementedError until it is written.
+// Building, trimming, replacing and case conversion of CString. Each raises
+// CMethodNotImplementedError until it is written.
 #include "quon/text/CString.h"
 
 namespace quon {

@@ -1,5 +1,5 @@
-// Comparison, collation, equality and prefix and suffix tests of CString; each
-// raises CMethodNotImplementedError until it is written.
+// Comparison, collation, equality and prefix and suffix tests of CString. Each raises
+// CMethodNotImplementedError until it is written.
 #include "quon/text/CString.h"
 
 namespace quon {

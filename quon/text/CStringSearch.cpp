@@ -1,5 +1,5 @@
-// Searches, tokens and counting of CString; each
-// raises CMethodNotImplementedError until it is written.
+// Searches, tokens and counting of CString. Each raises CMethodNotImplementedError until it is
+// written.
 #include "quon/text/CString.h"
 
 namespace quon {
