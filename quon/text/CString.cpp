@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "quon/core/CMethodNotImplementedError.h"
+#include "quon/core/Cast.h"
 #include "quon/text/CStringSlice.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
@@ -90,7 +91,7 @@ void CString::raiseNotImplemented(const wchar_t* method) const {
 }
 
 int CString::compareTo(IBase* other) const {
-  if (const IString* text = dynamic_cast<const IString*>(other)) return compare(text, 0, -1);
+  if (const IString* text = probeCast<IString>(other)) return compare(text, 0, -1);
   return typeid(*this).before(typeid(*other)) ? -1 : 1;
 }
 
