@@ -25,14 +25,26 @@ template <class From, class Sink>
 inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink) {
   int p = 0;
   while (p < size) {
+    // Runs of ASCII, four bytes (UTF-8) or two units (UTF-16) at a time once
+    // they are under way.
     if (std::is_same<From, UTF8Codec>::value && data[p] < 0x80) {
-      // A run of ASCII, four bytes at a time once it is under way.
       sink(data[p++]);
       while (p + 4 <= size && (internal::loadUnit32(data, p) & 0x80808080u) == 0) {
         sink(data[p]);
         sink(data[p + 1]);
         sink(data[p + 2]);
         sink(data[p + 3]);
+        p += 4;
+      }
+      continue;
+    }
+    if (std::is_same<From, UTF16Codec>::value && p + 2 <= size &&
+        internal::loadUnit16(data, p) < 0x80) {
+      sink(data[p]);
+      p += 2;
+      while (p + 4 <= size && (internal::loadUnit32(data, p) & 0xFF80FF80u) == 0) {
+        sink(data[p]);
+        sink(data[p + 2]);
         p += 4;
       }
       continue;
