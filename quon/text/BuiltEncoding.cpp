@@ -9,6 +9,7 @@ EncodedMeasure measureEncoded(const ICharEncoding& encoding, CodePointReader& te
   while (text.next()) {
     int size = encoding.getEncodedSize(text.current());
     if (size <= 0) {
+      if (text.current() > 0x10FFFF) continue;
       measure.fits = false;
       break;
     }

@@ -10,10 +10,10 @@ class CodePointReader;
 // What inserted text costs in the encoding of the string it goes into.
 struct EncodedMeasure {
   // Bytes and code points of the text in that encoding (up to the first code
-  // point that does not fit, when one does not).
+  // point that does not fit, when one does not), dropped ones not counted.
   int byteSize;
   int length;
-  // False when a code point has no form in the encoding.
+  // False when a code point has no form in the encoding but one in UTF-8.
   bool fits;
 };
 
@@ -25,7 +25,9 @@ struct EncodedMeasure {
 // surrogate values; the code page lacks what the run time cannot convert.
 //
 // Measures the code points that |text| yields from where it stands, in
-// |encoding|; stops at the first one that has no form there.
+// |encoding|; stops at the first one that has no form there but has one in
+// UTF-8. A code point that UTF-8 cannot hold either (above 0x10FFFF) is
+// dropped instead, as transcoding drops it: converting would not make it fit.
 EncodedMeasure measureEncoded(const ICharEncoding& encoding, CodePointReader& text);
 
 // Whether |codePoint| has a form in |encoding|.

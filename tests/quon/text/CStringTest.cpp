@@ -335,7 +335,8 @@ TEST(CStringTest, BuiltEncodingRule) {
     int length;
   } cases[] = {
       {"utf8 holds surrogates", &getUTF8Encoding, {0x41, 0xD800}, true, 4, 2},
-      {"utf8 lacks beyond unicode", &getUTF8Encoding, {0x41, 0x110000}, false, 1, 1},
+      {"utf8 drops beyond unicode", &getUTF8Encoding, {0x41, 0x110000, 0x42}, true, 2, 2},
+      {"utf16 drops beyond unicode", &getUTF16Encoding, {0x110000, 0x41}, true, 2, 1},
       {"utf16 lacks surrogates", &getUTF16Encoding, {0x41, 0xD800}, false, 2, 1},
       {"utf16 holds astral", &getUTF16Encoding, {0x1F600}, true, 4, 1},
       {"utf32 holds any value", &getUTF32Encoding, {0x110000, 0xFFFFFFFF}, true, 8, 2},
