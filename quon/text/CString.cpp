@@ -86,10 +86,6 @@ P<IString> CString::makeEmptyLatin1() {
   return P<IString>::adopt(new CString("", 0, BORROW));
 }
 
-void CString::raiseNotImplemented(const wchar_t* method) const {
-  throw CMethodNotImplementedError(String(method), const_cast<CString*>(this), nullptr);
-}
-
 int CString::compareTo(IBase* other) const {
   if (const IString* text = probeCast<IString>(other)) return compare(text, 0, -1);
   return typeid(*this).before(typeid(*other)) ? -1 : 1;

@@ -353,7 +353,6 @@ class CString : public CObject, public virtual IString {
   StringPosition resolveEnd(StringPosition position) const {
     return position.isEnd() ? endPosition() : position;
   }
-  [[noreturn]] void raiseNotImplemented(const wchar_t* method) const;
 
   const unsigned char* data_;
   int byteSize_;

@@ -1,263 +1,425 @@
-// Building, trimming, replacing and case conversion of CString. Each raises
-// CMethodNotImplementedError until it is written.
+// Building, trimming, replacing and case conversion of CString. Every
+// building operation goes through splice(); the forms differ only in what
+// they look for and what they insert.
 #include "quon/text/CString.h"
+#include "quon/text/CUTF16CharEncoding.h"
+#include "quon/text/CodePointMatcher.h"
+#include "quon/text/Occurrences.h"
+#include "quon/text/StringSplice.h"
+#include "quon/text/UTF16Scan.h"
+#include "quon/text/UnicodeTable.h"
 
 namespace quon {
+namespace {
 
-P<IString> CString::append(const wchar_t*) const {
-  raiseNotImplemented(L"append");
+constexpr CaseFold kExact = CaseFold::exact();
+
+// splice() over the occurrences that |Occurrences| finds.
+template <class Occurrences>
+class EachOccurrence {
+ public:
+  explicit EachOccurrence(Occurrences& occurrences) : occurrences_(occurrences) {}
+
+  bool operator()(const IString& target, StringPosition from, int, SpliceRange* range) {
+    Occurrence found = occurrences_.next(target, from);
+    *range = {found.start, found.end};
+    return found.which >= 0;
+  }
+
+ private:
+  Occurrences& occurrences_;
+};
+
+template <class Occurrences>
+P<IString> replaceEach(const IString& self, Occurrences&& occurrences, Insertion insertion) {
+  EachOccurrence<std::remove_reference_t<Occurrences>> each(occurrences);
+  return splice(self, each, insertion);
 }
 
-P<IString> CString::append(const char*) const {
-  raiseNotImplemented(L"append");
+// One range given by its start and count; on the UTF-8 copy the start is
+// found again by its index.
+class OneRange {
+ public:
+  OneRange(const IString& self, StringPosition start, int count)
+      : self_(self), start_(start), count_(count) {}
+
+  bool operator()(const IString& target, StringPosition, int number, SpliceRange* range) const {
+    if (number > 0) return false;
+    StringPosition from = &target == &self_ ? start_ : target.getPosition(start_.index);
+    *range = {from, target.movePosition(from, count_)};
+    return true;
+  }
+
+ private:
+  const IString& self_;
+  StringPosition start_;
+  int count_;
+};
+
+P<IString> replaceRangeOf(const IString& self, StringPosition start, int count,
+                          const TextArgument& text) {
+  // END is the end of the string, and a range never runs past it.
+  if (start.isEnd()) start = {self.getLength(), self.getByteSize()};
+  int rest = self.getLength() - start.index;
+  if (count < 0 || count > rest) count = rest;
+  OneRange range(self, start, count);
+  Insertion insertion(text);
+  return splice(self, range, insertion);
 }
 
-P<IString> CString::append(const IString*) const {
-  raiseNotImplemented(L"append");
+// The slice without the code points |matcher| takes at the start and/or
+// the end; the empty Latin-1 string when nothing is left.
+P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, bool atStart,
+                   bool atEnd) {
+  StringPosition from = StringPosition::START;
+  StringPosition to = StringPosition::END;
+  if (atStart) {
+    CodePointReader reader(self);
+    while (reader.next() && matcher.match(reader.current()) >= 0) {
+    }
+    from = reader.currentPosition();
+    if (from.isEnd()) return CString::makeEmptyLatin1();
+  }
+  if (atEnd) {
+    StringPosition last = StringPosition::END;
+    if (self.canStepBack()) {
+      CodePointReader reader(self, StringPosition::END, -1, CodePointReader::BACKWARD);
+      while (reader.next() && matcher.match(reader.current()) >= 0) {
+      }
+      last = reader.currentPosition();
+    } else {
+      CodePointReader reader(self, from);
+      while (reader.next()) {
+        if (matcher.match(reader.current()) < 0) last = reader.currentPosition();
+      }
+    }
+    if (last.isEnd()) return CString::makeEmptyLatin1();
+    to = self.movePosition(last, 1);
+  }
+  return self.substring(from, to);
 }
 
-P<IString> CString::prepend(const wchar_t*) const {
-  raiseNotImplemented(L"prepend");
+P<IString> trimmed(const IString& self, unsigned int codePoint, CaseFold fold, bool atStart,
+                   bool atEnd) {
+  return trimmed(self, CodePointMatcher(codePoint, fold), atStart, atEnd);
 }
 
-P<IString> CString::prepend(const char*) const {
-  raiseNotImplemented(L"prepend");
+template <class Set>
+P<IString> trimmed(const IString& self, Set& set, CaseFold fold, bool atStart, bool atEnd) {
+  return trimmed(self, CodePointMatcher(set, fold), atStart, atEnd);
 }
 
-P<IString> CString::prepend(const IString*) const {
-  raiseNotImplemented(L"prepend");
+// Case mapping of UTF-16 units without surrogates, which map to such units
+// again: one pass up to the first change, then one that maps the rest into
+// the new buffer. Null when a surrogate (or a mapping that leaves the
+// plane) calls for the general path.
+template <class Map>
+P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
+  const wchar_t* units = static_cast<const wchar_t*>(self.getData());
+  const int count = self.getByteSize() / 2;
+  *done = false;
+  int i = 0;
+  for (; i < count; ++i) {
+    unsigned int unit = units[i];
+    if (utf16::isSurrogate(unit)) return nullptr;
+    if (map(unit) != unit) break;
+  }
+  *done = true;
+  if (i == count) return P<IString>(const_cast<IString*>(&self));
+  wchar_t* mapped = static_cast<wchar_t*>(::operator new(2 * (count + 1)));
+  std::memcpy(mapped, units, 2 * static_cast<std::size_t>(i));
+  for (; i < count; ++i) {
+    unsigned int to = map(units[i]);
+    if (utf16::isSurrogate(units[i]) || to > 0xFFFF || utf16::isSurrogate(to)) {
+      ::operator delete(mapped);
+      *done = false;
+      return nullptr;
+    }
+    mapped[i] = static_cast<wchar_t>(to);
+  }
+  mapped[count] = 0;
+  return CString::make(mapped, 2 * count, self.getLength(), true,
+                       self.getEncoding().get(), CString::ADOPT);
 }
 
-P<IString> CString::replaceRange(StringPosition, int, const wchar_t*) const {
-  raiseNotImplemented(L"replaceRange");
+// Maps every code point with |map|, in the receiver's encoding. Mapped code
+// points without a form there are left out (the code page), and the length
+// counts those stored.
+template <class Map>
+P<IString> mapCase(const IString& self, const Map& map) {
+  if (self.isEmpty()) return P<IString>(const_cast<IString*>(&self));
+  if (self.hasEncodingId(CUTF16CharEncoding::kId)) {
+    bool done;
+    P<IString> mapped = mapUTF16Units(self, map, &done);
+    if (done) return mapped;
+  }
+  P<ICharEncoding> encoding = self.getEncoding();
+  CodePointReader reader(self);
+  int byteSize = 0;
+  int length = 0;
+  bool changed = false;
+  while (reader.next()) {
+    unsigned int to = map(reader.current());
+    changed |= to != reader.current();
+    int size = encoding->getEncodedSize(to);
+    if (size > 0) {
+      byteSize += size;
+      ++length;
+    }
+  }
+  if (!changed) return P<IString>(const_cast<IString*>(&self));
+  const int bufferSize = byteSize + encoding->getEncodedSize(0);
+  unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
+  int out = 0;
+  reader.seek(StringPosition::START);
+  while (reader.next()) out = encoding->encode(map(reader.current()), buffer, byteSize, out);
+  encoding->encode(0, buffer, bufferSize, out);
+  return CString::make(buffer, byteSize, length, true, encoding.get(), CString::ADOPT);
 }
 
+struct LowerCase {
+  const UnicodeTable& table;
+  unsigned int operator()(unsigned int c) const {
+    return static_cast<unsigned int>(table.mapLower(static_cast<int>(c)));
+  }
+};
+
+struct UpperCase {
+  const UnicodeTable& table;
+  unsigned int operator()(unsigned int c) const {
+    return static_cast<unsigned int>(table.mapUpper(static_cast<int>(c)));
+  }
+};
+
+}  // namespace
+
+// --- append, prepend, replaceRange ------------------------------------------
+
+P<IString> CString::append(const wchar_t* text) const {
+  return replaceRangeOf(*this, endPosition(), 0, text);
+}
+P<IString> CString::append(const char* text) const {
+  return replaceRangeOf(*this, endPosition(), 0, text);
+}
+P<IString> CString::append(const IString* text) const {
+  return replaceRangeOf(*this, endPosition(), 0, text);
+}
+P<IString> CString::prepend(const wchar_t* text) const {
+  return replaceRangeOf(*this, StringPosition::START, 0, text);
+}
+P<IString> CString::prepend(const char* text) const {
+  return replaceRangeOf(*this, StringPosition::START, 0, text);
+}
+P<IString> CString::prepend(const IString* text) const {
+  return replaceRangeOf(*this, StringPosition::START, 0, text);
+}
+
+P<IString> CString::replaceRange(StringPosition start, int count, const wchar_t* text) const {
+  return replaceRangeOf(*this, start, count, text);
+}
 P<IString> CString::replaceRange(int start, int count, const wchar_t* text) const {
   return replaceRange(getPosition(start), count, text);
 }
-
-P<IString> CString::replaceRange(StringPosition, int, const char*) const {
-  raiseNotImplemented(L"replaceRange");
+P<IString> CString::replaceRange(StringPosition start, int count, const char* text) const {
+  return replaceRangeOf(*this, start, count, text);
 }
-
 P<IString> CString::replaceRange(int start, int count, const char* text) const {
   return replaceRange(getPosition(start), count, text);
 }
-
-P<IString> CString::replaceRange(StringPosition, int, const IString*) const {
-  raiseNotImplemented(L"replaceRange");
+P<IString> CString::replaceRange(StringPosition start, int count, const IString* text) const {
+  return replaceRangeOf(*this, start, count, text);
 }
-
 P<IString> CString::replaceRange(int start, int count, const IString* text) const {
   return replaceRange(getPosition(start), count, text);
 }
 
-P<IString> CString::trim(unsigned int) const {
-  raiseNotImplemented(L"trim");
+// --- Trimming ---------------------------------------------------------------
+
+P<IString> CString::trim(unsigned int codePoint) const {
+  return trimmed(*this, codePoint, kExact, true, true);
+}
+P<IString> CString::trimIgnoreCase(unsigned int codePoint) const {
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), true, true);
+}
+P<IString> CString::trimStart(unsigned int codePoint) const {
+  return trimmed(*this, codePoint, kExact, true, false);
+}
+P<IString> CString::trimStartIgnoreCase(unsigned int codePoint) const {
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), true, false);
+}
+P<IString> CString::trimEnd(unsigned int codePoint) const {
+  return trimmed(*this, codePoint, kExact, false, true);
+}
+P<IString> CString::trimEndIgnoreCase(unsigned int codePoint) const {
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), false, true);
 }
 
-P<IString> CString::trimIgnoreCase(unsigned int) const {
-  raiseNotImplemented(L"trimIgnoreCase");
+P<IString> CString::trimAnyOf(WSet& set) const { return trimmed(*this, set, kExact, true, true); }
+P<IString> CString::trimAnyOf(CSet& set) const { return trimmed(*this, set, kExact, true, true); }
+P<IString> CString::trimAnyOf(USet& set) const { return trimmed(*this, set, kExact, true, true); }
+P<IString> CString::trimAnyOfIgnoreCase(WSet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+}
+P<IString> CString::trimAnyOfIgnoreCase(CSet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+}
+P<IString> CString::trimAnyOfIgnoreCase(USet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+}
+P<IString> CString::trimStartAnyOf(WSet& set) const {
+  return trimmed(*this, set, kExact, true, false);
+}
+P<IString> CString::trimStartAnyOf(CSet& set) const {
+  return trimmed(*this, set, kExact, true, false);
+}
+P<IString> CString::trimStartAnyOf(USet& set) const {
+  return trimmed(*this, set, kExact, true, false);
+}
+P<IString> CString::trimStartAnyOfIgnoreCase(WSet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+}
+P<IString> CString::trimStartAnyOfIgnoreCase(CSet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+}
+P<IString> CString::trimStartAnyOfIgnoreCase(USet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+}
+P<IString> CString::trimEndAnyOf(WSet& set) const {
+  return trimmed(*this, set, kExact, false, true);
+}
+P<IString> CString::trimEndAnyOf(CSet& set) const {
+  return trimmed(*this, set, kExact, false, true);
+}
+P<IString> CString::trimEndAnyOf(USet& set) const {
+  return trimmed(*this, set, kExact, false, true);
+}
+P<IString> CString::trimEndAnyOfIgnoreCase(WSet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+}
+P<IString> CString::trimEndAnyOfIgnoreCase(CSet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+}
+P<IString> CString::trimEndAnyOfIgnoreCase(USet& set) const {
+  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
 }
 
-P<IString> CString::trimStart(unsigned int) const {
-  raiseNotImplemented(L"trimStart");
+// --- Replacing every occurrence ----------------------------------------------
+
+P<IString> CString::replace(const wchar_t* find, const wchar_t* replacement) const {
+  return replaceEach(*this, TextOccurrences(find, kExact), Insertion(replacement));
+}
+P<IString> CString::replace(const char* find, const char* replacement) const {
+  return replaceEach(*this, TextOccurrences(find, kExact), Insertion(replacement));
+}
+P<IString> CString::replace(const IString* find, const IString* replacement) const {
+  return replaceEach(*this, TextOccurrences(find, kExact), Insertion(replacement));
+}
+P<IString> CString::replace(unsigned int find, unsigned int replacement) const {
+  CodePointMatcher matcher(find, kExact);
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
 }
 
-P<IString> CString::trimStartIgnoreCase(unsigned int) const {
-  raiseNotImplemented(L"trimStartIgnoreCase");
+P<IString> CString::replaceIgnoreCase(const wchar_t* find, const wchar_t* replacement) const {
+  return replaceEach(*this, TextOccurrences(find, CaseFold::ignoringCase()),
+                     Insertion(replacement));
+}
+P<IString> CString::replaceIgnoreCase(const char* find, const char* replacement) const {
+  return replaceEach(*this, TextOccurrences(find, CaseFold::ignoringCase()),
+                     Insertion(replacement));
+}
+P<IString> CString::replaceIgnoreCase(const IString* find, const IString* replacement) const {
+  return replaceEach(*this, TextOccurrences(find, CaseFold::ignoringCase()),
+                     Insertion(replacement));
+}
+P<IString> CString::replaceIgnoreCase(unsigned int find, unsigned int replacement) const {
+  CodePointMatcher matcher(find, CaseFold::ignoringCase());
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
 }
 
-P<IString> CString::trimEnd(unsigned int) const {
-  raiseNotImplemented(L"trimEnd");
+P<IString> CString::replaceAnyOf(WList& texts, const wchar_t* replacement) const {
+  ListArgument list(texts);
+  return replaceEach(*this, ListOccurrences(*this, list, kExact), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(CList& texts, const char* replacement) const {
+  ListArgument list(texts);
+  return replaceEach(*this, ListOccurrences(*this, list, kExact), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(SList& texts, const IString* replacement) const {
+  ListArgument list(texts);
+  return replaceEach(*this, ListOccurrences(*this, list, kExact), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(WSet& set, const IString* replacement) const {
+  CodePointMatcher matcher(set, kExact);
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(CSet& set, const IString* replacement) const {
+  CodePointMatcher matcher(set, kExact);
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(USet& set, const IString* replacement) const {
+  CodePointMatcher matcher(set, kExact);
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(WSet& set, unsigned int replacement) const {
+  CodePointMatcher matcher(set, kExact);
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(CSet& set, unsigned int replacement) const {
+  CodePointMatcher matcher(set, kExact);
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOf(USet& set, unsigned int replacement) const {
+  CodePointMatcher matcher(set, kExact);
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
 }
 
-P<IString> CString::trimEndIgnoreCase(unsigned int) const {
-  raiseNotImplemented(L"trimEndIgnoreCase");
+P<IString> CString::replaceAnyOfIgnoreCase(WList& texts, const wchar_t* replacement) const {
+  ListArgument list(texts);
+  return replaceEach(*this, ListOccurrences(*this, list, CaseFold::ignoringCase()),
+                     Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(CList& texts, const char* replacement) const {
+  ListArgument list(texts);
+  return replaceEach(*this, ListOccurrences(*this, list, CaseFold::ignoringCase()),
+                     Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(SList& texts, const IString* replacement) const {
+  ListArgument list(texts);
+  return replaceEach(*this, ListOccurrences(*this, list, CaseFold::ignoringCase()),
+                     Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(WSet& set, const IString* replacement) const {
+  CodePointMatcher matcher(set, CaseFold::ignoringCase());
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(CSet& set, const IString* replacement) const {
+  CodePointMatcher matcher(set, CaseFold::ignoringCase());
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(USet& set, const IString* replacement) const {
+  CodePointMatcher matcher(set, CaseFold::ignoringCase());
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(WSet& set, unsigned int replacement) const {
+  CodePointMatcher matcher(set, CaseFold::ignoringCase());
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(CSet& set, unsigned int replacement) const {
+  CodePointMatcher matcher(set, CaseFold::ignoringCase());
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
+}
+P<IString> CString::replaceAnyOfIgnoreCase(USet& set, unsigned int replacement) const {
+  CodePointMatcher matcher(set, CaseFold::ignoringCase());
+  return replaceEach(*this, CodePointOccurrences(matcher), Insertion(replacement));
 }
 
-P<IString> CString::trimAnyOf(WSet&) const {
-  raiseNotImplemented(L"trimAnyOf");
-}
-
-P<IString> CString::trimAnyOf(CSet&) const {
-  raiseNotImplemented(L"trimAnyOf");
-}
-
-P<IString> CString::trimAnyOf(USet&) const {
-  raiseNotImplemented(L"trimAnyOf");
-}
-
-P<IString> CString::trimAnyOfIgnoreCase(WSet&) const {
-  raiseNotImplemented(L"trimAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimAnyOfIgnoreCase(CSet&) const {
-  raiseNotImplemented(L"trimAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimAnyOfIgnoreCase(USet&) const {
-  raiseNotImplemented(L"trimAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimStartAnyOf(WSet&) const {
-  raiseNotImplemented(L"trimStartAnyOf");
-}
-
-P<IString> CString::trimStartAnyOf(CSet&) const {
-  raiseNotImplemented(L"trimStartAnyOf");
-}
-
-P<IString> CString::trimStartAnyOf(USet&) const {
-  raiseNotImplemented(L"trimStartAnyOf");
-}
-
-P<IString> CString::trimStartAnyOfIgnoreCase(WSet&) const {
-  raiseNotImplemented(L"trimStartAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimStartAnyOfIgnoreCase(CSet&) const {
-  raiseNotImplemented(L"trimStartAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimStartAnyOfIgnoreCase(USet&) const {
-  raiseNotImplemented(L"trimStartAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimEndAnyOf(WSet&) const {
-  raiseNotImplemented(L"trimEndAnyOf");
-}
-
-P<IString> CString::trimEndAnyOf(CSet&) const {
-  raiseNotImplemented(L"trimEndAnyOf");
-}
-
-P<IString> CString::trimEndAnyOf(USet&) const {
-  raiseNotImplemented(L"trimEndAnyOf");
-}
-
-P<IString> CString::trimEndAnyOfIgnoreCase(WSet&) const {
-  raiseNotImplemented(L"trimEndAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimEndAnyOfIgnoreCase(CSet&) const {
-  raiseNotImplemented(L"trimEndAnyOfIgnoreCase");
-}
-
-P<IString> CString::trimEndAnyOfIgnoreCase(USet&) const {
-  raiseNotImplemented(L"trimEndAnyOfIgnoreCase");
-}
-
-P<IString> CString::replace(const wchar_t*, const wchar_t*) const {
-  raiseNotImplemented(L"replace");
-}
-
-P<IString> CString::replace(const char*, const char*) const {
-  raiseNotImplemented(L"replace");
-}
-
-P<IString> CString::replace(const IString*, const IString*) const {
-  raiseNotImplemented(L"replace");
-}
-
-P<IString> CString::replace(unsigned int, unsigned int) const {
-  raiseNotImplemented(L"replace");
-}
-
-P<IString> CString::replaceIgnoreCase(const wchar_t*, const wchar_t*) const {
-  raiseNotImplemented(L"replaceIgnoreCase");
-}
-
-P<IString> CString::replaceIgnoreCase(const char*, const char*) const {
-  raiseNotImplemented(L"replaceIgnoreCase");
-}
-
-P<IString> CString::replaceIgnoreCase(const IString*, const IString*) const {
-  raiseNotImplemented(L"replaceIgnoreCase");
-}
-
-P<IString> CString::replaceIgnoreCase(unsigned int, unsigned int) const {
-  raiseNotImplemented(L"replaceIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOf(WList&, const wchar_t*) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(CList&, const char*) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(SList&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(WSet&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(CSet&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(USet&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(WSet&, unsigned int) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(CSet&, unsigned int) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOf(USet&, unsigned int) const {
-  raiseNotImplemented(L"replaceAnyOf");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(WList&, const wchar_t*) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(CList&, const char*) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(SList&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(WSet&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(CSet&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(USet&, const IString*) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(WSet&, unsigned int) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(CSet&, unsigned int) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
-
-P<IString> CString::replaceAnyOfIgnoreCase(USet&, unsigned int) const {
-  raiseNotImplemented(L"replaceAnyOfIgnoreCase");
-}
+// --- Case -------------------------------------------------------------------
 
 P<IString> CString::toLowerCase() const {
-  raiseNotImplemented(L"toLowerCase");
+  return mapCase(*this, LowerCase{UnicodeTable::instance()});
 }
-
 P<IString> CString::toUpperCase() const {
-  raiseNotImplemented(L"toUpperCase");
+  return mapCase(*this, UpperCase{UnicodeTable::instance()});
 }
 
 }  // namespace quon

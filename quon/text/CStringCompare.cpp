@@ -1,199 +1,174 @@
-// Comparison, collation, equality and prefix and suffix tests of CString. Each raises
-// CMethodNotImplementedError until it is written.
+// Comparison, collation, equality and prefix and suffix tests of CString. The
+// work is done once, in textsearch, for every form of the argument; the
+// index forms turn their index into a position first.
+#include <cwchar>
+
 #include "quon/text/CString.h"
+#include "quon/text/String.h"
+#include "quon/text/TextSearch.h"
 
 namespace quon {
+namespace {
 
-int CString::compare(const wchar_t*, StringPosition, int) const {
-  raiseNotImplemented(L"compare");
+constexpr CaseFold kExact = CaseFold::exact();
+
+// The sign of the run time's collation of the UTF-16 forms of both texts,
+// lower-cased first when ignoring case.
+int collateTexts(const IString& self, const TextArgument& text, bool ignoreCase) {
+  P<IString> mine(const_cast<IString*>(&self));
+  P<IString> other = text.toString();
+  if (ignoreCase) {
+    mine = mine->toLowerCase();
+    other = other->toLowerCase();
+  }
+  String a = String::toWCharString(String(mine));
+  String b = String::toWCharString(String(other));
+  return std::wcscoll(static_cast<const wchar_t*>(a->getData()),
+                      static_cast<const wchar_t*>(b->getData()));
 }
 
+}  // namespace
+
+int CString::compare(const wchar_t* text, StringPosition start, int count) const {
+  return textsearch::compare(*this, start, text, count, false, kExact);
+}
 int CString::compare(const wchar_t* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
-
-int CString::compare(const char*, StringPosition, int) const {
-  raiseNotImplemented(L"compare");
+int CString::compare(const char* text, StringPosition start, int count) const {
+  return textsearch::compare(*this, start, text, count, false, kExact);
 }
-
 int CString::compare(const char* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
-
-int CString::compare(const IString*, StringPosition, int) const {
-  raiseNotImplemented(L"compare");
+int CString::compare(const IString* text, StringPosition start, int count) const {
+  return textsearch::compare(*this, start, text, count, false, kExact);
 }
-
 int CString::compare(const IString* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
 
-int CString::compareIgnoreCase(const wchar_t*, StringPosition, int) const {
-  raiseNotImplemented(L"compareIgnoreCase");
+int CString::compareIgnoreCase(const wchar_t* text, StringPosition start, int count) const {
+  return textsearch::compare(*this, start, text, count, false, CaseFold::ignoringCase());
 }
-
 int CString::compareIgnoreCase(const wchar_t* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
-
-int CString::compareIgnoreCase(const char*, StringPosition, int) const {
-  raiseNotImplemented(L"compareIgnoreCase");
+int CString::compareIgnoreCase(const char* text, StringPosition start, int count) const {
+  return textsearch::compare(*this, start, text, count, false, CaseFold::ignoringCase());
 }
-
 int CString::compareIgnoreCase(const char* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
-
-int CString::compareIgnoreCase(const IString*, StringPosition, int) const {
-  raiseNotImplemented(L"compareIgnoreCase");
+int CString::compareIgnoreCase(const IString* text, StringPosition start, int count) const {
+  return textsearch::compare(*this, start, text, count, false, CaseFold::ignoringCase());
 }
-
 int CString::compareIgnoreCase(const IString* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
 
-int CString::collate(const wchar_t*) const {
-  raiseNotImplemented(L"collate");
+int CString::collate(const wchar_t* text) const { return collateTexts(*this, text, false); }
+int CString::collate(const char* text) const { return collateTexts(*this, text, false); }
+int CString::collate(const IString* text) const { return collateTexts(*this, text, false); }
+int CString::collateIgnoreCase(const wchar_t* text) const {
+  return collateTexts(*this, text, true);
+}
+int CString::collateIgnoreCase(const char* text) const { return collateTexts(*this, text, true); }
+int CString::collateIgnoreCase(const IString* text) const {
+  return collateTexts(*this, text, true);
 }
 
-int CString::collate(const char*) const {
-  raiseNotImplemented(L"collate");
+bool CString::equals(const wchar_t* text, StringPosition start, int count) const {
+  return textsearch::equals(*this, start, text, count, kExact);
 }
-
-int CString::collate(const IString*) const {
-  raiseNotImplemented(L"collate");
-}
-
-int CString::collateIgnoreCase(const wchar_t*) const {
-  raiseNotImplemented(L"collateIgnoreCase");
-}
-
-int CString::collateIgnoreCase(const char*) const {
-  raiseNotImplemented(L"collateIgnoreCase");
-}
-
-int CString::collateIgnoreCase(const IString*) const {
-  raiseNotImplemented(L"collateIgnoreCase");
-}
-
-bool CString::equals(const wchar_t*, StringPosition, int) const {
-  raiseNotImplemented(L"equals");
-}
-
 bool CString::equals(const wchar_t* text, int start, int count) const {
   return equals(text, getPosition(start), count);
 }
-
-bool CString::equals(const char*, StringPosition, int) const {
-  raiseNotImplemented(L"equals");
+bool CString::equals(const char* text, StringPosition start, int count) const {
+  return textsearch::equals(*this, start, text, count, kExact);
 }
-
 bool CString::equals(const char* text, int start, int count) const {
   return equals(text, getPosition(start), count);
 }
-
-bool CString::equals(const IString*, StringPosition, int) const {
-  raiseNotImplemented(L"equals");
+bool CString::equals(const IString* text, StringPosition start, int count) const {
+  return textsearch::equals(*this, start, text, count, kExact);
 }
-
 bool CString::equals(const IString* text, int start, int count) const {
   return equals(text, getPosition(start), count);
 }
 
-bool CString::equalsIgnoreCase(const wchar_t*, StringPosition, int) const {
-  raiseNotImplemented(L"equalsIgnoreCase");
+bool CString::equalsIgnoreCase(const wchar_t* text, StringPosition start, int count) const {
+  return textsearch::equals(*this, start, text, count, CaseFold::ignoringCase());
 }
-
 bool CString::equalsIgnoreCase(const wchar_t* text, int start, int count) const {
   return equalsIgnoreCase(text, getPosition(start), count);
 }
-
-bool CString::equalsIgnoreCase(const char*, StringPosition, int) const {
-  raiseNotImplemented(L"equalsIgnoreCase");
+bool CString::equalsIgnoreCase(const char* text, StringPosition start, int count) const {
+  return textsearch::equals(*this, start, text, count, CaseFold::ignoringCase());
 }
-
 bool CString::equalsIgnoreCase(const char* text, int start, int count) const {
   return equalsIgnoreCase(text, getPosition(start), count);
 }
-
-bool CString::equalsIgnoreCase(const IString*, StringPosition, int) const {
-  raiseNotImplemented(L"equalsIgnoreCase");
+bool CString::equalsIgnoreCase(const IString* text, StringPosition start, int count) const {
+  return textsearch::equals(*this, start, text, count, CaseFold::ignoringCase());
 }
-
 bool CString::equalsIgnoreCase(const IString* text, int start, int count) const {
   return equalsIgnoreCase(text, getPosition(start), count);
 }
 
-bool CString::startsWith(const wchar_t*, StringPosition) const {
-  raiseNotImplemented(L"startsWith");
+bool CString::startsWith(const wchar_t* text, StringPosition start) const {
+  return textsearch::compare(*this, start, text, -1, true, kExact) == 0;
 }
-
 bool CString::startsWith(const wchar_t* text, int start) const {
   return startsWith(text, getPosition(start));
 }
-
-bool CString::startsWith(const char*, StringPosition) const {
-  raiseNotImplemented(L"startsWith");
+bool CString::startsWith(const char* text, StringPosition start) const {
+  return textsearch::compare(*this, start, text, -1, true, kExact) == 0;
 }
-
 bool CString::startsWith(const char* text, int start) const {
   return startsWith(text, getPosition(start));
 }
-
-bool CString::startsWith(const IString*, StringPosition) const {
-  raiseNotImplemented(L"startsWith");
+bool CString::startsWith(const IString* text, StringPosition start) const {
+  return textsearch::compare(*this, start, text, -1, true, kExact) == 0;
 }
-
 bool CString::startsWith(const IString* text, int start) const {
   return startsWith(text, getPosition(start));
 }
 
-bool CString::startsWithIgnoreCase(const wchar_t*, StringPosition) const {
-  raiseNotImplemented(L"startsWithIgnoreCase");
+bool CString::startsWithIgnoreCase(const wchar_t* text, StringPosition start) const {
+  return textsearch::compare(*this, start, text, -1, true, CaseFold::ignoringCase()) == 0;
 }
-
 bool CString::startsWithIgnoreCase(const wchar_t* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
-
-bool CString::startsWithIgnoreCase(const char*, StringPosition) const {
-  raiseNotImplemented(L"startsWithIgnoreCase");
+bool CString::startsWithIgnoreCase(const char* text, StringPosition start) const {
+  return textsearch::compare(*this, start, text, -1, true, CaseFold::ignoringCase()) == 0;
 }
-
 bool CString::startsWithIgnoreCase(const char* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
-
-bool CString::startsWithIgnoreCase(const IString*, StringPosition) const {
-  raiseNotImplemented(L"startsWithIgnoreCase");
+bool CString::startsWithIgnoreCase(const IString* text, StringPosition start) const {
+  return textsearch::compare(*this, start, text, -1, true, CaseFold::ignoringCase()) == 0;
 }
-
 bool CString::startsWithIgnoreCase(const IString* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
 
-bool CString::endsWith(const wchar_t*) const {
-  raiseNotImplemented(L"endsWith");
+bool CString::endsWith(const wchar_t* text) const {
+  return textsearch::endsWith(*this, text, kExact);
 }
-
-bool CString::endsWith(const char*) const {
-  raiseNotImplemented(L"endsWith");
+bool CString::endsWith(const char* text) const { return textsearch::endsWith(*this, text, kExact); }
+bool CString::endsWith(const IString* text) const {
+  return textsearch::endsWith(*this, text, kExact);
 }
-
-bool CString::endsWith(const IString*) const {
-  raiseNotImplemented(L"endsWith");
+bool CString::endsWithIgnoreCase(const wchar_t* text) const {
+  return textsearch::endsWith(*this, text, CaseFold::ignoringCase());
 }
-
-bool CString::endsWithIgnoreCase(const wchar_t*) const {
-  raiseNotImplemented(L"endsWithIgnoreCase");
+bool CString::endsWithIgnoreCase(const char* text) const {
+  return textsearch::endsWith(*this, text, CaseFold::ignoringCase());
 }
-
-bool CString::endsWithIgnoreCase(const char*) const {
-  raiseNotImplemented(L"endsWithIgnoreCase");
-}
-
-bool CString::endsWithIgnoreCase(const IString*) const {
-  raiseNotImplemented(L"endsWithIgnoreCase");
+bool CString::endsWithIgnoreCase(const IString* text) const {
+  return textsearch::endsWith(*this, text, CaseFold::ignoringCase());
 }
 
 }  // namespace quon

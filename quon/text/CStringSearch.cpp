@@ -1,487 +1,500 @@
-// Searches, tokens and counting of CString. Each raises CMethodNotImplementedError until it is
-// written.
+// Searches, tokens and counting of CString. The work is done once, in
+// textsearch and the occurrence finders, for every form of the argument;
+// the index forms turn their index into a position first.
 #include "quon/text/CString.h"
+#include "quon/text/CodePointMatcher.h"
+#include "quon/text/Occurrences.h"
+#include "quon/text/TextSearch.h"
 
 namespace quon {
+namespace {
 
-StringPosition CString::find(unsigned int, StringPosition) const {
-  raiseNotImplemented(L"find");
+constexpr CaseFold kExact = CaseFold::exact();
+
+StringPosition findInList(const IString& self, const ListArgument& list, StringPosition start,
+                          CaseFold fold, int* matched) {
+  textsearch::ListFinder finder(self, list, fold, false);
+  Occurrence found = finder.next(start);
+  if (matched) *matched = found.which;
+  return found.start;
 }
 
+StringPosition findLastInList(const IString& self, const ListArgument& list,
+                              StringPosition start, CaseFold fold, int* matched) {
+  textsearch::ListFinder finder(self, list, fold, false);
+  Occurrence found = finder.last(start);
+  if (matched) *matched = found.which;
+  return found.start;
+}
+
+// The text from |position| up to the next occurrence (or the end), after
+// which |position| moves behind the occurrence (END when there is none);
+// null once |position| is END.
+template <class Occurrences>
+P<IString> tokenAt(const IString& self, StringPosition& position, Occurrences&& separators,
+                   int* matched) {
+  if (position.isEnd()) {
+    if (matched) *matched = -1;
+    return nullptr;
+  }
+  Occurrence separator = separators.next(self, position);
+  if (matched) *matched = separator.which;
+  P<IString> token = self.substring(position, separator.start);
+  position = separator.end;
+  return token;
+}
+
+// Non-overlapping occurrences, left to right.
+template <class Occurrences>
+int countOf(const IString& self, Occurrences&& occurrences) {
+  int n = 0;
+  for (Occurrence found = occurrences.next(self, StringPosition::START); found.which >= 0;
+       found = occurrences.next(self, found.end)) {
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+// --- find ------------------------------------------------------------------
+
+StringPosition CString::find(unsigned int codePoint, StringPosition start) const {
+  return textsearch::find(*this, start, CodePointMatcher(codePoint, kExact), nullptr);
+}
 StringPosition CString::find(unsigned int codePoint, int start) const {
   return find(codePoint, getPosition(start));
 }
-
-StringPosition CString::find(const wchar_t*, StringPosition) const {
-  raiseNotImplemented(L"find");
+StringPosition CString::find(const wchar_t* text, StringPosition start) const {
+  return textsearch::find(*this, start, text, kExact);
 }
-
 StringPosition CString::find(const wchar_t* text, int start) const {
   return find(text, getPosition(start));
 }
-
-StringPosition CString::find(const char*, StringPosition) const {
-  raiseNotImplemented(L"find");
+StringPosition CString::find(const char* text, StringPosition start) const {
+  return textsearch::find(*this, start, text, kExact);
 }
-
 StringPosition CString::find(const char* text, int start) const {
   return find(text, getPosition(start));
 }
-
-StringPosition CString::find(const IString*, StringPosition) const {
-  raiseNotImplemented(L"find");
+StringPosition CString::find(const IString* text, StringPosition start) const {
+  return textsearch::find(*this, start, text, kExact);
 }
-
 StringPosition CString::find(const IString* text, int start) const {
   return find(text, getPosition(start));
 }
 
-StringPosition CString::findIgnoreCase(unsigned int, StringPosition) const {
-  raiseNotImplemented(L"findIgnoreCase");
+StringPosition CString::findIgnoreCase(unsigned int codePoint, StringPosition start) const {
+  return textsearch::find(*this, start, CodePointMatcher(codePoint, CaseFold::ignoringCase()),
+                          nullptr);
 }
-
 StringPosition CString::findIgnoreCase(unsigned int codePoint, int start) const {
   return findIgnoreCase(codePoint, getPosition(start));
 }
-
-StringPosition CString::findIgnoreCase(const wchar_t*, StringPosition) const {
-  raiseNotImplemented(L"findIgnoreCase");
+StringPosition CString::findIgnoreCase(const wchar_t* text, StringPosition start) const {
+  return textsearch::find(*this, start, text, CaseFold::ignoringCase());
 }
-
 StringPosition CString::findIgnoreCase(const wchar_t* text, int start) const {
   return findIgnoreCase(text, getPosition(start));
 }
-
-StringPosition CString::findIgnoreCase(const char*, StringPosition) const {
-  raiseNotImplemented(L"findIgnoreCase");
+StringPosition CString::findIgnoreCase(const char* text, StringPosition start) const {
+  return textsearch::find(*this, start, text, CaseFold::ignoringCase());
 }
-
 StringPosition CString::findIgnoreCase(const char* text, int start) const {
   return findIgnoreCase(text, getPosition(start));
 }
-
-StringPosition CString::findIgnoreCase(const IString*, StringPosition) const {
-  raiseNotImplemented(L"findIgnoreCase");
+StringPosition CString::findIgnoreCase(const IString* text, StringPosition start) const {
+  return textsearch::find(*this, start, text, CaseFold::ignoringCase());
 }
-
 StringPosition CString::findIgnoreCase(const IString* text, int start) const {
   return findIgnoreCase(text, getPosition(start));
 }
 
-StringPosition CString::findAnyOf(WList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOf");
-}
+// --- findAnyOf -------------------------------------------------------------
 
+StringPosition CString::findAnyOf(WList& texts, StringPosition start, int* matched) const {
+  return findInList(*this, ListArgument(texts), start, kExact, matched);
+}
 StringPosition CString::findAnyOf(WList& texts, int start, int* matched) const {
   return findAnyOf(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOf(CList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOf");
+StringPosition CString::findAnyOf(CList& texts, StringPosition start, int* matched) const {
+  return findInList(*this, ListArgument(texts), start, kExact, matched);
 }
-
 StringPosition CString::findAnyOf(CList& texts, int start, int* matched) const {
   return findAnyOf(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOf(SList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOf");
+StringPosition CString::findAnyOf(SList& texts, StringPosition start, int* matched) const {
+  return findInList(*this, ListArgument(texts), start, kExact, matched);
 }
-
 StringPosition CString::findAnyOf(SList& texts, int start, int* matched) const {
   return findAnyOf(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOf(WSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOf");
+StringPosition CString::findAnyOf(WSet& set, StringPosition start, int* matched) const {
+  return textsearch::find(*this, start, CodePointMatcher(set, kExact), matched);
 }
-
 StringPosition CString::findAnyOf(WSet& set, int start, int* matched) const {
   return findAnyOf(set, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOf(CSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOf");
+StringPosition CString::findAnyOf(CSet& set, StringPosition start, int* matched) const {
+  return textsearch::find(*this, start, CodePointMatcher(set, kExact), matched);
 }
-
 StringPosition CString::findAnyOf(CSet& set, int start, int* matched) const {
   return findAnyOf(set, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOf(USet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOf");
+StringPosition CString::findAnyOf(USet& set, StringPosition start, int* matched) const {
+  return textsearch::find(*this, start, CodePointMatcher(set, kExact), matched);
 }
-
 StringPosition CString::findAnyOf(USet& set, int start, int* matched) const {
   return findAnyOf(set, getPosition(start), matched);
 }
 
-StringPosition CString::findAnyOfIgnoreCase(WList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOfIgnoreCase");
+StringPosition CString::findAnyOfIgnoreCase(WList& texts, StringPosition start,
+                                            int* matched) const {
+  return findInList(*this, ListArgument(texts), start, CaseFold::ignoringCase(), matched);
 }
-
 StringPosition CString::findAnyOfIgnoreCase(WList& texts, int start, int* matched) const {
   return findAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOfIgnoreCase(CList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOfIgnoreCase");
+StringPosition CString::findAnyOfIgnoreCase(CList& texts, StringPosition start,
+                                            int* matched) const {
+  return findInList(*this, ListArgument(texts), start, CaseFold::ignoringCase(), matched);
 }
-
 StringPosition CString::findAnyOfIgnoreCase(CList& texts, int start, int* matched) const {
   return findAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOfIgnoreCase(SList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOfIgnoreCase");
+StringPosition CString::findAnyOfIgnoreCase(SList& texts, StringPosition start,
+                                            int* matched) const {
+  return findInList(*this, ListArgument(texts), start, CaseFold::ignoringCase(), matched);
 }
-
 StringPosition CString::findAnyOfIgnoreCase(SList& texts, int start, int* matched) const {
   return findAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOfIgnoreCase(WSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOfIgnoreCase");
+StringPosition CString::findAnyOfIgnoreCase(WSet& set, StringPosition start,
+                                            int* matched) const {
+  return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
-
 StringPosition CString::findAnyOfIgnoreCase(WSet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOfIgnoreCase(CSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOfIgnoreCase");
+StringPosition CString::findAnyOfIgnoreCase(CSet& set, StringPosition start,
+                                            int* matched) const {
+  return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
-
 StringPosition CString::findAnyOfIgnoreCase(CSet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
 }
-
-StringPosition CString::findAnyOfIgnoreCase(USet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findAnyOfIgnoreCase");
+StringPosition CString::findAnyOfIgnoreCase(USet& set, StringPosition start,
+                                            int* matched) const {
+  return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
-
 StringPosition CString::findAnyOfIgnoreCase(USet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
 }
 
-StringPosition CString::findLast(const wchar_t*, StringPosition) const {
-  raiseNotImplemented(L"findLast");
-}
+// --- findLast --------------------------------------------------------------
 
+StringPosition CString::findLast(const wchar_t* text, StringPosition start) const {
+  return textsearch::findLast(*this, start, text, kExact);
+}
 StringPosition CString::findLast(const wchar_t* text, int start) const {
   return findLast(text, getPosition(start));
 }
-
-StringPosition CString::findLast(const char*, StringPosition) const {
-  raiseNotImplemented(L"findLast");
+StringPosition CString::findLast(const char* text, StringPosition start) const {
+  return textsearch::findLast(*this, start, text, kExact);
 }
-
 StringPosition CString::findLast(const char* text, int start) const {
   return findLast(text, getPosition(start));
 }
-
-StringPosition CString::findLast(const IString*, StringPosition) const {
-  raiseNotImplemented(L"findLast");
+StringPosition CString::findLast(const IString* text, StringPosition start) const {
+  return textsearch::findLast(*this, start, text, kExact);
 }
-
 StringPosition CString::findLast(const IString* text, int start) const {
   return findLast(text, getPosition(start));
 }
-
-StringPosition CString::findLast(unsigned int, StringPosition) const {
-  raiseNotImplemented(L"findLast");
+StringPosition CString::findLast(unsigned int codePoint, StringPosition start) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(codePoint, kExact), nullptr);
 }
-
 StringPosition CString::findLast(unsigned int codePoint, int start) const {
   return findLast(codePoint, getPosition(start));
 }
 
-StringPosition CString::findLastIgnoreCase(const wchar_t*, StringPosition) const {
-  raiseNotImplemented(L"findLastIgnoreCase");
+StringPosition CString::findLastIgnoreCase(const wchar_t* text, StringPosition start) const {
+  return textsearch::findLast(*this, start, text, CaseFold::ignoringCase());
 }
-
 StringPosition CString::findLastIgnoreCase(const wchar_t* text, int start) const {
   return findLastIgnoreCase(text, getPosition(start));
 }
-
-StringPosition CString::findLastIgnoreCase(const char*, StringPosition) const {
-  raiseNotImplemented(L"findLastIgnoreCase");
+StringPosition CString::findLastIgnoreCase(const char* text, StringPosition start) const {
+  return textsearch::findLast(*this, start, text, CaseFold::ignoringCase());
 }
-
 StringPosition CString::findLastIgnoreCase(const char* text, int start) const {
   return findLastIgnoreCase(text, getPosition(start));
 }
-
-StringPosition CString::findLastIgnoreCase(const IString*, StringPosition) const {
-  raiseNotImplemented(L"findLastIgnoreCase");
+StringPosition CString::findLastIgnoreCase(const IString* text, StringPosition start) const {
+  return textsearch::findLast(*this, start, text, CaseFold::ignoringCase());
 }
-
 StringPosition CString::findLastIgnoreCase(const IString* text, int start) const {
   return findLastIgnoreCase(text, getPosition(start));
 }
-
-StringPosition CString::findLastIgnoreCase(unsigned int, StringPosition) const {
-  raiseNotImplemented(L"findLastIgnoreCase");
+StringPosition CString::findLastIgnoreCase(unsigned int codePoint, StringPosition start) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(codePoint, CaseFold::ignoringCase()),
+                              nullptr);
 }
-
 StringPosition CString::findLastIgnoreCase(unsigned int codePoint, int start) const {
   return findLastIgnoreCase(codePoint, getPosition(start));
 }
 
-StringPosition CString::findLastAnyOf(WList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOf");
-}
+// --- findLastAnyOf ---------------------------------------------------------
 
+StringPosition CString::findLastAnyOf(WList& texts, StringPosition start, int* matched) const {
+  return findLastInList(*this, ListArgument(texts), start, kExact, matched);
+}
 StringPosition CString::findLastAnyOf(WList& texts, int start, int* matched) const {
   return findLastAnyOf(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOf(CList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOf");
+StringPosition CString::findLastAnyOf(CList& texts, StringPosition start, int* matched) const {
+  return findLastInList(*this, ListArgument(texts), start, kExact, matched);
 }
-
 StringPosition CString::findLastAnyOf(CList& texts, int start, int* matched) const {
   return findLastAnyOf(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOf(SList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOf");
+StringPosition CString::findLastAnyOf(SList& texts, StringPosition start, int* matched) const {
+  return findLastInList(*this, ListArgument(texts), start, kExact, matched);
 }
-
 StringPosition CString::findLastAnyOf(SList& texts, int start, int* matched) const {
   return findLastAnyOf(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOf(WSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOf");
+StringPosition CString::findLastAnyOf(WSet& set, StringPosition start, int* matched) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(set, kExact), matched);
 }
-
 StringPosition CString::findLastAnyOf(WSet& set, int start, int* matched) const {
   return findLastAnyOf(set, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOf(CSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOf");
+StringPosition CString::findLastAnyOf(CSet& set, StringPosition start, int* matched) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(set, kExact), matched);
 }
-
 StringPosition CString::findLastAnyOf(CSet& set, int start, int* matched) const {
   return findLastAnyOf(set, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOf(USet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOf");
+StringPosition CString::findLastAnyOf(USet& set, StringPosition start, int* matched) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(set, kExact), matched);
 }
-
 StringPosition CString::findLastAnyOf(USet& set, int start, int* matched) const {
   return findLastAnyOf(set, getPosition(start), matched);
 }
 
-StringPosition CString::findLastAnyOfIgnoreCase(WList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOfIgnoreCase");
+StringPosition CString::findLastAnyOfIgnoreCase(WList& texts, StringPosition start,
+                                                int* matched) const {
+  return findLastInList(*this, ListArgument(texts), start, CaseFold::ignoringCase(), matched);
 }
-
 StringPosition CString::findLastAnyOfIgnoreCase(WList& texts, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOfIgnoreCase(CList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOfIgnoreCase");
+StringPosition CString::findLastAnyOfIgnoreCase(CList& texts, StringPosition start,
+                                                int* matched) const {
+  return findLastInList(*this, ListArgument(texts), start, CaseFold::ignoringCase(), matched);
 }
-
 StringPosition CString::findLastAnyOfIgnoreCase(CList& texts, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOfIgnoreCase(SList&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOfIgnoreCase");
+StringPosition CString::findLastAnyOfIgnoreCase(SList& texts, StringPosition start,
+                                                int* matched) const {
+  return findLastInList(*this, ListArgument(texts), start, CaseFold::ignoringCase(), matched);
 }
-
 StringPosition CString::findLastAnyOfIgnoreCase(SList& texts, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOfIgnoreCase(WSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOfIgnoreCase");
+StringPosition CString::findLastAnyOfIgnoreCase(WSet& set, StringPosition start,
+                                                int* matched) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()),
+                              matched);
 }
-
 StringPosition CString::findLastAnyOfIgnoreCase(WSet& set, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(set, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOfIgnoreCase(CSet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOfIgnoreCase");
+StringPosition CString::findLastAnyOfIgnoreCase(CSet& set, StringPosition start,
+                                                int* matched) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()),
+                              matched);
 }
-
 StringPosition CString::findLastAnyOfIgnoreCase(CSet& set, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(set, getPosition(start), matched);
 }
-
-StringPosition CString::findLastAnyOfIgnoreCase(USet&, StringPosition, int*) const {
-  raiseNotImplemented(L"findLastAnyOfIgnoreCase");
+StringPosition CString::findLastAnyOfIgnoreCase(USet& set, StringPosition start,
+                                                int* matched) const {
+  return textsearch::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()),
+                              matched);
 }
-
 StringPosition CString::findLastAnyOfIgnoreCase(USet& set, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(set, getPosition(start), matched);
 }
 
-P<IString> CString::nextToken(StringPosition&, const wchar_t*) const {
-  raiseNotImplemented(L"nextToken");
+// --- Tokens ----------------------------------------------------------------
+
+P<IString> CString::nextToken(StringPosition& position, const wchar_t* separator) const {
+  return tokenAt(*this, position, TextOccurrences(separator, kExact), nullptr);
+}
+P<IString> CString::nextToken(StringPosition& position, const char* separator) const {
+  return tokenAt(*this, position, TextOccurrences(separator, kExact), nullptr);
+}
+P<IString> CString::nextToken(StringPosition& position, const IString* separator) const {
+  return tokenAt(*this, position, TextOccurrences(separator, kExact), nullptr);
+}
+P<IString> CString::nextToken(StringPosition& position, unsigned int separator) const {
+  CodePointMatcher matcher(separator, kExact);
+  return tokenAt(*this, position, CodePointOccurrences(matcher), nullptr);
 }
 
-P<IString> CString::nextToken(StringPosition&, const char*) const {
-  raiseNotImplemented(L"nextToken");
+P<IString> CString::nextTokenIgnoreCase(StringPosition& position,
+                                        const wchar_t* separator) const {
+  return tokenAt(*this, position, TextOccurrences(separator, CaseFold::ignoringCase()), nullptr);
+}
+P<IString> CString::nextTokenIgnoreCase(StringPosition& position, const char* separator) const {
+  return tokenAt(*this, position, TextOccurrences(separator, CaseFold::ignoringCase()), nullptr);
+}
+P<IString> CString::nextTokenIgnoreCase(StringPosition& position,
+                                        const IString* separator) const {
+  return tokenAt(*this, position, TextOccurrences(separator, CaseFold::ignoringCase()), nullptr);
+}
+P<IString> CString::nextTokenIgnoreCase(StringPosition& position, unsigned int separator) const {
+  CodePointMatcher matcher(separator, CaseFold::ignoringCase());
+  return tokenAt(*this, position, CodePointOccurrences(matcher), nullptr);
 }
 
-P<IString> CString::nextToken(StringPosition&, const IString*) const {
-  raiseNotImplemented(L"nextToken");
+P<IString> CString::nextTokenAnyOf(StringPosition& position, WList& separators,
+                                   int* matched) const {
+  ListArgument list(separators);
+  return tokenAt(*this, position, ListOccurrences(*this, list, kExact), matched);
+}
+P<IString> CString::nextTokenAnyOf(StringPosition& position, CList& separators,
+                                   int* matched) const {
+  ListArgument list(separators);
+  return tokenAt(*this, position, ListOccurrences(*this, list, kExact), matched);
+}
+P<IString> CString::nextTokenAnyOf(StringPosition& position, SList& separators,
+                                   int* matched) const {
+  ListArgument list(separators);
+  return tokenAt(*this, position, ListOccurrences(*this, list, kExact), matched);
+}
+P<IString> CString::nextTokenAnyOf(StringPosition& position, WSet& separators,
+                                   int* matched) const {
+  CodePointMatcher matcher(separators, kExact);
+  return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
+}
+P<IString> CString::nextTokenAnyOf(StringPosition& position, CSet& separators,
+                                   int* matched) const {
+  CodePointMatcher matcher(separators, kExact);
+  return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
+}
+P<IString> CString::nextTokenAnyOf(StringPosition& position, USet& separators,
+                                   int* matched) const {
+  CodePointMatcher matcher(separators, kExact);
+  return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
 }
 
-P<IString> CString::nextToken(StringPosition&, unsigned int) const {
-  raiseNotImplemented(L"nextToken");
+P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, WList& separators,
+                                             int* matched) const {
+  ListArgument list(separators);
+  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()),
+                 matched);
+}
+P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, CList& separators,
+                                             int* matched) const {
+  ListArgument list(separators);
+  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()),
+                 matched);
+}
+P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, SList& separators,
+                                             int* matched) const {
+  ListArgument list(separators);
+  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()),
+                 matched);
+}
+P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, WSet& separators,
+                                             int* matched) const {
+  CodePointMatcher matcher(separators, CaseFold::ignoringCase());
+  return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
+}
+P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, CSet& separators,
+                                             int* matched) const {
+  CodePointMatcher matcher(separators, CaseFold::ignoringCase());
+  return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
+}
+P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, USet& separators,
+                                             int* matched) const {
+  CodePointMatcher matcher(separators, CaseFold::ignoringCase());
+  return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
 }
 
-P<IString> CString::nextTokenIgnoreCase(StringPosition&, const wchar_t*) const {
-  raiseNotImplemented(L"nextTokenIgnoreCase");
+// --- Counting --------------------------------------------------------------
+
+int CString::count(const wchar_t* text) const {
+  return countOf(*this, TextOccurrences(text, kExact));
+}
+int CString::count(const char* text) const { return countOf(*this, TextOccurrences(text, kExact)); }
+int CString::count(const IString* text) const {
+  return countOf(*this, TextOccurrences(text, kExact));
+}
+int CString::count(unsigned int codePoint) const {
+  return textsearch::count(*this, CodePointMatcher(codePoint, kExact));
 }
 
-P<IString> CString::nextTokenIgnoreCase(StringPosition&, const char*) const {
-  raiseNotImplemented(L"nextTokenIgnoreCase");
+int CString::countIgnoreCase(const wchar_t* text) const {
+  return countOf(*this, TextOccurrences(text, CaseFold::ignoringCase()));
+}
+int CString::countIgnoreCase(const char* text) const {
+  return countOf(*this, TextOccurrences(text, CaseFold::ignoringCase()));
+}
+int CString::countIgnoreCase(const IString* text) const {
+  return countOf(*this, TextOccurrences(text, CaseFold::ignoringCase()));
+}
+int CString::countIgnoreCase(unsigned int codePoint) const {
+  return textsearch::count(*this, CodePointMatcher(codePoint, CaseFold::ignoringCase()));
 }
 
-P<IString> CString::nextTokenIgnoreCase(StringPosition&, const IString*) const {
-  raiseNotImplemented(L"nextTokenIgnoreCase");
+int CString::countAnyOf(WList& texts) const {
+  ListArgument list(texts);
+  return countOf(*this, ListOccurrences(*this, list, kExact));
+}
+int CString::countAnyOf(CList& texts) const {
+  ListArgument list(texts);
+  return countOf(*this, ListOccurrences(*this, list, kExact));
+}
+int CString::countAnyOf(SList& texts) const {
+  ListArgument list(texts);
+  return countOf(*this, ListOccurrences(*this, list, kExact));
+}
+int CString::countAnyOf(WSet& set) const {
+  return textsearch::count(*this, CodePointMatcher(set, kExact));
+}
+int CString::countAnyOf(CSet& set) const {
+  return textsearch::count(*this, CodePointMatcher(set, kExact));
+}
+int CString::countAnyOf(USet& set) const {
+  return textsearch::count(*this, CodePointMatcher(set, kExact));
 }
 
-P<IString> CString::nextTokenIgnoreCase(StringPosition&, unsigned int) const {
-  raiseNotImplemented(L"nextTokenIgnoreCase");
+int CString::countAnyOfIgnoreCase(WList& texts) const {
+  ListArgument list(texts);
+  return countOf(*this, ListOccurrences(*this, list, CaseFold::ignoringCase()));
 }
-
-P<IString> CString::nextTokenAnyOf(StringPosition&, WList&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOf");
+int CString::countAnyOfIgnoreCase(CList& texts) const {
+  ListArgument list(texts);
+  return countOf(*this, ListOccurrences(*this, list, CaseFold::ignoringCase()));
 }
-
-P<IString> CString::nextTokenAnyOf(StringPosition&, CList&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOf");
+int CString::countAnyOfIgnoreCase(SList& texts) const {
+  ListArgument list(texts);
+  return countOf(*this, ListOccurrences(*this, list, CaseFold::ignoringCase()));
 }
-
-P<IString> CString::nextTokenAnyOf(StringPosition&, SList&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOf");
+int CString::countAnyOfIgnoreCase(WSet& set) const {
+  return textsearch::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
 }
-
-P<IString> CString::nextTokenAnyOf(StringPosition&, WSet&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOf");
+int CString::countAnyOfIgnoreCase(CSet& set) const {
+  return textsearch::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
 }
-
-P<IString> CString::nextTokenAnyOf(StringPosition&, CSet&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOf");
-}
-
-P<IString> CString::nextTokenAnyOf(StringPosition&, USet&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOf");
-}
-
-P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition&, WList&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOfIgnoreCase");
-}
-
-P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition&, CList&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOfIgnoreCase");
-}
-
-P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition&, SList&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOfIgnoreCase");
-}
-
-P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition&, WSet&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOfIgnoreCase");
-}
-
-P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition&, CSet&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOfIgnoreCase");
-}
-
-P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition&, USet&, int*) const {
-  raiseNotImplemented(L"nextTokenAnyOfIgnoreCase");
-}
-
-int CString::count(const wchar_t*) const {
-  raiseNotImplemented(L"count");
-}
-
-int CString::count(const char*) const {
-  raiseNotImplemented(L"count");
-}
-
-int CString::count(const IString*) const {
-  raiseNotImplemented(L"count");
-}
-
-int CString::count(unsigned int) const {
-  raiseNotImplemented(L"count");
-}
-
-int CString::countIgnoreCase(const wchar_t*) const {
-  raiseNotImplemented(L"countIgnoreCase");
-}
-
-int CString::countIgnoreCase(const char*) const {
-  raiseNotImplemented(L"countIgnoreCase");
-}
-
-int CString::countIgnoreCase(const IString*) const {
-  raiseNotImplemented(L"countIgnoreCase");
-}
-
-int CString::countIgnoreCase(unsigned int) const {
-  raiseNotImplemented(L"countIgnoreCase");
-}
-
-int CString::countAnyOf(WList&) const {
-  raiseNotImplemented(L"countAnyOf");
-}
-
-int CString::countAnyOf(CList&) const {
-  raiseNotImplemented(L"countAnyOf");
-}
-
-int CString::countAnyOf(SList&) const {
-  raiseNotImplemented(L"countAnyOf");
-}
-
-int CString::countAnyOf(WSet&) const {
-  raiseNotImplemented(L"countAnyOf");
-}
-
-int CString::countAnyOf(CSet&) const {
-  raiseNotImplemented(L"countAnyOf");
-}
-
-int CString::countAnyOf(USet&) const {
-  raiseNotImplemented(L"countAnyOf");
-}
-
-int CString::countAnyOfIgnoreCase(WList&) const {
-  raiseNotImplemented(L"countAnyOfIgnoreCase");
-}
-
-int CString::countAnyOfIgnoreCase(CList&) const {
-  raiseNotImplemented(L"countAnyOfIgnoreCase");
-}
-
-int CString::countAnyOfIgnoreCase(SList&) const {
-  raiseNotImplemented(L"countAnyOfIgnoreCase");
-}
-
-int CString::countAnyOfIgnoreCase(WSet&) const {
-  raiseNotImplemented(L"countAnyOfIgnoreCase");
-}
-
-int CString::countAnyOfIgnoreCase(CSet&) const {
-  raiseNotImplemented(L"countAnyOfIgnoreCase");
-}
-
-int CString::countAnyOfIgnoreCase(USet&) const {
-  raiseNotImplemented(L"countAnyOfIgnoreCase");
+int CString::countAnyOfIgnoreCase(USet& set) const {
+  return textsearch::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
 }
 
 }  // namespace quon
