@@ -177,9 +177,11 @@ P<IString> mapCase(const IString& self, const Map& map) {
   return CString::make(buffer, byteSize, length, true, encoding.get(), CString::ADOPT);
 }
 
+// The table's mappings, with ASCII, most of any text, answered inline.
 struct LowerCase {
   const UnicodeTable& table;
   unsigned int operator()(unsigned int c) const {
+    if (c < 0x80) return c - 'A' < 26u ? c + 32 : c;
     return static_cast<unsigned int>(table.mapLower(static_cast<int>(c)));
   }
 };
@@ -187,6 +189,7 @@ struct LowerCase {
 struct UpperCase {
   const UnicodeTable& table;
   unsigned int operator()(unsigned int c) const {
+    if (c < 0x80) return c - 'a' < 26u ? c - 32 : c;
     return static_cast<unsigned int>(table.mapUpper(static_cast<int>(c)));
   }
 };

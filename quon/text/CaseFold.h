@@ -17,8 +17,10 @@ class CaseFold {
   bool ignoresCase() const { return table_ != nullptr; }
 
   unsigned int operator()(unsigned int codePoint) const {
-    return table_ ? static_cast<unsigned int>(table_->mapLower(static_cast<int>(codePoint)))
-                  : codePoint;
+    if (!table_) return codePoint;
+    // ASCII, most of any text, without the table.
+    if (codePoint < 0x80) return codePoint - 'A' < 26u ? codePoint + 32 : codePoint;
+    return static_cast<unsigned int>(table_->mapLower(static_cast<int>(codePoint)));
   }
 
   bool same(unsigned int a, unsigned int b) const { return a == b || (*this)(a) == (*this)(b); }

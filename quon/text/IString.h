@@ -31,6 +31,18 @@ namespace quon {
 // - Ignore-case forms compare code points after the simple lower-case
 //   mapping of both sides.
 // Searches answer StringPosition::END when nothing is found.
+//
+// An empty text matches at its start position in find, findLast and the
+// list searches. Where matches are taken one after the other (count,
+// nextToken, replace and their AnyOf and IgnoreCase forms) an empty text or
+// list entry never matches, since it would match everywhere without
+// advancing: its count is 0, replacing it returns this string, and as the
+// only separator it leaves the rest of the string as one token.
+//
+// A building operation makes its result in this string's encoding; when an
+// inserted code point has no form there, the result is built in UTF-8
+// instead. Inserted code points above 0x10FFFF that the encoding cannot
+// hold are dropped.
 class IString : public virtual IComparable, public virtual IBase {
  public:
   using WList = TStringList<const wchar_t*>;
@@ -246,6 +258,7 @@ class IString : public virtual IComparable, public virtual IBase {
   virtual P<IString> prepend(const char* text) const = 0;
   virtual P<IString> prepend(const IString* text) const = 0;
   // A new string with |count| code points from |start| replaced by the text.
+  // END (or -1) as |start| is the end; a range past the end stops there.
   virtual P<IString> replaceRange(StringPosition start, int count,
                                   const wchar_t* text) const = 0;
   virtual P<IString> replaceRange(int start, int count, const wchar_t* text) const = 0;
@@ -257,9 +270,10 @@ class IString : public virtual IComparable, public virtual IBase {
 
   // --- Tokens --------------------------------------------------------------
 
-  // The text from |position| up to the next separator, after which
-  // |position| moves past the separator (to END after the last token); null
-  // once |position| is END.
+  // The text from |position| up to the next separator (a slice of this
+  // string), after which |position| moves past the separator (to END after
+  // the last token); null once |position| is END. Adjacent separators give
+  // an empty token, as does a separator at the end and the empty string.
   virtual P<IString> nextToken(StringPosition& position, const wchar_t* separator) const = 0;
   virtual P<IString> nextToken(StringPosition& position, const char* separator) const = 0;
   virtual P<IString> nextToken(StringPosition& position, const IString* separator) const = 0;
@@ -299,7 +313,7 @@ class IString : public virtual IComparable, public virtual IBase {
 
   // --- Counting ------------------------------------------------------------
 
-  // Non-overlapping occurrences of the text (not empty), or code points
+  // Non-overlapping occurrences of the text (0 for an empty one), or code points
   // equal to |codePoint|.
   virtual int count(const wchar_t* text) const = 0;
   virtual int count(const char* text) const = 0;

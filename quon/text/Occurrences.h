@@ -15,7 +15,7 @@ namespace quon {
 class TextOccurrences {
  public:
   TextOccurrences(const TextArgument& text, CaseFold fold)
-      : text_(text), fold_(fold), length_(text.isEmpty() ? 0 : text.length()) {}
+      : text_(text), fold_(fold), length_(text_.isEmpty() ? 0 : text_.length()) {}
 
   Occurrence next(const IString& self, StringPosition from) const {
     if (length_ == 0) return Occurrence::none();
