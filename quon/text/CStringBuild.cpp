@@ -1,6 +1,10 @@
 // Building, trimming, replacing and case conversion of CString. Every
 // building operation goes through splice(); the forms differ only in what
 // they look for and what they insert.
+#include <cstring>
+#include <new>
+#include <type_traits>
+
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointMatcher.h"
