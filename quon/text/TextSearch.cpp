@@ -74,6 +74,19 @@ StringPosition findByReaders(const IString& self, StringPosition from, const Tex
   return StringPosition::END;
 }
 
+// The first code point |reader| reads that |matcher| takes, with the
+// matching member's number in |member|; END when there is none.
+StringPosition firstMatch(CodePointReader& reader, const CodePointMatcher& matcher, int* member) {
+  while (reader.next()) {
+    int m = matcher.match(reader.current());
+    if (m >= 0) {
+      if (member) *member = m;
+      return reader.currentPosition();
+    }
+  }
+  return StringPosition::END;
+}
+
 }  // namespace
 
 int compare(const IString& self, StringPosition start, const TextArgument& text, int count,
@@ -188,14 +201,7 @@ StringPosition find(const IString& self, StringPosition start, const CodePointMa
     }
   }
   CodePointReader reader(self, from);
-  while (reader.next()) {
-    int m = matcher.match(reader.current());
-    if (m >= 0) {
-      if (member) *member = m;
-      return reader.currentPosition();
-    }
-  }
-  return StringPosition::END;
+  return firstMatch(reader, matcher, member);
 }
 
 StringPosition findLast(const IString& self, StringPosition start,
@@ -207,14 +213,7 @@ StringPosition findLast(const IString& self, StringPosition start,
                               ? StringPosition::END
                               : self.movePosition(start, 1);
     CodePointReader reader(self, from, -1, CodePointReader::BACKWARD);
-    while (reader.next()) {
-      int m = matcher.match(reader.current());
-      if (m >= 0) {
-        if (member) *member = m;
-        return reader.currentPosition();
-      }
-    }
-    return StringPosition::END;
+    return firstMatch(reader, matcher, member);
   }
   // The code page cannot step back: a forward scan keeps the last match.
   StringPosition last = StringPosition::END;
