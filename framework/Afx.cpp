@@ -22,6 +22,11 @@ HINSTANCE AfxGetInstanceHandle() {
   return app ? app->GetInstanceHandle() : nullptr;
 }
 
+HINSTANCE AfxGetResourceHandle() {
+  const HINSTANCE instance = AfxGetInstanceHandle();
+  return instance ? instance : GetModuleHandleW(nullptr);
+}
+
 CString AfxGetModuleFileName(HMODULE module) {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {

@@ -13,6 +13,10 @@ CWinApp* AfxGetApp();
 // The application's instance handle, or null before the entry has run.
 HINSTANCE AfxGetInstanceHandle();
 
+// The module whose resources the framework loads: the application's
+// instance, or the program's own module while there is none.
+HINSTANCE AfxGetResourceHandle();
+
 // The full path of |module|'s file (null: the program's), however long;
 // empty when it cannot be told.
 CString AfxGetModuleFileName(HMODULE module);

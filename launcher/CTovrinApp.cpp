@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/Afx.h"
+#include "launcher/CSplashWnd.h"
 #include "launcher/DotNet4.h"
 #include "launcher/ProductSettings.h"
 
@@ -65,8 +66,10 @@ BOOL CTovrinApp::InitInstance() {
 
   InitDriveLibrary(CString("SOFTWARE\\") + m_registryKey + L"\\drives");
 
-  // The splash picture is shown here, before the framework learns the
-  // product name.
+  // Blocks until the splash is gone; the framework learns the product name
+  // only afterwards.
+  CSplashWnd::EnableSplashScreen(TRUE);
+  CSplashWnd::ShowSplashScreen(TRUE, 1500, 60, nullptr);
 
   SetRegistryKey(m_registryKey);
   SetProfileName(L"");
@@ -83,6 +86,11 @@ BOOL CTovrinApp::InitInstance() {
     wxEntryCleanup();
   }
   return FALSE;
+}
+
+BOOL CTovrinApp::PreTranslateMessage(MSG* msg) {
+  if (CSplashWnd::FilterAppMessage(msg)) return TRUE;
+  return CWinApp::PreTranslateMessage(msg);
 }
 
 void CTovrinApp::ReadSettings() {

@@ -29,6 +29,8 @@ class CTovrinApp : public CWinApp {
 
   // The whole run; answers FALSE when it returns at all.
   BOOL InitInstance() override;
+  // Input that closes the splash is handled; the rest goes to the framework.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // The product's display name, which also captions the framework's message
   // boxes once InitInstance has named the application.

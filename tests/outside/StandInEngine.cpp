@@ -1,7 +1,9 @@
 // Stand-in for the engine library mvxcore.dll. StartZapit writes everything
 // it received to engine.dump beside the DLL, reading the record by its byte
-// offsets rather than through the launcher's declarations. Steered by
-// environment variables the test sets for the launcher it starts:
+// offsets rather than through the launcher's declarations, and how many
+// visible 400x300 pop-ups (splash windows) its process had when the DLL was
+// loaded. Steered by environment variables the test sets for the launcher it
+// starts:
 //   MVXCORE_STANDIN_RESULTS  "null": leave the results null; "fail": a block
 //                            whose first field is 0; else a block with 1
 //   MVXCORE_STANDIN_SETMODE  a mode number written into the record after the
@@ -145,6 +147,21 @@ std::wstring DumpSideBlock(const void* block, uint32_t mode) {
   return dump;
 }
 
+// Visible top-level pop-ups of 400 by 300 in this process when it loaded us.
+int g_popupsAtLoad = 0;
+
+BOOL CALLBACK CountPopup(HWND window, LPARAM) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  RECT rect;
+  if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+      (GetWindowLongW(window, GWL_STYLE) & WS_POPUP) && GetWindowRect(window, &rect) &&
+      rect.right - rect.left == 400 && rect.bottom - rect.top == 300) {
+    ++g_popupsAtLoad;
+  }
+  return TRUE;
+}
+
 struct Run {
   const void* params = nullptr;
   uint32_t mode = 0;
@@ -183,6 +200,7 @@ extern "C" __declspec(dllexport) void WINAPI StartZapit(void* params, void** res
   const uint32_t mode = Word(params, kModeOffset);
   if (const void* block = Pointer(params, kSideBlockOffset)) dump += DumpSideBlock(block, mode);
   dump += Line(L"resultsPointerOnEntry", *results ? L"set" : L"null");
+  dump += Line(L"popupsAtLoad", Number(g_popupsAtLoad));
 
   g_run = Run();
   g_run.params = params;
@@ -237,6 +255,9 @@ extern "C" __declspec(dllexport) void WINAPI FreeZapitResults(void* results) {
 #endif
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) standin::LogEvent(L"mvxcore loaded");
+  if (reason == DLL_PROCESS_ATTACH) {
+    EnumWindows(CountPopup, 0);
+    standin::LogEvent(L"mvxcore loaded");
+  }
   return TRUE;
 }

@@ -1,0 +1,107 @@
+#include "tests/support/Screen.h"
+
+#include <cstdlib>
+
+namespace testing_support {
+
+namespace {
+
+// The pixels of |bitmap| through a 32-bit top-down copy.
+Picture ReadBitmap(HBITMAP bitmap) {
+  Picture picture;
+  BITMAP info = {};
+  if (!GetObjectW(bitmap, sizeof(info), &info)) return picture;
+  BITMAPINFO format = {};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = info.bmWidth;
+  format.bmiHeader.biHeight = -info.bmHeight;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+  HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.data(), &format,
+                             DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != info.bmHeight) return picture;
+  for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+  picture.width = info.bmWidth;
+  picture.height = info.bmHeight;
+  picture.pixels = std::move(pixels);
+  return picture;
+}
+
+int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+
+struct PopupSearch {
+  DWORD processId;
+  int width;
+  int height;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CheckPopup(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<PopupSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  RECT rect;
+  if (owner == search->processId && IsWindowVisible(window) && (style & WS_POPUP) &&
+      !(style & (WS_CAPTION | WS_THICKFRAME)) && GetWindowRect(window, &rect) &&
+      rect.right - rect.left == search->width && rect.bottom - rect.top == search->height) {
+    search->found.push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+Picture CaptureScreen(const RECT& rect) {
+  Picture picture;
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  const bool copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  SelectObject(memory, previous);
+  if (copied) picture = ReadBitmap(bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+Picture LoadBitmapPicture(HMODULE module, int id) {
+  Picture picture;
+  auto bitmap = static_cast<HBITMAP>(
+      LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!bitmap) return picture;
+  picture = ReadBitmap(bitmap);
+  DeleteObject(bitmap);
+  return picture;
+}
+
+double Difference(const Picture& a, const Picture& b, int step) {
+  if (a.width != b.width || a.height != b.height || a.empty()) return 255.0;
+  double sum = 0.0;
+  long samples = 0;
+  for (int y = step / 2; y < a.height; y += step) {
+    for (int x = step / 2; x < a.width; x += step) {
+      for (int shift : {0, 8, 16}) {
+        sum += std::abs(Channel(a.At(x, y), shift) - Channel(b.At(x, y), shift));
+        ++samples;
+      }
+    }
+  }
+  return sum / samples;
+}
+
+std::vector<HWND> FindPopups(DWORD processId, int width, int height) {
+  PopupSearch search = {processId, width, height, {}};
+  EnumWindows(CheckPopup, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace testing_support
