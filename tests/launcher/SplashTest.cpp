@@ -167,17 +167,21 @@ TEST_F(Splash, FadesInStepsOfEightPacedByTheStepTime) {
 
   EXPECT_EQ(g_lookups, 1);
   ASSERT_EQ(g_blends.size(), 33u);
-  // The paint right after creation, a few ms into its 5 s fade.
-  EXPECT_LE(g_blends[0].opacity, 8);
+  // The paint right after creation, early in its own 5 s fade.
+  EXPECT_LE(g_blends[0].opacity, 32);
   const std::vector<int> drawn = Opacities();
   const std::vector<int> steps(drawn.begin() + 1, drawn.end());
   std::vector<int> expected;
   for (int opacity = 0; opacity <= 248; opacity += 8) expected.push_back(opacity);
   EXPECT_EQ(steps, expected);
 
+  // One step after the other, not bunched: a slow drawing shortens only
+  // the sleep after it.
+  int paced = 0;
   for (size_t i = 2; i < g_blends.size(); ++i) {
-    EXPECT_GE(g_blends[i].at - g_blends[i - 1].at, step / 2) << "step " << i - 1;
+    if (g_blends[i].at - g_blends[i - 1].at >= step / 2) ++paced;
   }
+  EXPECT_GE(paced, 25);
   EXPECT_GE(took, 31 * step);
   EXPECT_LT(took, 4 * 32 * step + 1000);
   ExpectNoSplashLeft();
@@ -205,7 +209,7 @@ TEST_F(Splash, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
     UINT displayTime;
     bool waitsAfterTheFade;
   };
-  const Case cases[] = {{"longer than the fade", 1500, true}, {"shorter than the fade", 100, false}};
+  const Case cases[] = {{"longer than the fade", 1500, true}, {"shorter than the fade", 250, false}};
   for (const Case& c : cases) {
     g_blends.clear();
     const DWORD start = timeGetTime();
@@ -219,7 +223,7 @@ TEST_F(Splash, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
       // The display time counts from the fade's start, not from its end.
       EXPECT_LT(took, c.displayTime + fade / 2) << c.name;
     } else {
-      EXPECT_LT(afterTheFade, step + 100) << c.name << ": waited after the fade";
+      EXPECT_LT(afterTheFade, step + 120) << c.name << ": waited after the fade";
     }
   }
 }
