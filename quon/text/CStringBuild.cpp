@@ -63,7 +63,7 @@ class OneRange {
 P<IString> replaceRangeOf(const IString& self, StringPosition start, int count,
                           const TextArgument& text) {
   // END is the end of the string, and a range never runs past it.
-  if (start.isEnd()) start = {self.getLength(), self.getByteSize()};
+  start = resolveEnd(self, start);
   int rest = self.getLength() - start.index;
   if (count < 0 || count > rest) count = rest;
   OneRange range(self, start, count);

@@ -421,6 +421,16 @@ class IString : public virtual IComparable, public virtual IBase {
   virtual int getByteSize() const = 0;
 };
 
+// {length, byteSize}: the end position of |text| itself.
+inline StringPosition endOf(const IString& text) {
+  return {text.getLength(), text.getByteSize()};
+}
+
+// |position|, with END taken as the end of |text|.
+inline StringPosition resolveEnd(const IString& text, StringPosition position) {
+  return position.isEnd() ? endOf(text) : position;
+}
+
 }  // namespace quon
 
 #endif  // QUON_TEXT_ISTRING_H

@@ -12,12 +12,6 @@ namespace quon {
 namespace textsearch {
 namespace {
 
-StringPosition endOf(const IString& self) { return {self.getLength(), self.getByteSize()}; }
-
-StringPosition resolve(const IString& self, StringPosition position) {
-  return position.isEnd() ? endOf(self) : position;
-}
-
 // The units of a UTF-16 string.
 bool unitsOf(const IString& self, const wchar_t** units, int* count) {
   if (!self.hasEncodingId(CUTF16CharEncoding::kId)) return false;
@@ -91,7 +85,7 @@ StringPosition firstMatch(CodePointReader& reader, const CodePointMatcher& match
 
 int compare(const IString& self, StringPosition start, const TextArgument& text, int count,
             bool prefix, CaseFold fold) {
-  start = resolve(self, start);
+  start = resolveEnd(self, start);
   const wchar_t* units;
   int unitCount;
   const wchar_t* textUnits;
@@ -129,7 +123,7 @@ bool endsWith(const IString& self, const TextArgument& text, CaseFold fold) {
 
 StringPosition find(const IString& self, StringPosition start, const TextArgument& text,
                     CaseFold fold) {
-  StringPosition from = resolve(self, start);
+  StringPosition from = resolveEnd(self, start);
   int known = text.knownLength();
   if (known >= 0 && known > self.getLength() - from.index) return StringPosition::END;
   if (text.isEmpty()) return start;
@@ -172,7 +166,7 @@ StringPosition findLast(const IString& self, StringPosition start, const TextArg
 
 StringPosition find(const IString& self, StringPosition start, const CodePointMatcher& matcher,
                     int* member) {
-  StringPosition from = resolve(self, start);
+  StringPosition from = resolveEnd(self, start);
   if (member) *member = -1;
   unsigned int target;
   if (matcher.getSingleExact(&target)) {
@@ -269,7 +263,7 @@ Occurrence ListFinder::matchOf(int entry, StringPosition start) const {
 }
 
 Occurrence ListFinder::next(StringPosition start) {
-  const int from = resolve(*self_, start).index;
+  const int from = resolveEnd(*self_, start).index;
   if (from < lastStart_) restart(*self_);
   lastStart_ = from;
   StringPosition best = StringPosition::END;
