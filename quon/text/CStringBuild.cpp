@@ -7,6 +7,7 @@
 
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
+#include "quon/text/CaseFold.h"
 #include "quon/text/CodePointMatcher.h"
 #include "quon/text/Occurrences.h"
 #include "quon/text/StringSplice.h"
@@ -181,15 +182,8 @@ P<IString> mapCase(const IString& self, const Map& map) {
   return CString::make(buffer, byteSize, length, true, encoding.get(), CString::ADOPT);
 }
 
-// The table's mappings, with ASCII, most of any text, answered inline.
-struct LowerCase {
-  const UnicodeTable& table;
-  unsigned int operator()(unsigned int c) const {
-    if (c < 0x80) return c - 'A' < 26u ? c + 32 : c;
-    return static_cast<unsigned int>(table.mapLower(static_cast<int>(c)));
-  }
-};
-
+// The table's upper-case mapping, with ASCII, most of any text, answered
+// inline. Lower-casing is the ignore-case fold itself.
 struct UpperCase {
   const UnicodeTable& table;
   unsigned int operator()(unsigned int c) const {
@@ -423,7 +417,7 @@ P<IString> CString::replaceAnyOfIgnoreCase(USet& set, unsigned int replacement) 
 // --- Case -------------------------------------------------------------------
 
 P<IString> CString::toLowerCase() const {
-  return mapCase(*this, LowerCase{UnicodeTable::instance()});
+  return mapCase(*this, CaseFold::ignoringCase());
 }
 P<IString> CString::toUpperCase() const {
   return mapCase(*this, UpperCase{UnicodeTable::instance()});
