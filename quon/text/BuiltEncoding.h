@@ -30,11 +30,6 @@ struct EncodedMeasure {
 // dropped instead, as transcoding drops it: converting would not make it fit.
 EncodedMeasure measureEncoded(const ICharEncoding& encoding, CodePointReader& text);
 
-// Whether |codePoint| has a form in |encoding|.
-inline bool fitsEncoding(const ICharEncoding& encoding, unsigned int codePoint) {
-  return encoding.getEncodedSize(codePoint) > 0;
-}
-
 }  // namespace quon
 
 #endif  // QUON_TEXT_BUILTENCODING_H
