@@ -53,7 +53,6 @@ void CString::init(const void* data, int byteSize, int length, bool zeroTerminat
                    ICharEncoding* encoding, int mode) {
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   if (byteSize == -1) byteSize = encoding->getZeroTerminatedSize(bytes);
-  ownsData_ = false;
   if (mode == ADOPT || mode == BORROW) {
     data_ = bytes;
     zeroTerminated_ = zeroTerminated;
@@ -76,8 +75,8 @@ P<IString> CString::make(const void* data, int byteSize, int length, bool zeroTe
   return P<IString>::adopt(new CString(data, byteSize, length, zeroTerminated, encoding, mode));
 }
 
-P<IString> CString::toUTF8() const {
-  return P<IString>::adopt(new CString(*this, getUTF8Encoding().get()));
+P<IString> CString::toUTF8(const IString& source) {
+  return P<IString>::adopt(new CString(source, getUTF8Encoding().get()));
 }
 
 P<IString> CString::copy() const { return P<IString>::adopt(new CString(*this)); }

@@ -41,9 +41,9 @@ class CString : public CObject, public virtual IString {
   // Makers of the operations that return strings.
   static P<IString> make(const void* data, int byteSize, int length, bool zeroTerminated,
                          ICharEncoding* encoding, int mode);
-  // This string transcoded to UTF-8, which holds every code point up to
+  // |source| transcoded to UTF-8, which holds every code point up to
   // 0x10FFFF (surrogates included).
-  P<IString> toUTF8() const;
+  static P<IString> toUTF8(const IString& source);
   // An owned, zero-terminated copy.
   P<IString> copy() const;
   // An empty Latin-1 string over a constant text.

@@ -1,7 +1,6 @@
 #include "quon/text/StringSplice.h"
 
 #include "quon/text/BuiltEncoding.h"
-#include "quon/text/Encodings.h"
 
 namespace quon {
 
@@ -44,10 +43,6 @@ int Insertion::write(unsigned char* buffer, int bufferSize, int offset) {
   CodePointReader text = reader();
   while (text.next()) offset = encoding_->encode(text.current(), buffer, bufferSize, offset);
   return offset;
-}
-
-P<IString> toUTF8(const IString& receiver) {
-  return P<IString>::adopt(new CString(receiver, getUTF8Encoding().get()));
 }
 
 }  // namespace quon

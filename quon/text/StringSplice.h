@@ -55,9 +55,6 @@ struct SpliceRange {
   StringPosition to;
 };
 
-// The receiver as UTF-8: the encoding a built string falls back to.
-P<IString> toUTF8(const IString& receiver);
-
 // Builds a new string from |receiver| with every range that |findNext|
 // yields replaced by |insertion|. findNext(target, from, number, &range)
 // gives range number |number| of |target| at or after |from| (START first,
@@ -80,7 +77,7 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   }
   if (ranges == 0) return P<IString>(const_cast<IString*>(&receiver));
   P<ICharEncoding> encoding = receiver.getEncoding();
-  if (!insertion.measure(*encoding)) return splice(*toUTF8(receiver), findNext, insertion);
+  if (!insertion.measure(*encoding)) return splice(*CString::toUTF8(receiver), findNext, insertion);
 
   const int byteSize = receiver.getByteSize() - removedBytes + ranges * insertion.byteSize();
   const int length = receiver.getLength() - removedLength + ranges * insertion.length();

@@ -162,7 +162,7 @@ TEST(CStringTest, MalformedUnitsAreInvisible) {
     EXPECT_EQ(hex(CodePoints(c.codePoints.begin() + 1, c.codePoints.end())),
               hex(readAll(*text->substring(1, -1))));
     EXPECT_EQ(makeString(getUTF32Encoding().get(), c.codePoints)->hashCode(), text->hashCode());
-    EXPECT_EQ(hex(c.codePoints), hex(readAll(*dynamic_cast<CString&>(*text).toUTF8())));
+    EXPECT_EQ(hex(c.codePoints), hex(readAll(*CString::toUTF8(*text))));
   }
 }
 
@@ -357,7 +357,7 @@ TEST(CStringTest, BuiltEncodingRule) {
   }
   // What does not fit is built on the receiver's UTF-8 copy.
   P<IString> wide = makeString(getUTF16Encoding().get(), CodePoints{'a', 0x1F600});
-  P<IString> utf8 = dynamic_cast<CString&>(*wide).toUTF8();
+  P<IString> utf8 = CString::toUTF8(*wide);
   EXPECT_EQ(CUTF8CharEncoding::kId, utf8->getEncodingId());
   EXPECT_EQ(hex({'a', 0x1F600}), hex(readAll(*utf8)));
 }
