@@ -98,6 +98,8 @@ int fillDirect(const unsigned char* data, int size, unsigned char* out) {
 using MeasureFunction = TranscodedSize (*)(const unsigned char*, int);
 using FillFunction = int (*)(const unsigned char*, int, unsigned char*);
 
+// The direct loops by source (row) and target (column), in the order of
+// directIndex.
 template <class From>
 struct DirectRow {
   MeasureFunction measure[4] = {&measureDirect<From, UTF8Codec>,
@@ -108,16 +110,16 @@ struct DirectRow {
                           &fillDirect<From, UTF32Codec>, &fillDirect<From, Latin1Codec>};
 };
 
-struct DirectTable {
-  DirectRow<UTF8Codec> utf8;
-  DirectRow<UTF16Codec> utf16;
-  DirectRow<UTF32Codec> utf32;
-  DirectRow<Latin1Codec> latin1;
-};
+constexpr DirectRow<UTF8Codec> kFromUTF8{};
+constexpr DirectRow<UTF16Codec> kFromUTF16{};
+constexpr DirectRow<UTF32Codec> kFromUTF32{};
+constexpr DirectRow<Latin1Codec> kFromLatin1{};
+constexpr const MeasureFunction* kDirectMeasure[4] = {kFromUTF8.measure, kFromUTF16.measure,
+                                                      kFromUTF32.measure, kFromLatin1.measure};
+constexpr const FillFunction* kDirectFill[4] = {kFromUTF8.fill, kFromUTF16.fill,
+                                                kFromUTF32.fill, kFromLatin1.fill};
 
-constexpr DirectTable kDirect{};
-
-// The row or column of an encoding in the table, -1 for the code page.
+// The row or column of an encoding in the tables, -1 for the code page.
 int directIndex(const ICharEncoding& encoding) {
   switch (encoding.getId()) {
     case CUTF8CharEncoding::kId: return 0;
@@ -128,24 +130,6 @@ int directIndex(const ICharEncoding& encoding) {
   }
 }
 
-MeasureFunction directMeasure(int from, int to) {
-  switch (from) {
-    case 0: return kDirect.utf8.measure[to];
-    case 1: return kDirect.utf16.measure[to];
-    case 2: return kDirect.utf32.measure[to];
-    default: return kDirect.latin1.measure[to];
-  }
-}
-
-FillFunction directFill(int from, int to) {
-  switch (from) {
-    case 0: return kDirect.utf8.fill[to];
-    case 1: return kDirect.utf16.fill[to];
-    case 2: return kDirect.utf32.fill[to];
-    default: return kDirect.latin1.fill[to];
-  }
-}
-
 }  // namespace
 
 TranscodedSize measureTranscoded(const ICharEncoding& from, const void* data, int byteSize,
@@ -153,7 +137,7 @@ TranscodedSize measureTranscoded(const ICharEncoding& from, const void* data, in
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   int fromIndex = directIndex(from);
   int toIndex = directIndex(to);
-  if (fromIndex >= 0 && toIndex >= 0) return directMeasure(fromIndex, toIndex)(bytes, byteSize);
+  if (fromIndex >= 0 && toIndex >= 0) return kDirectMeasure[fromIndex][toIndex](bytes, byteSize);
   TranscodedSize result{0, 0};
   auto sink = [&](unsigned int codePoint) {
     int size = to.getEncodedSize(codePoint);
@@ -171,7 +155,7 @@ int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   int fromIndex = directIndex(from);
   int toIndex = directIndex(to);
-  if (fromIndex >= 0 && toIndex >= 0) return directFill(fromIndex, toIndex)(bytes, byteSize, out);
+  if (fromIndex >= 0 && toIndex >= 0) return kDirectFill[fromIndex][toIndex](bytes, byteSize, out);
   // Encoding objects check the room they write into; every code point that
   // has a size fits in the measured buffer.
   int offset = 0;
