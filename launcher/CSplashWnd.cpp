@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/CDC.h"
+#include "launcher/FindExport.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -16,11 +17,7 @@ constexpr DWORD kPaintFadeTime = 5000;
 CSplashWnd::BlendFunction LookUpAlphaBlend() {
   // Never freed: a later splash finds it loaded.
   const HMODULE library = LoadLibraryW(L"msimg32.dll");
-  if (!library) return nullptr;
-  // The detour through void (*)() is the conversion the compiler accepts
-  // between function types.
-  return reinterpret_cast<CSplashWnd::BlendFunction>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library, "AlphaBlend")));
+  return library ? FindExport<CSplashWnd::BlendFunction>(library, "AlphaBlend") : nullptr;
 }
 
 CSplashWnd::BlendLookup g_blendLookup = LookUpAlphaBlend;

@@ -3,18 +3,12 @@
 #include "framework/Afx.h"
 #include "launcher/CTovrinApp.h"
 #include "launcher/EngineExports.h"
+#include "launcher/FindExport.h"
 
 namespace {
 
 constexpr wchar_t kDriveLibrary[] = L"cvd_spti.dll";
 constexpr wchar_t kEngineLibrary[] = L"mvxcore.dll";
-
-// GetProcAddress's answer as the export's real type. The detour through
-// void (*)() is the conversion the compiler accepts between function types.
-template <class Proc>
-Proc FindExport(HMODULE module, const char* name) {
-  return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 void ReportLoadFailure(const wchar_t* message, const wchar_t* placeholder,
                        const wchar_t* library) {
