@@ -49,6 +49,10 @@ CTovrinApp::CTovrinApp(const ProductSettings& settings, bool singleInstance)
   for (int i = 0; i < 6; ++i) m_buildStrings[i] = settings.buildStrings[i];
 }
 
+BEGIN_MESSAGE_MAP(CTovrinApp, CWinApp)
+  ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
 BOOL CTovrinApp::InitInstance() {
   KeepWorkingFolderOutOfDllSearch();
 

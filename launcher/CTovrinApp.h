@@ -122,6 +122,9 @@ class CTovrinApp : public CWinApp {
   std::vector<std::unique_ptr<wchar_t[]>> m_pathCopies;
   std::unique_ptr<wchar_t*[]> m_audioItems;
   std::unique_ptr<EngineDataEntry[]> m_dataEntries;
+
+  // ID_HELP to the framework's help handler, nothing else.
+  DECLARE_MESSAGE_MAP()
 };
 
 #endif  // LAUNCHER_CTOVRINAPP_H

@@ -55,6 +55,13 @@ class TestApp : public CTovrinApp {
   }
   // What an engine may change in the record.
   using CTovrinApp::MutableEngineParams;
+
+  // How often the framework's help handler asked for the help program,
+  // which is never started.
+  int helpRequests = 0;
+
+ protected:
+  void WinHelp(DWORD_PTR, UINT) override { ++helpRequests; }
 };
 
 }  // namespace launcher_test
