@@ -34,11 +34,12 @@ void KeepWorkingFolderOutOfDllSearch() {
 
 }  // namespace
 
-CTovrinApp::CTovrinApp(const ProductSettings& settings) : CTovrinApp(settings, false) {}
+CTovrinApp::CTovrinApp(const ProductSettings& settings)
+    : CTovrinApp(settings, InstanceGuard::kNone) {}
 
-CTovrinApp::CTovrinApp(const ProductSettings& settings, bool singleInstance)
+CTovrinApp::CTovrinApp(const ProductSettings& settings, InstanceGuard guard)
     : m_settings(settings) {
-  if (singleInstance) {
+  if (guard == InstanceGuard::kMutex) {
     g_instanceMutex = CreateMutexW(nullptr, TRUE, kInstanceMutexName);
     m_alreadyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
   }

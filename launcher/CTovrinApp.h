@@ -88,7 +88,10 @@ class CTovrinApp : public CWinApp {
   EngineParams& MutableEngineParams() { return m_engineParams; }
 
  private:
-  CTovrinApp(const ProductSettings& settings, bool singleInstance);
+  // Whether the object takes part in the single-instance guard.
+  enum class InstanceGuard { kNone, kMutex };
+
+  CTovrinApp(const ProductSettings& settings, InstanceGuard guard);
 
   void LoadEngineLibrary();
   // A copy of |path| that lives until FreeEngineParamLists.
