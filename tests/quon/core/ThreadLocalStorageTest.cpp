@@ -12,14 +12,14 @@
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/core/P.h"
 #include "quon/core/ThreadLocalStorage.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
 
 namespace {
 
 using quon::CThreadLocalStorageManager;
 using quon::IBase;
 using quon::P;
-using quon_test::CTracked;
+using testing_support::CTracked;
 
 // A manager of its own, so that no other user's indices interfere.
 P<CThreadLocalStorageManager> newManager() {

@@ -1,15 +1,30 @@
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
-namespace quon_test {
+namespace testing_support {
 
-bool finishesWithin(unsigned milliseconds, std::function<void()> body) {
+std::wstring ProgramFolder() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length < buffer.size()) {
+      const std::wstring path(buffer.data(), length);
+      return path.substr(0, path.find_last_of(L"\\/") + 1);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+bool FinishesWithin(unsigned milliseconds, std::function<void()> body) {
   auto done = std::make_shared<std::promise<void>>();
   std::future<void> finished = done->get_future();
   std::thread worker([done, body] {
@@ -24,7 +39,7 @@ bool finishesWithin(unsigned milliseconds, std::function<void()> body) {
   return true;
 }
 
-void runTogether(int threads, const std::function<void(int)>& body) {
+void RunTogether(int threads, const std::function<void(int)>& body) {
   std::mutex mutex;
   std::condition_variable ready;
   int waiting = 0;
@@ -50,26 +65,20 @@ void runTogether(int threads, const std::function<void(int)>& body) {
   for (std::thread& worker : workers) worker.join();
 }
 
-std::wstring programFolder() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length < buffer.size()) {
-      std::wstring path(buffer.data(), length);
-      return path.substr(0, path.find_last_of(L"\\/") + 1);
-    }
-    buffer.resize(buffer.size() * 2);
-  }
+std::wstring UniqueName(const wchar_t* purpose) {
+  static std::atomic<int> counter(0);
+  return L"quon-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         std::to_wstring(++counter) + L"-" + purpose;
 }
 
-ChildProcess::ChildProcess(const std::wstring& arguments) : process_(nullptr) {
-  std::wstring program = programFolder() + L"quon_core_test_child.exe";
-  std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments) {
+  const std::wstring path = ProgramFolder() + program;
+  std::wstring commandLine = L"\"" + path + L"\" " + arguments;
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};
-  if (CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                     nullptr, &startup, &info)) {
+  if (CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                     &startup, &info)) {
     CloseHandle(info.hThread);
     process_ = info.hProcess;
   }
@@ -81,20 +90,14 @@ ChildProcess::~ChildProcess() {
   CloseHandle(process_);
 }
 
-bool ChildProcess::waitForExit(DWORD milliseconds) {
+bool ChildProcess::WaitForExit(DWORD milliseconds) {
   return WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
 }
 
-DWORD ChildProcess::exitCode() const {
+DWORD ChildProcess::ExitCode() const {
   DWORD code = 0;
   GetExitCodeProcess(process_, &code);
   return code;
 }
 
-std::wstring uniqueName(const wchar_t* purpose) {
-  static std::atomic<int> counter(0);
-  return L"quon-core-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-         std::to_wstring(++counter) + L"-" + purpose;
-}
-
-}  // namespace quon_test
+}  // namespace testing_support
