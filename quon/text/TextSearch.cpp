@@ -248,56 +248,67 @@ int count(const IString& self, const CodePointMatcher& matcher) {
 }
 
 ListFinder::ListFinder(const IString& self, const ListArgument& list, CaseFold fold,
-                       bool skipEmpty)
-    : self_(&self), list_(list), fold_(fold), skipEmpty_(skipEmpty), lastStart_(0), cached_() {}
+                       EmptyEntries empty)
+    : self_(&self), list_(list), fold_(fold), empty_(empty), firstEmpty_(-1),
+      entries_(inlineEntries_) {
+  const int count = list.count();
+  if (count > kInlineEntries) {
+    moreEntries_.reset(new Entry[count]);
+    entries_ = moreEntries_.get();
+  }
+  for (int i = 0; i < count; ++i) {
+    TextArgument item = list.item(i);
+    CodePointReader reader = item.reader();
+    entries_[i].first = reader.next() ? fold(reader.current()) : 0;
+    entries_[i].length = item.length();
+    if (entries_[i].length == 0 && firstEmpty_ < 0) firstEmpty_ = i;
+  }
+}
 
-void ListFinder::restart(const IString& self) {
-  self_ = &self;
-  lastStart_ = 0;
-  for (bool& cached : cached_) cached = false;
+bool ListFinder::matchesAt(int entry, StringPosition position) const {
+  // The first code point is known to match; a one-code-point entry is then
+  // a match, a longer one is compared whole.
+  if (entries_[entry].length == 1) return true;
+  return compare(*self_, position, list_.item(entry), -1, true, fold_) == 0;
 }
 
 Occurrence ListFinder::matchOf(int entry, StringPosition start) const {
   if (start.isEnd()) return Occurrence::none();
-  return {start, self_->movePosition(start, list_.item(entry).length()), entry};
+  return {start, self_->movePosition(start, entries_[entry].length), entry};
 }
 
 Occurrence ListFinder::next(StringPosition start) {
-  const int from = resolveEnd(*self_, start).index;
-  if (from < lastStart_) restart(*self_);
-  lastStart_ = from;
-  StringPosition best = StringPosition::END;
-  int bestEntry = -1;
-  for (int i = 0; i < list_.count(); ++i) {
-    StringPosition match;
-    // A match found from an earlier start stays the first one from a later
-    // start that does not pass it.
-    if (i < kCached && cached_[i] && (found_[i].isEnd() || found_[i].index >= from)) {
-      match = found_[i];
-    } else {
-      TextArgument item = list_.item(i);
-      match = skipEmpty_ && item.isEmpty() ? StringPosition::END
-                                           : find(*self_, start, item, fold_);
-      if (i < kCached) {
-        cached_[i] = true;
-        found_[i] = match;
+  const int count = list_.count();
+  const bool emptyMatches = empty_ == EmptyEntries::kMatch && firstEmpty_ >= 0;
+  CodePointReader reader(*self_, resolveEnd(*self_, start));
+  bool atStart = true;
+  while (reader.next()) {
+    const StringPosition here = reader.currentPosition();
+    const unsigned int codePoint = fold_(reader.current());
+    for (int i = 0; i < count; ++i) {
+      const Entry& entry = entries_[i];
+      if (entry.length == 0) {
+        // Empty entries match at the start only, and there before any
+        // entry that comes after them in the list.
+        if (emptyMatches && atStart) return matchOf(i, here);
+        continue;
       }
+      if (entry.first == codePoint && matchesAt(i, here)) return matchOf(i, here);
     }
-    if (!match.isEnd() && (bestEntry < 0 || match.index < best.index)) {
-      best = match;
-      bestEntry = i;
-    }
+    atStart = false;
   }
-  return matchOf(bestEntry, best);
+  // Nothing left to read: an empty entry still matches at an explicit end
+  // (END as a start stays "not found", as find answers it).
+  if (emptyMatches && atStart) return matchOf(firstEmpty_, start);
+  return Occurrence::none();
 }
 
 Occurrence ListFinder::last(StringPosition start) {
   StringPosition best = StringPosition::END;
   int bestEntry = -1;
   for (int i = 0; i < list_.count(); ++i) {
-    TextArgument item = list_.item(i);
-    if (skipEmpty_ && item.isEmpty()) continue;
-    StringPosition match = findLast(*self_, start, item, fold_);
+    if (empty_ == EmptyEntries::kSkip && entries_[i].length == 0) continue;
+    StringPosition match = findLast(*self_, start, list_.item(i), fold_);
     if (!match.isEnd() && (bestEntry < 0 || match.index > best.index)) {
       best = match;
       bestEntry = i;

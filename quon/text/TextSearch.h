@@ -1,6 +1,8 @@
 #ifndef QUON_TEXT_TEXTSEARCH_H
 #define QUON_TEXT_TEXTSEARCH_H
 
+#include <memory>
+
 #include "quon/text/CaseFold.h"
 #include "quon/text/CodePointMatcher.h"
 #include "quon/text/StringPosition.h"
@@ -54,35 +56,53 @@ StringPosition findLast(const IString& self, StringPosition start,
 // Code points |matcher| takes.
 int count(const IString& self, const CodePointMatcher& matcher);
 
+// What a list search does with an empty entry.
+enum class EmptyEntries {
+  // It matches at the start of the search (find, findLast).
+  kMatch,
+  // It never matches: where matches are taken one after the other (tokens,
+  // counts, replacements) it would match everywhere without advancing.
+  kSkip,
+};
+
 // Searches |self| for the entries of a list: the earliest match wins, the
-// first entry in the list on ties. With |skipEmpty| empty entries never
-// match (they would match everywhere without advancing); otherwise one
-// matches at the start. Successive next() calls with growing starts reuse
-// the matches found before, for up to 16 entries; a smaller start forgets
-// them.
+// first entry in the list on ties. next() scans forward once from its start
+// and stops at the first position where any entry matches, so that a loop
+// of next() calls, each from the end of the match before, reads the text
+// once whatever the number of entries. The list must outlive the finder.
 class ListFinder {
  public:
-  ListFinder(const IString& self, const ListArgument& list, CaseFold fold, bool skipEmpty);
+  ListFinder(const IString& self, const ListArgument& list, CaseFold fold, EmptyEntries empty);
+  ListFinder(const ListFinder&) = delete;
+  ListFinder& operator=(const ListFinder&) = delete;
 
-  // Forgets the matches found so far and searches |self| from now on.
-  void restart(const IString& self);
+  // Searches |self| from now on (the same list).
+  void restart(const IString& self) { self_ = &self; }
 
   Occurrence next(StringPosition start);
   // The latest match beginning at or before |start| (END: anywhere).
   Occurrence last(StringPosition start);
 
  private:
-  static constexpr int kCached = 16;
+  // What a scan compares first: the entry's first code point, folded.
+  struct Entry {
+    unsigned int first;
+    int length;  // code points; 0 for an empty entry
+  };
+  static constexpr int kInlineEntries = 8;
 
+  bool matchesAt(int entry, StringPosition position) const;
   Occurrence matchOf(int entry, StringPosition start) const;
 
   const IString* self_;
   const ListArgument& list_;
   CaseFold fold_;
-  bool skipEmpty_;
-  int lastStart_;
-  bool cached_[kCached];
-  StringPosition found_[kCached];
+  EmptyEntries empty_;
+  // The first empty entry, -1 for none.
+  int firstEmpty_;
+  Entry inlineEntries_[kInlineEntries];
+  std::unique_ptr<Entry[]> moreEntries_;
+  Entry* entries_;
 };
 
 }  // namespace textsearch
