@@ -249,7 +249,7 @@ int count(const IString& self, const CodePointMatcher& matcher) {
 
 ListFinder::ListFinder(const IString& self, const ListArgument& list, CaseFold fold,
                        EmptyEntries empty)
-    : self_(&self), list_(list), fold_(fold), empty_(empty), firstEmpty_(-1),
+    : self_(&self), list_(list), fold_(fold), empty_(empty), firstEmpty_(-1), firstBits_(0),
       entries_(inlineEntries_) {
   const int count = list.count();
   if (count > kInlineEntries) {
@@ -261,7 +261,10 @@ ListFinder::ListFinder(const IString& self, const ListArgument& list, CaseFold f
     CodePointReader reader = item.reader();
     entries_[i].first = reader.next() ? fold(reader.current()) : 0;
     entries_[i].length = item.length();
-    if (entries_[i].length == 0 && firstEmpty_ < 0) firstEmpty_ = i;
+    if (entries_[i].length > 0)
+      firstBits_ |= std::uint64_t{1} << (entries_[i].first & 63);
+    else if (firstEmpty_ < 0)
+      firstEmpty_ = i;
   }
 }
 
@@ -279,27 +282,27 @@ Occurrence ListFinder::matchOf(int entry, StringPosition start) const {
 
 Occurrence ListFinder::next(StringPosition start) {
   const int count = list_.count();
-  const bool emptyMatches = empty_ == EmptyEntries::kMatch && firstEmpty_ >= 0;
+  if (empty_ == EmptyEntries::kMatch && firstEmpty_ >= 0) {
+    // The empty entry matches at the start, so the answer is there: it, or
+    // an entry before it that matches there too. END as a start stays "not
+    // found", as find answers it.
+    if (start.isEnd()) return Occurrence::none();
+    for (int i = 0; i < firstEmpty_; ++i) {
+      if (compare(*self_, start, list_.item(i), -1, true, fold_) == 0) return matchOf(i, start);
+    }
+    return matchOf(firstEmpty_, start);
+  }
   CodePointReader reader(*self_, resolveEnd(*self_, start));
-  bool atStart = true;
   while (reader.next()) {
-    const StringPosition here = reader.currentPosition();
     const unsigned int codePoint = fold_(reader.current());
+    if (((firstBits_ >> (codePoint & 63)) & 1) == 0) continue;
+    const StringPosition here = reader.currentPosition();
     for (int i = 0; i < count; ++i) {
       const Entry& entry = entries_[i];
-      if (entry.length == 0) {
-        // Empty entries match at the start only, and there before any
-        // entry that comes after them in the list.
-        if (emptyMatches && atStart) return matchOf(i, here);
-        continue;
-      }
-      if (entry.first == codePoint && matchesAt(i, here)) return matchOf(i, here);
+      if (entry.length > 0 && entry.first == codePoint && matchesAt(i, here))
+        return matchOf(i, here);
     }
-    atStart = false;
   }
-  // Nothing left to read: an empty entry still matches at an explicit end
-  // (END as a start stays "not found", as find answers it).
-  if (emptyMatches && atStart) return matchOf(firstEmpty_, start);
   return Occurrence::none();
 }
 

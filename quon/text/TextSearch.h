@@ -1,6 +1,7 @@
 #ifndef QUON_TEXT_TEXTSEARCH_H
 #define QUON_TEXT_TEXTSEARCH_H
 
+#include <cstdint>
 #include <memory>
 
 #include "quon/text/CaseFold.h"
@@ -100,6 +101,10 @@ class ListFinder {
   EmptyEntries empty_;
   // The first empty entry, -1 for none.
   int firstEmpty_;
+  // Bit (first & 63) of every non-empty entry: most code points of a text
+  // start no entry, and this lets the scan pass them in one test whatever
+  // the number of entries.
+  std::uint64_t firstBits_;
   Entry inlineEntries_[kInlineEntries];
   std::unique_ptr<Entry[]> moreEntries_;
   Entry* entries_;
