@@ -20,10 +20,10 @@ bool unitsOf(const IString& self, const wchar_t** units, int* count) {
   return true;
 }
 
-int compareReaders(CodePointReader& self, CodePointReader& text, int count, bool prefix,
+int compareReaders(CodePointReader& self, CodePointReader& text, int count, TextMatch match,
                    CaseFold fold) {
   for (int i = 0; count < 0 || i < count; ++i) {
-    if (!text.next()) return prefix ? 0 : (self.next() ? 1 : 0);
+    if (!text.next()) return match == TextMatch::kPrefix ? 0 : (self.next() ? 1 : 0);
     if (!self.next()) return -1;
     unsigned int a = self.current();
     unsigned int b = text.current();
@@ -84,7 +84,7 @@ StringPosition firstMatch(CodePointReader& reader, const CodePointMatcher& match
 }  // namespace
 
 int compare(const IString& self, StringPosition start, const TextArgument& text, int count,
-            bool prefix, CaseFold fold) {
+            TextMatch match, CaseFold fold) {
   start = resolveEnd(self, start);
   const wchar_t* units;
   int unitCount;
@@ -93,17 +93,17 @@ int compare(const IString& self, StringPosition start, const TextArgument& text,
   if (unitsOf(self, &units, &unitCount) && text.getUTF16(&textUnits, &textCount)) {
     int at = start.offset / 2;
     int passed = 0;
-    int result = utf16::compare(units + at, unitCount - at, textUnits, textCount, count, prefix,
+    int result = utf16::compare(units + at, unitCount - at, textUnits, textCount, count, match,
                                 fold, &passed);
     if (result != utf16::kUndecided) return result;
     // Equal so far, unit for code point: the readers take over from there.
     CodePointReader rest(self, {start.index + passed, start.offset + 2 * passed});
     CodePointReader textRest = text.readerFromUnit(passed);
-    return compareReaders(rest, textRest, count < 0 ? -1 : count - passed, prefix, fold);
+    return compareReaders(rest, textRest, count < 0 ? -1 : count - passed, match, fold);
   }
   CodePointReader reader(self, start);
   CodePointReader textReader = text.reader();
-  return compareReaders(reader, textReader, count, prefix, fold);
+  return compareReaders(reader, textReader, count, match, fold);
 }
 
 bool equals(const IString& self, StringPosition start, const TextArgument& text, int count,
@@ -112,13 +112,14 @@ bool equals(const IString& self, StringPosition start, const TextArgument& text,
     int rest = start.isEnd() ? 0 : self.getLength() - start.index;
     if (rest != text.knownLength()) return false;
   }
-  return compare(self, start, text, count, false, fold) == 0;
+  return compare(self, start, text, count, TextMatch::kWhole, fold) == 0;
 }
 
 bool endsWith(const IString& self, const TextArgument& text, CaseFold fold) {
   int length = text.length();
   if (self.getLength() < length) return false;
-  return compare(self, positionFromEnd(self, length), text, length, false, fold) == 0;
+  return compare(self, positionFromEnd(self, length), text, length, TextMatch::kWhole, fold) ==
+         0;
 }
 
 StringPosition find(const IString& self, StringPosition start, const TextArgument& text,
@@ -272,7 +273,7 @@ bool ListFinder::matchesAt(int entry, StringPosition position) const {
   // The first code point is known to match; a one-code-point entry is then
   // a match, a longer one is compared whole.
   if (entries_[entry].length == 1) return true;
-  return compare(*self_, position, list_.item(entry), -1, true, fold_) == 0;
+  return compare(*self_, position, list_.item(entry), -1, TextMatch::kPrefix, fold_) == 0;
 }
 
 Occurrence ListFinder::matchOf(int entry, StringPosition start) const {
@@ -288,7 +289,8 @@ Occurrence ListFinder::next(StringPosition start) {
     // found", as find answers it.
     if (start.isEnd()) return Occurrence::none();
     for (int i = 0; i < firstEmpty_; ++i) {
-      if (compare(*self_, start, list_.item(i), -1, true, fold_) == 0) return matchOf(i, start);
+      if (compare(*self_, start, list_.item(i), -1, TextMatch::kPrefix, fold_) == 0)
+        return matchOf(i, start);
     }
     return matchOf(firstEmpty_, start);
   }

@@ -7,6 +7,7 @@
 #include "quon/text/CaseFold.h"
 #include "quon/text/CodePointMatcher.h"
 #include "quon/text/StringPosition.h"
+#include "quon/text/TextMatch.h"
 #include "quon/text/TextArgument.h"
 
 namespace quon {
@@ -32,9 +33,9 @@ struct Occurrence {
 namespace textsearch {
 
 // -1, 0 or 1: at most |count| (-1: all) code points of |self| from |start|
-// against |text|; with |prefix|, a text that runs out first gives 0.
+// against |text|, taken as |match| says.
 int compare(const IString& self, StringPosition start, const TextArgument& text, int count,
-            bool prefix, CaseFold fold);
+            TextMatch match, CaseFold fold);
 bool equals(const IString& self, StringPosition start, const TextArgument& text, int count,
             CaseFold fold);
 bool endsWith(const IString& self, const TextArgument& text, CaseFold fold);
