@@ -1,10 +1,21 @@
 #include "quon/core/localizer/Localize.h"
 
+#include "quon/core/Singleton.h"
+#include "quon/core/localizer/CStringLocalizer.h"
+
 namespace quon {
+namespace {
+
+P<IStringLocalizer> makeStringLocalizer() { return CStringLocalizer::create(); }
+
+}  // namespace
+
+const P<IStringLocalizer>& getStringLocalizer() {
+  return getSingleton<IStringLocalizer, &makeStringLocalizer>();
+}
 
 String localize(const String& key, const String& defaultText) {
-  static_cast<void>(key);
-  return defaultText;
+  return getStringLocalizer()->localize(key, defaultText);
 }
 
 }  // namespace quon
