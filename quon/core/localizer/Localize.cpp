@@ -15,6 +15,10 @@ const P<IStringLocalizer>& getStringLocalizer() {
 }
 
 String localize(const String& key, const String& defaultText) {
+  // The localizer is usually made late, at the first keyed error, and so
+  // released early at exit: an error built by exit-time code after that
+  // still gets its text.
+  if (isSingletonReleased<IStringLocalizer, &makeStringLocalizer>()) return defaultText;
   return getStringLocalizer()->localize(key, defaultText);
 }
 

@@ -69,5 +69,15 @@ TEST(CStringLocalizerTest, ProcessWideLocalizerUnderThreads) {
   EXPECT_EQ(L"default", wide(localize(String("test.threads"), String(L"default"))));
 }
 
+// An exit-time destructor registered before the localizer's first use runs
+// after its release: the keyed error it builds gets the default text, and
+// the process ends at once with code 0.
+TEST(CStringLocalizerTest, KeyedTextsAfterTheLocalizerIsReleased) {
+  quon_test::ChildProcess child(L"keyed-error-at-exit");
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitForExit(10000)) << "the child hung at exit";
+  EXPECT_EQ(0u, child.exitCode());
+}
+
 }  // namespace
 }  // namespace quon
