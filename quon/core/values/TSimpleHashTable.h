@@ -2,6 +2,7 @@
 #define QUON_CORE_VALUES_TSIMPLEHASHTABLE_H
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "quon/core/values/CSimpleHashTableTemplateBase.h"
@@ -15,6 +16,13 @@ inline std::uint32_t hashOfKey(const String& key) {
   return static_cast<std::uint32_t>(key->hashCode());
 }
 inline bool sameKey(const String& a, const String& b) {
+  // Equal bytes in one encoding are equal code points: the usual hit needs
+  // no decoding.
+  int size = a->getByteSize();
+  if (a->getEncodingId() == b->getEncodingId() && size == b->getByteSize() &&
+      std::memcmp(a->getData(), b->getData(), static_cast<std::size_t>(size)) == 0) {
+    return true;
+  }
   return a->getLength() == b->getLength() && a->equals(b.get(), 0, -1);
 }
 
