@@ -27,13 +27,16 @@ String CValueList::keyOf(const String& name) const {
 }
 
 IBase* CValueList::find(const String& name) const {
-  const Table::Node* node = table_.find(keyOf(name));
+  // The name itself is the key of a case-sensitive list: no copy to count.
+  const Table::Node* node = caseSensitive_ ? table_.find(name) : table_.find(keyOf(name));
   return node ? node->value.value.get() : nullptr;
 }
 
 bool CValueList::isCaseSensitive() const { return caseSensitive_; }
 
-bool CValueList::contains(const String& name) const { return table_.find(keyOf(name)) != nullptr; }
+bool CValueList::contains(const String& name) const {
+  return caseSensitive_ ? table_.find(name) != nullptr : table_.find(keyOf(name)) != nullptr;
+}
 
 P<IBase> CValueList::get(const String& name) const { return P<IBase>(find(name)); }
 
