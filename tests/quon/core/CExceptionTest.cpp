@@ -175,6 +175,10 @@ TEST(CExceptionTest, WhatGivesCodePageText) {
   CError own(narrow, String());
   EXPECT_EQ(narrow->getData(), own.what());
 
+  // A pair (U+1F600) has no code-page form, a lone surrogate is no code point.
+  CError pairs(String(L"a\xD83D\xDE00" L"b\xDC00" L"c"), String());
+  EXPECT_STREQ("abc", pairs.what());
+
   const char* elsewhere = nullptr;
   std::thread thread([&] { elsewhere = first.what(); });
   thread.join();
