@@ -12,6 +12,13 @@ namespace {
 
 // The run time's form of |codePoint| in |scratch|: its byte count, or 0.
 int toMultibyte(unsigned int codePoint, char (&scratch)[MB_LEN_MAX]) {
+  // ASCII is itself in every code page the run time supports (lead and
+  // trail bytes of double-byte pages start at 0x40 only after a lead byte
+  // from 0x81), and the run time's call costs far more than the test.
+  if (codePoint < 0x80) {
+    scratch[0] = static_cast<char>(codePoint);
+    return 1;
+  }
   if (codePoint > 0xFFFF) return 0;
   int size = std::wctomb(scratch, static_cast<wchar_t>(codePoint));
   return size > 0 ? size : 0;

@@ -7,7 +7,9 @@
 #include "quon/core/CMethodNotImplementedError.h"
 #include "quon/core/Cast.h"
 #include "quon/core/Check.h"
+#include "quon/text/CLatin1CharEncoding.h"
 #include "quon/text/CStringSlice.h"
+#include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/String.h"
@@ -168,11 +170,40 @@ unsigned int CString::charAt(StringPosition position) const {
   return getChar(position);
 }
 
+namespace {
+
+inline std::uint32_t hashStep(std::uint32_t h, unsigned int codePoint) {
+  return (((h >> 2) ^ codePoint) & 0x7FFFFFFF) ^ ((h & 0x0FFFFFFF) << 3);
+}
+
+// The hash over |count| code units that are each one code point.
+template <class Unit>
+std::uint32_t hashUnits(const unsigned char* data, int count) {
+  std::uint32_t h = 0;
+  for (int i = 0; i < count; ++i) {
+    Unit unit;
+    std::memcpy(&unit, data + i * static_cast<int>(sizeof(Unit)), sizeof(Unit));
+    h = hashStep(h, unit);
+  }
+  return h;
+}
+
+}  // namespace
+
 int CString::hashCode() const {
+  // Value lists hash every name they look up: Latin-1 text, and UTF-16 text
+  // with one unit per code point (no pairs, nothing malformed skipped), are
+  // read without decoding.
+  const std::uint32_t id = encoding_->getId();
+  if (id == CLatin1CharEncoding::kId) {
+    return static_cast<int>(hashUnits<unsigned char>(data_, byteSize_));
+  }
+  if (id == CUTF16CharEncoding::kId && byteSize_ == 2 * length_) {
+    return static_cast<int>(hashUnits<std::uint16_t>(data_, length_));
+  }
   std::uint32_t h = 0;
   CodePointReader reader(*this);
-  while (reader.next())
-    h = (((h >> 2) ^ reader.current()) & 0x7FFFFFFF) ^ ((h & 0x0FFFFFFF) << 3);
+  while (reader.next()) h = hashStep(h, reader.current());
   return static_cast<int>(h);
 }
 
