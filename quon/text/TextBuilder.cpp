@@ -93,6 +93,17 @@ void TextBuilder::appendLatin1(const char* text, int length) {
   for (int i = 0; i < length; ++i) appendCodePoint(static_cast<unsigned char>(text[i]));
 }
 
+void TextBuilder::appendPlainUTF16(const wchar_t* units, int count) {
+  if (!utf16_) {
+    for (int i = 0; i < count; ++i) appendCodePoint(units[i]);
+    return;
+  }
+  reserve(2LL * count);
+  std::memcpy(buffer_ + size_, units, 2 * static_cast<std::size_t>(count));
+  size_ += 2 * count;
+  length_ += count;
+}
+
 void TextBuilder::appendRange(const IString& source, StringPosition from, StringPosition to) {
   to = resolveEnd(source, to);
   if (to.offset <= from.offset) return;

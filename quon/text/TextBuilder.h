@@ -34,6 +34,8 @@ class TextBuilder {
   void appendRepeated(char c, long long count);
   // |length| bytes, each the code point of its value.
   void appendLatin1(const char* text, int length);
+  // |count| UTF-16 units that hold no surrogate, each one code point.
+  void appendPlainUTF16(const wchar_t* units, int count);
   // The code points of |source| in [from, to) (END: its end).
   void appendRange(const IString& source, StringPosition from, StringPosition to);
   void appendString(const IString& source) {
