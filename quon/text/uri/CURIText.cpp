@@ -286,10 +286,10 @@ void CURI::normalizePath(String& path) {
 String CURI::mergePaths(const String& base, const String& reference) {
   if (base->isNull()) return reference;
   const StringPosition slash = uriscan::findLastOf(*base, L"/", -1);
-  // An empty slice when there is no "/": the base's encoding either way.
-  String merged = base->substring(
-      StringPosition::START, slash.isEnd() ? StringPosition::START : base->movePosition(slash, 1));
-  if (!reference->isNull()) merged = merged + reference;
+  TextBuilder out(base->getEncoding(), base->getByteSize() + 2 * reference->getByteSize());
+  if (!slash.isEnd()) out.appendRange(*base, StringPosition::START, base->movePosition(slash, 1));
+  if (!reference->isNull()) out.appendString(*reference);
+  String merged = out.finish();
   normalizePath(merged);
   return merged;
 }
