@@ -60,8 +60,11 @@ void TextBuilder::appendCodePoint(unsigned int codePoint) {
     ++length_;
     return;
   }
-  if (codePoint > 0x10FFFF) return;
-  if (encoding_->getEncodedSize(codePoint) == 0) switchToUTF8();
+  if (encoding_->getEncodedSize(codePoint) == 0) {
+    // UTF-8 cannot hold it either: dropped, as transcoding drops it.
+    if (codePoint > 0x10FFFF) return;
+    switchToUTF8();
+  }
   reserve(maxCharSize_);
   size_ = encoding_->encode(codePoint, buffer_, capacity_, size_);
   ++length_;

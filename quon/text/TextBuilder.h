@@ -15,7 +15,8 @@ namespace quon {
 // concatenating the pieces onto an empty string of the start encoding would
 // give: it stays in that encoding until a code point arrives that has no
 // form there but one in UTF-8 (a surrogate value in UTF-16), from which on
-// the whole text is UTF-8. Code points above 0x10FFFF are dropped.
+// the whole text is UTF-8. Code points above 0x10FFFF that the encoding
+// cannot hold are dropped.
 //
 //   TextBuilder out(getUTF16Encoding());
 //   out.appendLatin1("x=", 2);
