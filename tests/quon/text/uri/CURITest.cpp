@@ -194,8 +194,9 @@ TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
   for (const AllowedSet& set : kSets) {
     for (unsigned int c = 0; c < 0x80; ++c) {
       ++ran;
-      const bool allowed = set.chars && c != 0 && std::wstring(set.chars).find(
-                                                       static_cast<wchar_t>(c)) != std::wstring::npos;
+      const bool allowed =
+          set.chars && c != 0 &&
+          std::wstring(set.chars).find(static_cast<wchar_t>(c)) != std::wstring::npos;
       wchar_t text[] = {static_cast<wchar_t>(c), L'x', 0};
       std::wstring expected = text;
       if (inEscapeSet(c) && !allowed) {
