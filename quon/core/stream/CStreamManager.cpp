@@ -4,23 +4,18 @@
 
 namespace quon {
 
-CStreamManager::CStreamManager() {}
+CStreamManager::CStreamManager() : factories_(10) {}
 
 CStreamManager::~CStreamManager() {}
 
 void CStreamManager::addFactory(IStreamFactory* factory) {
   MutexLock lock(mutex_);
-  factories_.push_back(P<IStreamFactory>(factory));
+  factories_.items.add(P<IStreamFactory>(factory));
 }
 
 void CStreamManager::removeFactory(IStreamFactory* factory) {
   MutexLock lock(mutex_);
-  for (auto entry = factories_.begin(); entry != factories_.end(); ++entry) {
-    if (entry->get() == factory) {
-      factories_.erase(entry);
-      return;
-    }
-  }
+  factories_.items.remove(factory);
 }
 
 template <class Stream, class... Arguments>
@@ -29,8 +24,8 @@ P<Stream> CStreamManager::ask(P<Stream> (IStreamFactory::*tryForm)(Arguments...)
   MutexLock lock(mutex_);
   // By index and with a counted copy of each entry: a factory that uses
   // the manager on this thread may add or remove factories meanwhile.
-  for (std::size_t i = 0; i < factories_.size(); ++i) {
-    P<IStreamFactory> factory = factories_[i];
+  for (int i = 0; i < factories_.items.getCount(); ++i) {
+    P<IStreamFactory> factory = factories_.items[i];
     if (P<Stream> stream = (factory.get()->*tryForm)(arguments...)) return stream;
   }
   return nullptr;

@@ -1,11 +1,10 @@
 #ifndef QUON_CORE_STREAM_CSTREAMMANAGER_H
 #define QUON_CORE_STREAM_CSTREAMMANAGER_H
 
-#include <vector>
-
 #include "quon/core/CObject.h"
 #include "quon/core/Mutex.h"
 #include "quon/core/P.h"
+#include "quon/core/containers/TCleaningSimpleArray.h"
 #include "quon/core/stream/IStreamManager.h"
 
 namespace quon {
@@ -50,7 +49,7 @@ class CStreamManager : public CObject, public virtual IStreamManager {
   P<Stream> ask(P<Stream> (IStreamFactory::*tryForm)(Arguments...), Arguments... arguments);
 
   Mutex mutex_;
-  std::vector<P<IStreamFactory>> factories_;  // in registration order
+  TCleaningSimpleArray<P<IStreamFactory>> factories_;  // in registration order
 };
 
 }  // namespace quon
