@@ -5,10 +5,9 @@
 
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
+#include "quon/text/IURI.h"
 
 namespace quon {
-
-class IURI;
 
 // What every stream answers. Conventions of the whole stream family:
 // positions, sizes and seek offsets are signed 64-bit byte counts; buffer
