@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <utility>
 
 #include "quon/core/Cast.h"
@@ -104,7 +106,13 @@ void CMemoryIOStream::write(const void* data, int count) {
   checkOpen();
   if (count < 0) throwInvalidArgument();
   std::int64_t end = position_ + count;
-  if (end >= block_->getCapacity()) block_->ensureCapacity(2 * block_->getSize());
+  // A block holds at most 2^31 - 1 bytes.
+  if (end > std::numeric_limits<int>::max()) throw std::bad_alloc();
+  if (end >= block_->getCapacity()) {
+    std::int64_t doubled = 2 * std::int64_t{block_->getSize()};
+    block_->ensureCapacity(
+        static_cast<int>(std::min<std::int64_t>(doubled, std::numeric_limits<int>::max())));
+  }
   block_->ensureCapacity(static_cast<int>(end));
   if (count > 0) std::memcpy(block_->getData() + position_, data, static_cast<std::size_t>(count));
   position_ = end;
