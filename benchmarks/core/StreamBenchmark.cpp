@@ -94,12 +94,13 @@ BENCH_RATIO(BM_MemoryStreamRead64MiB, BM_MemcpyChunks64MiB, 1.5);
 
 constexpr int kCopyBuffer = 64 << 10;
 
-// The target is emptied, not made anew, so that the copy measures the loop
-// and not the target's growth.
+// The target is emptied, not made anew, and has room beyond the last write
+// (a write that reaches the capacity doubles it), so that the copy measures
+// the loop and not the target's growth.
 void BM_CopyTo64MiB(benchmark::State& state) {
   P<CMemoryIOStream> source = fullStream();
   P<CMemoryIOStream> target = P<CMemoryIOStream>::adopt(new CMemoryIOStream);
-  target->getMemoryBlock()->ensureCapacity(kStreamBytes);
+  target->getMemoryBlock()->ensureCapacity(kStreamBytes + 1);
   for (auto _ : state) {
     source->seekFromBegin(0);
     target->clear();

@@ -1,7 +1,6 @@
 #include "quon/core/memory/CMemoryManager.h"
 
 #include "quon/core/Check.h"
-#include "quon/core/MutexLock.h"
 #include "quon/core/memory/CCachedMemoryBlock.h"
 #include "quon/core/memory/CMemoryBlock.h"
 
@@ -13,6 +12,20 @@ namespace {
 int sizeClassOf(int size) { return 31 - __builtin_clz(static_cast<unsigned>(size)); }
 
 std::uint32_t classWeight(int sizeClass) { return std::uint32_t{1} << sizeClass; }
+
+// Holds a pool's mutex for a scope. Unlike MutexLock it takes no reference:
+// the pools live as long as their manager, and the two counting steps would
+// be a good part of the cost of a cached take and give-back.
+class PoolLock {
+ public:
+  explicit PoolLock(IMutex* mutex) : mutex_(mutex) { mutex_->lock(); }
+  PoolLock(const PoolLock&) = delete;
+  PoolLock& operator=(const PoolLock&) = delete;
+  ~PoolLock() { mutex_->unlock(); }
+
+ private:
+  IMutex* mutex_;
+};
 
 }  // namespace
 
@@ -31,7 +44,7 @@ P<IMemoryBlock> CMemoryManager::getBlock(int size) {
   Pool& pool = pools_[sizeClass];
   CCachedMemoryBlock* reused;
   {
-    MutexLock lock(pool.mutex);
+    PoolLock lock(pool.mutex.get().get());
     reused = pool.head;
     if (reused) {
       pool.head = reused->nextFree_;
@@ -52,7 +65,7 @@ void CMemoryManager::giveBack(CCachedMemoryBlock* block) {
   int sizeClass = block->sizeClass_;
   {
     Pool& pool = pools_[sizeClass];
-    MutexLock lock(pool.mutex);
+    PoolLock lock(pool.mutex.get().get());
     block->nextFree_ = pool.head;
     pool.head = block;
   }
@@ -65,7 +78,7 @@ void CMemoryManager::giveBack(CCachedMemoryBlock* block) {
 void CMemoryManager::purge() {
   for (int sizeClass = 0; sizeClass < classCount_; ++sizeClass) {
     Pool& pool = pools_[sizeClass];
-    MutexLock lock(pool.mutex);
+    PoolLock lock(pool.mutex.get().get());
     std::uint32_t freed = 0;
     while (CCachedMemoryBlock* block = pool.head) {
       pool.head = block->nextFree_;

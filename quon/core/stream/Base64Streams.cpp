@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 #include "quon/core/memory/CMemoryManager.h"
@@ -134,10 +133,13 @@ void CBase64OutStream::flush() {
   if (flushed_) return;
   P<IMemoryBlock> bytes = buffer_->getMemoryBlock();
   int length = internal::base64TextLength(bytes->getSize());
-  std::unique_ptr<char[]> text(new char[static_cast<std::size_t>(length) + 1]);
-  internal::encodeBase64(bytes->getData(), bytes->getSize(), text.get());
-  text[static_cast<std::size_t>(length)] = 0;
-  target_->write(text.get(), length + 1);
+  // From the manager, so that a shared manager hands the same warm block to
+  // every flush.
+  P<IMemoryBlock> text = manager_->getBlock(length + 1);
+  char* chars = reinterpret_cast<char*>(text->getData());
+  internal::encodeBase64(bytes->getData(), bytes->getSize(), chars);
+  chars[length] = 0;
+  target_->write(chars, length + 1);
   flushed_ = true;
   target_->flush();
 }

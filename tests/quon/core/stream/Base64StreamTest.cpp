@@ -210,8 +210,9 @@ TEST(Base64StreamsTest, WorkingBlocksComeFromTheGivenManager) {
     out->write("abc", 3);
     EXPECT_EQ(manager->getCachedSize(), 0u);
   }
-  // The released 1 MiB block waits in class 20.
-  EXPECT_EQ(manager->getCachedSize(), 1u << 20);
+  // The released 1 MiB block waits in class 20, the flush's 5-byte text in
+  // class 2.
+  EXPECT_EQ(manager->getCachedSize(), (1u << 20) + 4u);
   P<IInStream> text = P<IInStream>::adopt(new CStringInStream("YWJj"));
   {
     CBase64InStream in(text, manager);
@@ -219,7 +220,7 @@ TEST(Base64StreamsTest, WorkingBlocksComeFromTheGivenManager) {
     in.readExact(abc, 3);  // takes the pooled block back for the text copy
     EXPECT_EQ(std::string(abc, 3), "abc");
   }
-  EXPECT_EQ(manager->getCachedSize(), 2u << 20);
+  EXPECT_EQ(manager->getCachedSize(), (2u << 20) + 4u);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(CMemoryIOStreamTest, WriteOverwritesAndExtendsAndDoublesTheRoom) {
 }
 
 TEST(CMemoryIOStreamTest, ClosedStreamRefusesWorkButStillAnswers) {
-  P<IURI> uri = quon_test::CTestURI::make(L"/C:/closed.bin");
+  P<IURI> uri = quon_test::uriOf(L"file:///C:/closed.bin");
   P<CMemoryIOStream> stream = P<CMemoryIOStream>::adopt(new CMemoryIOStream(
       P<IMemoryBlock>::adopt(new CMemoryBlock(4, "abcd")), uri.get()));
   stream->seekFromBegin(1);

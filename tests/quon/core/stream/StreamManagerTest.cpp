@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/stream/CStreamManager.h"
@@ -13,7 +14,6 @@
 namespace quon {
 namespace {
 
-using quon_test::CTestURI;
 
 // A factory whose every try form answers its one stream (null when it does
 // not handle URIs), after running |onAsk| when set; it counts the asks.
@@ -142,7 +142,7 @@ const Kind kKinds[] = {
 
 TEST(CStreamManagerTest, WithoutAnyFactoryTryFormsGiveNullAndOpenFormsNameTheURI) {
   P<CStreamManager> manager = newManager();
-  P<IURI> uri = CTestURI::make(L"/C:/nowhere/missing.bin");
+  P<IURI> uri = quon_test::uriOf(L"file:///C:/nowhere/missing.bin");
   int ran = 0;
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
@@ -153,6 +153,8 @@ TEST(CStreamManagerTest, WithoutAnyFactoryTryFormsGiveNullAndOpenFormsNameTheURI
     } catch (const CFileNotFoundError& error) {
       ASSERT_TRUE(error.getURI());
       EXPECT_TRUE(error.getURI()->getPath()->equals(L"/C:/nowhere/missing.bin", 0, -1));
+      EXPECT_NE(std::string(error.what()).find("'C:\\nowhere\\missing.bin'"), std::string::npos)
+          << error.what();
     }
     ++ran;
   }
@@ -167,7 +169,7 @@ TEST(CStreamManagerTest, FirstFactoryThatOpensGivesTheStreamAndLaterOnesAreNotAs
   manager->addFactory(refusing.get());
   manager->addFactory(first.get());
   manager->addFactory(second.get());
-  P<IURI> uri = CTestURI::make(L"/a");
+  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
   int ran = 0;
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
@@ -187,7 +189,7 @@ TEST(CStreamManagerTest, RemovalDropsOnlyTheFirstEntryOfTheSameObject) {
   P<CScriptedFactory> stranger = newFactory(false);
   manager->addFactory(twice.get());
   manager->addFactory(twice.get());
-  P<IURI> uri = CTestURI::make(L"/a");
+  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
 
   manager->removeFactory(stranger.get());
   manager->tryOpenInStream(uri.get(), kShare);
@@ -204,7 +206,7 @@ TEST(CStreamManagerTest, FactoryErrorReachesTheCallerAndFreesTheMutex) {
   P<CScriptedFactory> raising = newFactory(false);
   raising->onAsk = [] { throw std::runtime_error("refused"); };
   manager->addFactory(raising.get());
-  P<IURI> uri = CTestURI::make(L"/a");
+  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
   EXPECT_THROW(manager->tryOpenInStream(uri.get(), kShare), std::runtime_error);
   EXPECT_THROW(manager->openInStream(uri.get(), kShare), std::runtime_error);
 
@@ -218,7 +220,7 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
   P<CStreamManager> manager = newManager();
   P<CScriptedFactory> reentering = newFactory(false);
   P<CScriptedFactory> opening = newFactory(true);
-  P<IURI> uri = CTestURI::make(L"/a");
+  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
   IStreamManager* raw = manager.get();
   CScriptedFactory* self = reentering.get();
   IStreamFactory* next = opening.get();
@@ -236,7 +238,7 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
 
 TEST(StreamManagerAccessorTest, OneManagerThatOpensNothingYet) {
   EXPECT_EQ(getStreamManager().get(), getStreamManager().get());
-  P<IURI> uri = CTestURI::make(L"/C:/none.txt");
+  P<IURI> uri = quon_test::uriOf(L"file:///C:/none.txt");
   EXPECT_FALSE(getStreamManager()->tryOpenSeekableIOStream(uri.get(), kShare, kCreate, kKeep));
   EXPECT_THROW(openInStream(uri.get(), kShare), CFileNotFoundError);
 }
