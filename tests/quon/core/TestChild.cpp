@@ -1,19 +1,36 @@
 // Helper program of the core tests, started by them in a process of its own:
 //   exit-order FILE: makes services in a known order and records, in FILE,
 //     when each is made and destroyed (also after main has returned);
+//   keyed-error-at-exit: stores a keyed text, and builds the keyed error
+//     again after the localizer's release at exit (exit code 0 when it has
+//     its default text);
 //   hold-mutex NAME READY RELEASE unlock|abandon: holds the named mutex,
 //     sets event READY, waits for event RELEASE, then unlocks or ends owning
-//     the mutex.
+//     the mutex;
+//   string-at-exit: a static made before the library's first use builds a
+//     string in its exit destructor, after every service's release, and
+//     ends the process with 51 when the string is right;
+//   released-service: such a static asks for a service made in main after
+//     its release and ends the process with 52 when that raised CError
+//     naming the service.
 #include <windows.h>
 #include <shellapi.h>
 
-#include <string>
+#include <stdlib.h>
 
+#include <string>
+#include <typeinfo>
+
+#include "quon/core/CError.h"
 #include "quon/core/CObject.h"
 #include "quon/core/IMutex.h"
 #include "quon/core/MutexFactory.h"
 #include "quon/core/P.h"
 #include "quon/core/Singleton.h"
+#include "quon/core/errors/CFileNotFoundError.h"
+#include "quon/core/localizer/IStringLocalizer.h"
+#include "quon/core/localizer/Localize.h"
+#include "quon/core/TypeName.h"
 #include "quon/text/String.h"
 
 namespace {
@@ -21,6 +38,7 @@ namespace {
 using quon::CObject;
 using quon::getSingleton;
 using quon::P;
+using quon::String;
 
 std::wstring argument(int index) {
   int count = 0;
@@ -82,6 +100,60 @@ int exitOrder() {
   return 0;
 }
 
+P<CObject> makeService() { return P<CObject>::adopt(new CObject); }
+
+// Run by the exit destructor of exitTimeUser below; the result is the exit code.
+int buildStringAtExit() {
+  // UTF-32 is first used here: its holder is set up under the global lock.
+  const unsigned int units[] = {'a', 't', ' ', 'e', 'x', 'i', 't', 0};
+  String text = String::copyUTF32(units)->replace("at", "after");
+  return text->equals("after exit", 0, -1) ? 51 : 50;
+}
+
+int useReleasedService() {
+  if (!quon::isSingletonReleased<CObject, &makeService>()) return 53;
+  try {
+    getSingleton<CObject, &makeService>();
+    return 54;
+  } catch (const quon::CError& error) {
+    String expected = String("service used after its release: ") +
+                      String::copyLatin1(quon::demangledTypeName(typeid(CObject)).c_str());
+    return error.getDescription()->equals(expected.get(), 0, -1) ? 52 : 55;
+  }
+}
+
+// A keyed error built after the localizer's release gets its default text;
+// any other answer ends the process with 57.
+void buildKeyedErrorAtExit() {
+  quon::CFileNotFoundError error;
+  if (!error.getDescription()->equals("The file was not found.", 0, -1)) _exit(57);
+}
+
+// Made during static construction, before anything of the library is used,
+// so that its exit destructor runs after every one the library registers.
+struct ExitTimeUser {
+  ~ExitTimeUser() {
+    std::wstring mode = argument(1);
+    if (mode == L"string-at-exit") _exit(buildStringAtExit());
+    if (mode == L"released-service") _exit(useReleasedService());
+    if (mode == L"keyed-error-at-exit") buildKeyedErrorAtExit();
+  }
+} exitTimeUser;
+
+int useServicesInMain() {
+  String warm = String("warm") + L" up";
+  getSingleton<CObject, &makeService>();
+  return quon::isSingletonReleased<CObject, &makeService>() ? 56 : 0;
+}
+
+// Makes the localizer late, after exitTimeUser, with a text that the error
+// at exit must not see.
+int storeKeyedText() {
+  quon::getStringLocalizer()->setText(String("quon.CFileNotFoundError.GeneralDesc"),
+                                      String("stored"));
+  return quon::CFileNotFoundError().getDescription()->equals("stored", 0, -1) ? 0 : 58;
+}
+
 int holdMutex() {
   P<quon::IMutex> mutex =
       quon::getMutexFactory()->createGlobalMutex(quon::String::copyWide(argument(2).c_str()));
@@ -101,5 +173,7 @@ int main() {
   std::wstring mode = argument(1);
   if (mode == L"exit-order") return exitOrder();
   if (mode == L"hold-mutex") return holdMutex();
+  if (mode == L"keyed-error-at-exit") return storeKeyedText();
+  if (mode == L"string-at-exit" || mode == L"released-service") return useServicesInMain();
   return 1;
 }
