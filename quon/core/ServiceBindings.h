@@ -7,6 +7,7 @@ namespace quon {
 
 class IMutexFactory;
 class ISimpleThreadLocalStorageFactory;
+class IStreamManager;
 
 namespace internal {
 
@@ -21,6 +22,10 @@ P<IMutexFactory> makeDefaultMutexFactory();
 // The factory of native thread-local slots
 // (win32::CSimpleThreadLocalStorageFactory).
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory();
+
+// The stream manager (CStreamManager), with no factory registered yet: the
+// disk stream factory is registered here once it exists.
+P<IStreamManager> makeDefaultStreamManager();
 
 }  // namespace internal
 }  // namespace quon
