@@ -38,27 +38,27 @@ struct AFX_MSGMAP {
   const AFX_MSGMAP_ENTRY* entries;
 };
 
-#define DECLARE_MESSAGE_MAP()                     \
- protected:                                       \
-  static const AFX_MSGMAP* GetThisMessageMap();   \
+#define DECLARE_MESSAGE_MAP()                   \
+ protected:                                     \
+  static const AFX_MSGMAP* GetThisMessageMap(); \
   const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                            \
-  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }       \
-  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                       \
-    using ThisClass = theClass;                                                           \
-    using TheBaseClass = baseClass;                                                       \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
+  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+    using ThisClass = theClass;                                                     \
+    using TheBaseClass = baseClass;                                                 \
     static const AFX_MSGMAP_ENTRY entries[] = {
-// Static_cast accepts a member of a class derived from CWinApp, and no other.
+
+// The static_cast takes a member of CWinApp or of a class derived from it,
+// and nothing else.
 #define ON_COMMAND(id, memberFunction) \
   {WM_COMMAND, (id), static_cast<AFX_PMSG>(&ThisClass::memberFunction)},
 
-#define END_MESSAGE_MAP()                                                          \
-  {0, 0, nullptr}                                                                  \
-  }                                                                                \
-  ;                                                                                \
-  static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries};       \
-  return &map;                                                                     \
+#define END_MESSAGE_MAP()                                                      \
+    {0, 0, nullptr}};                                                          \
+    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
+    return &map;                                                               \
   }
 
 #endif  // FRAMEWORK_MESSAGEMAP_H

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Held for the whole life of the process and never closed: while any
 // instance of either program runs, the name marks it as running.
 HANDLE g_instanceMutex = nullptr;

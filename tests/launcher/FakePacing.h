@@ -38,8 +38,8 @@ enum class RealSleep { kNo, kYes };
 class FakePacing {
  public:
   explicit FakePacing(RealSleep realSleep = RealSleep::kNo) {
-    realSleep_() = realSleep;
-    now_() = 1000;
+    Sleeping() = realSleep;
+    Clock() = 1000;
     steps().clear();
     previous_ = CSplashWnd::SetPacing({&Now, &Sleep});
   }
@@ -48,7 +48,7 @@ class FakePacing {
   FakePacing& operator=(const FakePacing&) = delete;
 
   // Moves the clock on, as a drawing that takes |milliseconds| would.
-  static void Advance(DWORD milliseconds) { now_() += milliseconds; }
+  static void Advance(DWORD milliseconds) { Clock() += milliseconds; }
   static void RecordDraw(BYTE opacity) { steps().push_back(SplashStep::Draw(opacity)); }
   // What the show did so far.
   static std::vector<SplashStep>& steps() {
@@ -57,19 +57,20 @@ class FakePacing {
   }
 
  private:
-  static DWORD& now_() {
+  // The fake clock's time, and whether its sleeps also take real time.
+  static DWORD& Clock() {
     static DWORD now = 0;
     return now;
   }
-  static RealSleep& realSleep_() {
+  static RealSleep& Sleeping() {
     static RealSleep realSleep = RealSleep::kNo;
     return realSleep;
   }
-  static DWORD WINAPI Now() { return now_(); }
+  static DWORD WINAPI Now() { return Clock(); }
   static DWORD WINAPI Sleep(DWORD milliseconds, BOOL alertable) {
     steps().push_back(SplashStep::Sleep(milliseconds));
-    now_() += milliseconds;
-    if (realSleep_() == RealSleep::kYes) SleepEx(milliseconds, alertable);
+    Clock() += milliseconds;
+    if (Sleeping() == RealSleep::kYes) SleepEx(milliseconds, alertable);
     return 0;
   }
 
