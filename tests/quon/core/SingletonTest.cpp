@@ -163,10 +163,10 @@ TEST(Singleton, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedServices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    quon_test::ChildProcess child(c.mode);
-    ASSERT_TRUE(child.started());
-    ASSERT_TRUE(child.waitForExit(10000)) << "the child hung at exit";
-    EXPECT_EQ(child.exitCode(), c.exitCode);
+    testing_support::ChildProcess child(L"quon_core_test_child.exe", c.mode);
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(child.WaitForExit(10000)) << "the child hung at exit";
+    EXPECT_EQ(child.ExitCode(), c.exitCode);
   }
 }
 

@@ -14,10 +14,10 @@
 namespace quon {
 namespace {
 
-using quon_test::arrayOf;
-using quon_test::contents;
-using quon_test::drain;
-using quon_test::World;
+using testing_support::arrayOf;
+using testing_support::contents;
+using testing_support::drain;
+using testing_support::World;
 
 TEST(CArrayTest, GrowsByTenSlotsAtATime) {
   struct Case {

@@ -10,9 +10,9 @@
 namespace quon {
 namespace {
 
-using quon_test::arrayOf;
-using quon_test::drain;
-using quon_test::World;
+using testing_support::arrayOf;
+using testing_support::drain;
+using testing_support::World;
 
 const String kAll;  // the null name: every partition
 

@@ -6,7 +6,7 @@
 #include "quon/core/containers/IConstArray.h"
 #include "quon/core/containers/IConstEnum.h"
 
-namespace quon_test {
+namespace testing_support {
 namespace {
 
 std::string nameOf(const quon::IBase* element) {
@@ -54,4 +54,4 @@ quon::P<quon::IArray> arrayOf(World& world, const std::string& names) {
   return array;
 }
 
-}  // namespace quon_test
+}  // namespace testing_support

@@ -15,7 +15,7 @@ class IConstArray;
 class IConstEnum;
 }  // namespace quon
 
-namespace quon_test {
+namespace testing_support {
 
 // Named counted elements that a test owns through one World. Each item
 // orders by the first letter of its name, so "a1" and "a2" rank equal but
@@ -56,6 +56,6 @@ std::string drain(quon::IConstEnum& elements);
 // An array of the items named in |names| ("a,b,-").
 quon::P<quon::IArray> arrayOf(World& world, const std::string& names);
 
-}  // namespace quon_test
+}  // namespace testing_support
 
 #endif  // TESTS_QUON_CORE_CONTAINERS_ITEMS_H

@@ -16,9 +16,9 @@
 namespace quon {
 namespace {
 
-using quon_test::arrayOf;
-using quon_test::drain;
-using quon_test::World;
+using testing_support::arrayOf;
+using testing_support::drain;
+using testing_support::World;
 
 // An enumeration of unknown length over an array's elements.
 class CUncounted : public CObject, public virtual IEnum {

@@ -8,8 +8,8 @@
 namespace quon {
 namespace {
 
-using quon_test::CItem;
-using quon_test::World;
+using testing_support::CItem;
+using testing_support::World;
 
 std::string slots(const TSimpleArray<P<IBase>>& items, int count) {
   std::string result;

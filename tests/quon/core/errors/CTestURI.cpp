@@ -2,7 +2,7 @@
 
 #include "quon/text/IString.h"
 
-namespace quon_test {
+namespace testing_support {
 
 CTestURI::CTestURI(const wchar_t* scheme, const wchar_t* host, const wchar_t* path,
                    const wchar_t* text)
@@ -23,4 +23,4 @@ quon::P<quon::IURI> CTestURI::clone() const {
   return quon::P<quon::IURI>::adopt(new CTestURI(*this));
 }
 
-}  // namespace quon_test
+}  // namespace testing_support

@@ -5,7 +5,7 @@
 #include "quon/core/containers/IEnum.h"
 #include "quon/text/IURI.h"
 
-namespace quon_test {
+namespace testing_support {
 
 // A URI of fixed parts for the errors' tests: its scheme, host, decoded
 // path and text are given; everything else reads as absent.
@@ -84,6 +84,6 @@ class CTestURI : public quon::CObject, public virtual quon::IURI {
   quon::String text_;
 };
 
-}  // namespace quon_test
+}  // namespace testing_support
 
 #endif  // TESTS_QUON_CORE_ERRORS_CTESTURI_H

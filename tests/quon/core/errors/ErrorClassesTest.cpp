@@ -28,7 +28,7 @@
 namespace quon {
 namespace {
 
-using quon_test::CTestURI;
+using testing_support::CTestURI;
 
 std::wstring wide(const String& text) {
   String utf16 = String::toWCharString(text);
@@ -188,7 +188,7 @@ TEST(ErrorClassesTest, NamesDescriptionsAndHandlers) {
        kEndOfEnum},
       {"cast error", [] { throw CCastError(kWeb.get(), typeid(IString)); },
        with({"CCastError"}, kObjectBases), L"Cast error",
-       L"Error casting a 'quon_test::CTestURI' object to 'quon::IString'."},
+       L"Error casting a 'testing_support::CTestURI' object to 'quon::IString'."},
       {"invalid argument with only its text",
        [] { throw CInvalidArgError(String(L"n < 0"), String(), nullptr, nullptr); },
        with({"CInvalidArgError"}, kObjectBases), L"Object error",

@@ -9,7 +9,7 @@
 namespace quon {
 namespace {
 
-using quon_test::CTestURI;
+using testing_support::CTestURI;
 
 TEST(SystemUriPathTest, Conversions) {
   struct Case {

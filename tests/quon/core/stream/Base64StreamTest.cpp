@@ -18,8 +18,8 @@
 namespace quon {
 namespace {
 
-using quon_test::contentOf;
-using quon_test::newMemoryStream;
+using testing_support::contentOf;
+using testing_support::newMemoryStream;
 
 // What a target receives from a Base64 stream that is written |bytes| and
 // then released.

@@ -49,7 +49,7 @@ void operator delete[](void* p, std::size_t) noexcept { release(p); }
 namespace quon {
 namespace {
 
-using quon_test::CScriptedSource;
+using testing_support::CScriptedSource;
 
 // A target whose every write raises.
 class CRefusingTarget : public CMemoryIOStream {
@@ -89,7 +89,7 @@ TEST(CopyAllocationTest, NullBufferIsAllocatedOnceAndFreedOnEveryPath) {
         P<CScriptedSource>::adopt(new CScriptedSource({"some", "data"}));
     P<CMemoryIOStream> target =
         c.targetRaises ? P<CMemoryIOStream>::adopt(new CRefusingTarget)
-                       : quon_test::newMemoryStream();
+                       : testing_support::newMemoryStream();
     Counts counts = countsOf([&] {
       try {
         if (c.copyTo) {

@@ -4,16 +4,17 @@
 
 #include "quon/core/CurrentThread.h"
 #include "quon/core/errors/CInvalidArgError.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 
 namespace quon {
 namespace {
 
-using quon_test::CScriptedSource;
-using quon_test::CountingCanceller;
-using quon_test::contentOf;
-using quon_test::newMemoryStream;
+using testing_support::CScriptedSource;
+using testing_support::CountingCanceller;
+using testing_support::contentOf;
+using testing_support::newMemoryStream;
 
 P<CScriptedSource> newSource(std::vector<std::string> chunks) {
   return P<CScriptedSource>::adopt(new CScriptedSource(std::move(chunks)));
@@ -106,7 +107,7 @@ TEST(CopyTest, BufferSizeBelowOneIsRefusedAtOnce) {
     SCOPED_TRACE(size);
     P<CScriptedSource> source = newSource({"data"});
     P<CMemoryIOStream> target = newMemoryStream();
-    EXPECT_TRUE(quon_test::finishesWithin(5000, [source, target, size] {
+    EXPECT_TRUE(testing_support::FinishesWithin(5000, [source, target, size] {
       EXPECT_THROW(source->copyTo(target.get(), nullptr, size, nullptr), CInvalidArgError);
       EXPECT_THROW(target->copyFrom(source.get(), nullptr, size, nullptr), CInvalidArgError);
     }));

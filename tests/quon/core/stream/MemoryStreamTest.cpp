@@ -12,15 +12,16 @@
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/stream/IDataInStream.h"
 #include "quon/core/stream/IDataOutStream.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/quon/core/stream/TestURI.h"
 
 namespace quon {
 namespace {
 
-using quon_test::contentOf;
-using quon_test::newMemoryStream;
+using testing_support::contentOf;
+using testing_support::newMemoryStream;
 
 // A memory stream over a new block holding |text|.
 P<CMemoryIOStream> streamOver(const std::string& text) {
@@ -92,7 +93,7 @@ TEST(CMemoryIOStreamTest, WriteOverwritesAndExtendsAndDoublesTheRoom) {
 }
 
 TEST(CMemoryIOStreamTest, ClosedStreamRefusesWorkButStillAnswers) {
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/closed.bin");
+  P<IURI> uri = testing_support::uriOf(L"file:///C:/closed.bin");
   P<CMemoryIOStream> stream = P<CMemoryIOStream>::adopt(new CMemoryIOStream(
       P<IMemoryBlock>::adopt(new CMemoryBlock(4, "abcd")), uri.get()));
   stream->seekFromBegin(1);
@@ -227,7 +228,7 @@ TEST(CMemoryIOStreamTest, ThreadsWritingChunksNeverInterleaveWithinOne) {
   constexpr int kThreads = 4;
   constexpr int kChunks = 500;
   constexpr int kChunkSize = 16;
-  quon_test::runTogether(kThreads, [&](int thread) {
+  testing_support::RunTogether(kThreads, [&](int thread) {
     char chunk[kChunkSize];
     std::memset(chunk, 'A' + thread, kChunkSize);
     for (int i = 0; i < kChunks; ++i) stream->write(chunk, kChunkSize);

@@ -7,7 +7,8 @@
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/stream/CStreamManager.h"
 #include "quon/core/stream/StreamManager.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/quon/core/stream/TestURI.h"
 
@@ -20,7 +21,7 @@ namespace {
 class CScriptedFactory : public CObject, public virtual IStreamFactory {
  public:
   explicit CScriptedFactory(bool handles)
-      : stream_(handles ? quon_test::newMemoryStream() : nullptr) {}
+      : stream_(handles ? testing_support::newMemoryStream() : nullptr) {}
 
   int asked = 0;
   std::function<void()> onAsk;
@@ -142,7 +143,7 @@ const Kind kKinds[] = {
 
 TEST(CStreamManagerTest, WithoutAnyFactoryTryFormsGiveNullAndOpenFormsNameTheURI) {
   P<CStreamManager> manager = newManager();
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/nowhere/missing.bin");
+  P<IURI> uri = testing_support::uriOf(L"file:///C:/nowhere/missing.bin");
   int ran = 0;
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
@@ -175,7 +176,7 @@ TEST(CStreamManagerTest, FirstFactoryThatOpensGivesTheStreamAndLaterOnesAreNotAs
   manager->addFactory(refusing.get());
   manager->addFactory(first.get());
   manager->addFactory(second.get());
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
+  P<IURI> uri = testing_support::uriOf(L"file:///C:/a");
   int ran = 0;
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
@@ -195,7 +196,7 @@ TEST(CStreamManagerTest, RemovalDropsOnlyTheFirstEntryOfTheSameObject) {
   P<CScriptedFactory> stranger = newFactory(false);
   manager->addFactory(twice.get());
   manager->addFactory(twice.get());
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
+  P<IURI> uri = testing_support::uriOf(L"file:///C:/a");
 
   manager->removeFactory(stranger.get());
   manager->tryOpenInStream(uri.get(), kShare);
@@ -212,12 +213,12 @@ TEST(CStreamManagerTest, FactoryErrorReachesTheCallerAndFreesTheMutex) {
   P<CScriptedFactory> raising = newFactory(false);
   raising->onAsk = [] { throw std::runtime_error("refused"); };
   manager->addFactory(raising.get());
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
+  P<IURI> uri = testing_support::uriOf(L"file:///C:/a");
   EXPECT_THROW(manager->tryOpenInStream(uri.get(), kShare), std::runtime_error);
   EXPECT_THROW(manager->openInStream(uri.get(), kShare), std::runtime_error);
 
   raising->onAsk = nullptr;
-  EXPECT_TRUE(quon_test::finishesWithin(5000, [manager, uri] {
+  EXPECT_TRUE(testing_support::FinishesWithin(5000, [manager, uri] {
     manager->tryOpenInStream(uri.get(), kShare);
   }));
 }
@@ -226,7 +227,7 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
   P<CStreamManager> manager = newManager();
   P<CScriptedFactory> reentering = newFactory(false);
   P<CScriptedFactory> opening = newFactory(true);
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/a");
+  P<IURI> uri = testing_support::uriOf(L"file:///C:/a");
   IStreamManager* raw = manager.get();
   CScriptedFactory* self = reentering.get();
   IStreamFactory* next = opening.get();
@@ -237,14 +238,14 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
     EXPECT_TRUE(raw->tryOpenInStream(rawURI, kShare));
   };
   manager->addFactory(reentering.get());
-  EXPECT_TRUE(quon_test::finishesWithin(5000, [manager, uri] {
+  EXPECT_TRUE(testing_support::FinishesWithin(5000, [manager, uri] {
     manager->tryOpenInStream(uri.get(), kShare);
   }));
 }
 
 TEST(StreamManagerAccessorTest, OneManagerThatOpensNothingYet) {
   EXPECT_EQ(getStreamManager().get(), getStreamManager().get());
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/none.txt");
+  P<IURI> uri = testing_support::uriOf(L"file:///C:/none.txt");
   EXPECT_FALSE(getStreamManager()->tryOpenSeekableIOStream(uri.get(), kShare, kCreate, kKeep));
   EXPECT_THROW(openInStream(uri.get(), kShare), CFileNotFoundError);
 }

@@ -11,7 +11,7 @@
 #include "quon/core/stream/ICopyCanceller.h"
 #include "quon/core/stream/IInStream.h"
 
-namespace quon_test {
+namespace testing_support {
 
 // An input stream that plays a script: each read gives the next chunk (an
 // empty one gives 0 bytes), and the stream is at its end once the script is
@@ -71,6 +71,6 @@ inline std::string contentOf(quon::CMemoryIOStream* stream) {
                      static_cast<std::size_t>(block->getSize()));
 }
 
-}  // namespace quon_test
+}  // namespace testing_support
 
 #endif  // TESTS_QUON_CORE_STREAM_STREAMTESTSUPPORT_H

@@ -6,13 +6,13 @@
 #include "quon/text/String.h"
 #include "quon/text/uri/CURI.h"
 
-namespace quon_test {
+namespace testing_support {
 
 // A parsed URI of |text|.
 inline quon::P<quon::IURI> uriOf(const wchar_t* text) {
   return quon::P<quon::IURI>::adopt(new quon::CURI(quon::String(text)));
 }
 
-}  // namespace quon_test
+}  // namespace testing_support
 
 #endif  // TESTS_QUON_CORE_STREAM_TESTURI_H

@@ -17,7 +17,7 @@
 namespace quon {
 namespace {
 
-using quon_test::World;
+using testing_support::World;
 
 std::string narrow(const String& text) {
   std::string result;

@@ -12,8 +12,8 @@
 namespace quon {
 namespace {
 
-using testing::fieldsOf;
-using testing::wide;
+using testing_support::fieldsOf;
+using testing_support::wide;
 
 P<CURI> parsed(const wchar_t* text) { return P<CURI>::adopt(new CURI(String(text))); }
 

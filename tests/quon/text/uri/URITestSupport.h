@@ -4,10 +4,12 @@
 #include <string>
 
 #include "quon/text/IURI.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
-namespace quon {
-namespace testing {
+namespace testing_support {
+
+using quon::IURI;
+using quon::String;
 
 // Every field of |uri| in one line, so that a table row states them all:
 // "key=raw" for a present component, "key=raw>decoded" where the decoded
@@ -44,7 +46,6 @@ inline std::wstring fieldsOf(const IURI& uri) {
   return out;
 }
 
-}  // namespace testing
-}  // namespace quon
+}  // namespace testing_support
 
 #endif  // TESTS_QUON_TEXT_URI_URITESTSUPPORT_H
