@@ -4,11 +4,9 @@
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
 #include "quon/core/containers/IConstEnum.h"
-#include "quon/text/String.h"
+#include "quon/text/IString.h"
 
 namespace quon {
-
-class IString;
 
 // An enumeration whose elements may be changed by the reader. next and
 // IConstEnum::nextConst read the same sequence with one cursor.

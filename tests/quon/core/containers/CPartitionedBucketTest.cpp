@@ -93,5 +93,11 @@ TEST(CPartitionedBucketTest, PartitionNamesIgnoreCase) {
   EXPECT_EQ("a,b", drain(*bucket->getEnum(String("aLPHA"))));
 }
 
+// Adding under the null name is outside the contract: the check stops it.
+TEST(CPartitionedBucketDeathTest, AddWithTheNullNameFailsItsCheck) {
+  P<CPartitionedBucket> bucket = CPartitionedBucket::create();
+  EXPECT_DEATH(bucket->add(kAll, nullptr), "isNull");
+}
+
 }  // namespace
 }  // namespace quon
