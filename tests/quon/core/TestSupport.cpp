@@ -62,8 +62,11 @@ std::wstring programFolder() {
   }
 }
 
-ChildProcess::ChildProcess(const std::wstring& arguments) : process_(nullptr) {
-  std::wstring program = programFolder() + L"quon_core_test_child.exe";
+ChildProcess::ChildProcess(const std::wstring& arguments)
+    : ChildProcess(programFolder() + L"quon_core_test_child.exe", arguments) {}
+
+ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments)
+    : process_(nullptr) {
   std::wstring commandLine = L"\"" + program + L"\" " + arguments;
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;

@@ -40,6 +40,8 @@ class ChildProcess {
  public:
   // Starts "quon_core_test_child.exe" with |arguments| (already quoted).
   explicit ChildProcess(const std::wstring& arguments);
+  // Starts |program| (a full path) with |arguments| (already quoted).
+  ChildProcess(const std::wstring& program, const std::wstring& arguments);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   // Kills the child if it still runs.

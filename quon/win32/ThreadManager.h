@@ -1,0 +1,15 @@
+#ifndef QUON_WIN32_THREADMANAGER_H
+#define QUON_WIN32_THREADMANAGER_H
+
+#include "quon/core/P.h"
+#include "quon/win32/IThreadManager.h"
+
+namespace quon {
+
+// The process-wide thread manager (a win32::CThreadManager), made on first
+// use and released at exit.
+const P<IThreadManager>& getThreadManager();
+
+}  // namespace quon
+
+#endif  // QUON_WIN32_THREADMANAGER_H

@@ -1,0 +1,62 @@
+// Helper program of the Windows-layer tests, started by them in a process
+// of its own, often copied under a name for which the Wine prefix reports
+// another Windows version:
+//   versions FILE: writes the version tests' answers to FILE as one line of
+//     0s and 1s, in the order of kVersionAnswers of the tests.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "quon/win32/WinVersion.h"
+
+namespace {
+
+using namespace quon::win32;
+
+std::wstring argument(int index) {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::wstring result = index < count ? arguments[index] : L"";
+  LocalFree(arguments);
+  return result;
+}
+
+bool writeFile(const std::wstring& path, const std::string& text) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+  return ok && written == text.size();
+}
+
+int versions() {
+  const bool answers[] = {
+      isWinNT(),
+      isWinVersionAtLeast(6, 0, kNever, kNever),
+      isWinVersionAtLeast(5, kNever, 4, 0),
+      isWinNTVersion(5, 1),
+      isWinNTVersion(kNever, 0),
+      isWin2000Or98(),
+      isWin2000OrME(),
+      isWin2000(),
+      isWinXP(),
+      isWinVista(),
+      isWin7(),
+      isWin8(),
+      isWinXPExactly(),
+  };
+  std::string line;
+  for (bool answer : answers) line += answer ? '1' : '0';
+  return writeFile(argument(2), line) ? 0 : 2;
+}
+
+}  // namespace
+
+int main() {
+  std::wstring mode = argument(1);
+  if (mode == L"versions") return versions();
+  return 1;
+}
