@@ -2,13 +2,17 @@
 // of its own, often copied under a name for which the Wine prefix reports
 // another Windows version:
 //   versions FILE: writes the version tests' answers to FILE as one line of
-//     0s and 1s, in the order of kVersionAnswers of the tests.
+//     0s and 1s, in the order of kVersionAnswers of the tests;
+//   zone FILE: compares the time manager's local times with the system's
+//     over one year (ZoneCheck.h) and writes the report to FILE.
 #include <windows.h>
 #include <shellapi.h>
 
 #include <string>
 
+#include "quon/win32/TimeManager.h"
 #include "quon/win32/WinVersion.h"
+#include "tests/quon/win32/ZoneCheck.h"
 
 namespace {
 
@@ -53,10 +57,16 @@ int versions() {
   return writeFile(argument(2), line) ? 0 : 2;
 }
 
+int zone() {
+  quon_test::ZoneReport report = quon_test::checkZone(*quon::getTimeManager(), 2021);
+  return writeFile(argument(2), quon_test::describe(report)) ? 0 : 2;
+}
+
 }  // namespace
 
 int main() {
   std::wstring mode = argument(1);
   if (mode == L"versions") return versions();
+  if (mode == L"zone") return zone();
   return 1;
 }

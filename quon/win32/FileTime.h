@@ -1,0 +1,35 @@
+#ifndef QUON_WIN32_FILETIME_H
+#define QUON_WIN32_FILETIME_H
+
+#include <cstdint>
+
+namespace quon {
+namespace win32 {
+
+// Library times count from 1900-01-01 00:00 UTC, Windows file times in
+// 100-ns units from 1601-01-01 00:00 UTC. The helpers are plain arithmetic;
+// their divisions truncate toward zero, so times before 1900 round up:
+//
+//   fileTimeToMillis(kEpochFileTime + 10000) == 1
+//   fileTimeToMillis(kEpochFileTime - 15000) == -1
+
+// The span from 1601 to 1900 in file-time units and in microseconds.
+constexpr std::int64_t kEpochFileTime = 94354848000000000;
+constexpr std::int64_t kEpochMicros = 9435484800000000;
+
+constexpr std::int64_t fileTimeToMillis(std::int64_t fileTime) {
+  return (fileTime - kEpochFileTime) / 10000;
+}
+
+constexpr std::int64_t fileTimeToMicros(std::int64_t fileTime) {
+  return (fileTime - kEpochFileTime) / 10;
+}
+
+constexpr std::int64_t microsToFileTime(std::int64_t micros) {
+  return (micros + kEpochMicros) * 10;
+}
+
+}  // namespace win32
+}  // namespace quon
+
+#endif  // QUON_WIN32_FILETIME_H

@@ -1,0 +1,18 @@
+#include "quon/win32/TimeManager.h"
+
+#include "quon/core/Singleton.h"
+#include "quon/win32/CTimeManager.h"
+
+namespace quon {
+
+namespace {
+
+P<ITimeManager> makeTimeManager() { return P<ITimeManager>::adopt(new win32::CTimeManager); }
+
+}  // namespace
+
+const P<ITimeManager>& getTimeManager() {
+  return getSingleton<ITimeManager, &makeTimeManager>();
+}
+
+}  // namespace quon
