@@ -1,0 +1,40 @@
+#ifndef QUON_CORE_CONTAINERS_TFRAILARRAY_H
+#define QUON_CORE_CONTAINERS_TFRAILARRAY_H
+
+#include "quon/core/IBase.h"
+#include "quon/core/PFrail.h"
+#include "quon/core/containers/CFrailArrayTemplateBase.h"
+
+namespace quon {
+
+// A list of listeners or workers of interface I, each held either counted
+// (addStrong) or bare (add). A bare entry is not cleared when its object
+// dies: whoever adds one removes it before the object goes.
+//
+// Owners call their entries from the last index down to 0, taking each by
+// get just before its call, so that an entry removing itself during its
+// call does not disturb the walk:
+//
+//   for (int i = listeners.getCount() - 1; i >= 0; --i) {
+//     if (PFrail<IListener> listener = listeners.get(i)) listener->changed();
+//   }
+template <class I>
+class TFrailArray : public CFrailArrayTemplateBase {
+ public:
+  // Appends a weak entry: no reference is taken.
+  void add(I* object) { addEntry(object, false); }
+  // Appends a strong entry, which keeps a reference.
+  void addStrong(I* object) { addEntry(object, true); }
+  // Removes the first entry of |object|; later entries move down. True when
+  // there was one.
+  bool remove(I* object) noexcept { return removeEntry(object); }
+  // The entry's object as I, with a reference for the caller; null when it
+  // offers no I. |index| in 0..getCount()-1.
+  PFrail<I> get(int index) const {
+    return PFrail<I>(dynamic_cast<I*>(entry(index)), true);
+  }
+};
+
+}  // namespace quon
+
+#endif  // QUON_CORE_CONTAINERS_TFRAILARRAY_H
