@@ -3,12 +3,18 @@
 #include <windows.h>
 
 #include "quon/core/CError.h"
+#include "quon/core/Cast.h"
+#include "quon/core/errors/CFileNotFoundError.h"
+#include "quon/text/IURI.h"
 
 namespace quon {
 namespace win32 {
 
 void throwWin32Error(std::uint32_t code, const String& text, IBase* object) {
-  static_cast<void>(object);  // interim: the file errors come with the error tree
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+    if (IURI* uri = probeCast<IURI>(object)) throw CFileNotFoundError(uri);
+    throw CFileNotFoundError();
+  }
   String description = getSystemErrorText(code);
   if (!text->isNull()) description = text.replace(String("%ERRORDESC%"), description);
   throw CError(description, String());

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "quon/win32/TimeManager.h"
+#include "quon/win32/time/TimeManager.h"
 #include "quon/win32/WinVersion.h"
-#include "tests/quon/win32/ZoneCheck.h"
+#include "tests/quon/win32/time/ZoneCheck.h"
 
 namespace {
 

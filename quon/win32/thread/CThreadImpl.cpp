@@ -1,4 +1,4 @@
-#include "quon/win32/CThreadImpl.h"
+#include "quon/win32/thread/CThreadImpl.h"
 
 #include <process.h>
 
@@ -7,7 +7,7 @@
 #include "quon/core/CThreadLocalStorageManager.h"
 #include "quon/core/Singleton.h"
 #include "quon/core/ThreadLocalStorage.h"
-#include "quon/win32/ThreadCalls.h"
+#include "quon/win32/thread/ThreadCalls.h"
 #include "quon/win32/Win32Error.h"
 
 namespace quon {

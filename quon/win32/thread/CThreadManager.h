@@ -1,8 +1,8 @@
-#ifndef QUON_WIN32_CTHREADMANAGER_H
-#define QUON_WIN32_CTHREADMANAGER_H
+#ifndef QUON_WIN32_THREAD_CTHREADMANAGER_H
+#define QUON_WIN32_THREAD_CTHREADMANAGER_H
 
 #include "quon/core/CObject.h"
-#include "quon/win32/IThreadManager.h"
+#include "quon/win32/thread/IThreadManager.h"
 
 namespace quon {
 namespace win32 {
@@ -20,4 +20,4 @@ class CThreadManager : public CObject, public virtual IThreadManager {
 }  // namespace win32
 }  // namespace quon
 
-#endif  // QUON_WIN32_CTHREADMANAGER_H
+#endif  // QUON_WIN32_THREAD_CTHREADMANAGER_H

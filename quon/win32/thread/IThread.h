@@ -1,5 +1,5 @@
-#ifndef QUON_WIN32_ITHREAD_H
-#define QUON_WIN32_ITHREAD_H
+#ifndef QUON_WIN32_THREAD_ITHREAD_H
+#define QUON_WIN32_THREAD_ITHREAD_H
 
 #include "quon/core/IBase.h"
 
@@ -20,4 +20,4 @@ class IThread : public virtual IBase {
 
 }  // namespace quon
 
-#endif  // QUON_WIN32_ITHREAD_H
+#endif  // QUON_WIN32_THREAD_ITHREAD_H

@@ -1,10 +1,10 @@
-#include "quon/win32/CTimeManager.h"
+#include "quon/win32/time/CTimeManager.h"
 
 #include <objbase.h>
 
 #include <vector>
 
-#include "quon/win32/FileTime.h"
+#include "quon/win32/time/FileTime.h"
 #include "quon/win32/FindExport.h"
 #include "quon/win32/WinVersion.h"
 

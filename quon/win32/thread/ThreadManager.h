@@ -1,8 +1,8 @@
-#ifndef QUON_WIN32_THREADMANAGER_H
-#define QUON_WIN32_THREADMANAGER_H
+#ifndef QUON_WIN32_THREAD_THREADMANAGER_H
+#define QUON_WIN32_THREAD_THREADMANAGER_H
 
 #include "quon/core/P.h"
-#include "quon/win32/IThreadManager.h"
+#include "quon/win32/thread/IThreadManager.h"
 
 namespace quon {
 
@@ -12,4 +12,4 @@ const P<IThreadManager>& getThreadManager();
 
 }  // namespace quon
 
-#endif  // QUON_WIN32_THREADMANAGER_H
+#endif  // QUON_WIN32_THREAD_THREADMANAGER_H

@@ -1,11 +1,11 @@
-#include "tests/quon/win32/ZoneCheck.h"
+#include "tests/quon/win32/time/ZoneCheck.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <sstream>
 
-#include "quon/win32/FileTime.h"
+#include "quon/win32/time/FileTime.h"
 
 namespace quon_test {
 

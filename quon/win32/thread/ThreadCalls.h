@@ -1,5 +1,5 @@
-#ifndef QUON_WIN32_THREADCALLS_H
-#define QUON_WIN32_THREADCALLS_H
+#ifndef QUON_WIN32_THREAD_THREADCALLS_H
+#define QUON_WIN32_THREAD_THREADCALLS_H
 
 #include <windows.h>
 
@@ -31,4 +31,4 @@ ThreadCalls setThreadCalls(const ThreadCalls& calls);
 }  // namespace win32
 }  // namespace quon
 
-#endif  // QUON_WIN32_THREADCALLS_H
+#endif  // QUON_WIN32_THREAD_THREADCALLS_H

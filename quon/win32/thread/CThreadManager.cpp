@@ -1,9 +1,9 @@
-#include "quon/win32/CThreadManager.h"
+#include "quon/win32/thread/CThreadManager.h"
 
 #include <windows.h>
 
-#include "quon/win32/CThreadImpl.h"
-#include "quon/win32/ThreadCalls.h"
+#include "quon/win32/thread/CThreadImpl.h"
+#include "quon/win32/thread/ThreadCalls.h"
 
 namespace quon {
 namespace win32 {

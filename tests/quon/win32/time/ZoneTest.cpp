@@ -8,10 +8,10 @@
 #include <string>
 
 #include "quon/core/P.h"
-#include "quon/win32/CTimeManager.h"
-#include "quon/win32/FileTime.h"
+#include "quon/win32/time/CTimeManager.h"
+#include "quon/win32/time/FileTime.h"
 #include "tests/quon/win32/Win32TestChild.h"
-#include "tests/quon/win32/ZoneCheck.h"
+#include "tests/quon/win32/time/ZoneCheck.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestFolder.h"
 

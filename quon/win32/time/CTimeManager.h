@@ -1,10 +1,10 @@
-#ifndef QUON_WIN32_CTIMEMANAGER_H
-#define QUON_WIN32_CTIMEMANAGER_H
+#ifndef QUON_WIN32_TIME_CTIMEMANAGER_H
+#define QUON_WIN32_TIME_CTIMEMANAGER_H
 
 #include <windows.h>
 
 #include "quon/core/CObject.h"
-#include "quon/win32/ITimeManager.h"
+#include "quon/win32/time/ITimeManager.h"
 
 namespace quon {
 namespace win32 {
@@ -62,4 +62,4 @@ int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule);
 }  // namespace win32
 }  // namespace quon
 
-#endif  // QUON_WIN32_CTIMEMANAGER_H
+#endif  // QUON_WIN32_TIME_CTIMEMANAGER_H

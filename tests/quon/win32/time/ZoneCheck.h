@@ -1,10 +1,10 @@
-#ifndef TESTS_QUON_WIN32_ZONECHECK_H
-#define TESTS_QUON_WIN32_ZONECHECK_H
+#ifndef TESTS_QUON_WIN32_TIME_ZONECHECK_H
+#define TESTS_QUON_WIN32_TIME_ZONECHECK_H
 
 #include <string>
 #include <vector>
 
-#include "quon/win32/ITimeManager.h"
+#include "quon/win32/time/ITimeManager.h"
 
 namespace quon_test {
 
@@ -29,4 +29,4 @@ std::string describe(const ZoneReport& report);
 
 }  // namespace quon_test
 
-#endif  // TESTS_QUON_WIN32_ZONECHECK_H
+#endif  // TESTS_QUON_WIN32_TIME_ZONECHECK_H

@@ -1,11 +1,11 @@
-#ifndef QUON_WIN32_CTHREADIMPL_H
-#define QUON_WIN32_CTHREADIMPL_H
+#ifndef QUON_WIN32_THREAD_CTHREADIMPL_H
+#define QUON_WIN32_THREAD_CTHREADIMPL_H
 
 #include <windows.h>
 
 #include "quon/core/CObject.h"
-#include "quon/win32/IThread.h"
-#include "quon/win32/IThreadManager.h"
+#include "quon/win32/thread/IThread.h"
+#include "quon/win32/thread/IThreadManager.h"
 #include "quon/win32/ScopedHandle.h"
 
 namespace quon {
@@ -40,4 +40,4 @@ class CThreadImpl : public CObject, public virtual IThread {
 }  // namespace win32
 }  // namespace quon
 
-#endif  // QUON_WIN32_CTHREADIMPL_H
+#endif  // QUON_WIN32_THREAD_CTHREADIMPL_H

@@ -1,5 +1,5 @@
-#ifndef QUON_WIN32_FILETIME_H
-#define QUON_WIN32_FILETIME_H
+#ifndef QUON_WIN32_TIME_FILETIME_H
+#define QUON_WIN32_TIME_FILETIME_H
 
 #include <cstdint>
 
@@ -32,4 +32,4 @@ constexpr std::int64_t microsToFileTime(std::int64_t micros) {
 }  // namespace win32
 }  // namespace quon
 
-#endif  // QUON_WIN32_FILETIME_H
+#endif  // QUON_WIN32_TIME_FILETIME_H

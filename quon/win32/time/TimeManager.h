@@ -1,8 +1,8 @@
-#ifndef QUON_WIN32_TIMEMANAGER_H
-#define QUON_WIN32_TIMEMANAGER_H
+#ifndef QUON_WIN32_TIME_TIMEMANAGER_H
+#define QUON_WIN32_TIME_TIMEMANAGER_H
 
 #include "quon/core/P.h"
-#include "quon/win32/ITimeManager.h"
+#include "quon/win32/time/ITimeManager.h"
 
 namespace quon {
 
@@ -12,4 +12,4 @@ const P<ITimeManager>& getTimeManager();
 
 }  // namespace quon
 
-#endif  // QUON_WIN32_TIMEMANAGER_H
+#endif  // QUON_WIN32_TIME_TIMEMANAGER_H

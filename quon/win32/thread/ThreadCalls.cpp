@@ -1,4 +1,4 @@
-#include "quon/win32/ThreadCalls.h"
+#include "quon/win32/thread/ThreadCalls.h"
 
 #include <process.h>
 

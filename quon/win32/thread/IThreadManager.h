@@ -1,12 +1,12 @@
-#ifndef QUON_WIN32_ITHREADMANAGER_H
-#define QUON_WIN32_ITHREADMANAGER_H
+#ifndef QUON_WIN32_THREAD_ITHREADMANAGER_H
+#define QUON_WIN32_THREAD_ITHREADMANAGER_H
 
 #include <cstdint>
 
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
 #include "quon/core/PFrail.h"
-#include "quon/win32/IThread.h"
+#include "quon/win32/thread/IThread.h"
 
 namespace quon {
 
@@ -45,4 +45,4 @@ class IThreadManager : public virtual IBase {
 
 }  // namespace quon
 
-#endif  // QUON_WIN32_ITHREADMANAGER_H
+#endif  // QUON_WIN32_THREAD_ITHREADMANAGER_H

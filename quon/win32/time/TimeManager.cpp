@@ -1,7 +1,7 @@
-#include "quon/win32/TimeManager.h"
+#include "quon/win32/time/TimeManager.h"
 
 #include "quon/core/Singleton.h"
-#include "quon/win32/CTimeManager.h"
+#include "quon/win32/time/CTimeManager.h"
 
 namespace quon {
 

@@ -1,11 +1,11 @@
-#ifndef QUON_WIN32_ITIMEMANAGER_H
-#define QUON_WIN32_ITIMEMANAGER_H
+#ifndef QUON_WIN32_TIME_ITIMEMANAGER_H
+#define QUON_WIN32_TIME_ITIMEMANAGER_H
 
 #include <cstdint>
 
 #include "quon/core/IBase.h"
 #include "quon/text/String.h"
-#include "quon/win32/TimeFields.h"
+#include "quon/win32/time/TimeFields.h"
 
 namespace quon {
 
@@ -48,4 +48,4 @@ class ITimeManager : public virtual IBase {
 
 }  // namespace quon
 
-#endif  // QUON_WIN32_ITIMEMANAGER_H
+#endif  // QUON_WIN32_TIME_ITIMEMANAGER_H

@@ -1,7 +1,7 @@
-#include "quon/win32/ThreadManager.h"
+#include "quon/win32/thread/ThreadManager.h"
 
 #include "quon/core/Singleton.h"
-#include "quon/win32/CThreadManager.h"
+#include "quon/win32/thread/CThreadManager.h"
 
 namespace quon {
 

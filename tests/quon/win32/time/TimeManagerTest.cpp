@@ -5,8 +5,8 @@
 #include <string>
 
 #include "quon/core/P.h"
-#include "quon/win32/FileTime.h"
-#include "quon/win32/TimeManager.h"
+#include "quon/win32/time/FileTime.h"
+#include "quon/win32/time/TimeManager.h"
 #include "tests/quon/text/TextTestSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#ifndef QUON_WIN32_TIMEFIELDS_H
-#define QUON_WIN32_TIMEFIELDS_H
+#ifndef QUON_WIN32_TIME_TIMEFIELDS_H
+#define QUON_WIN32_TIME_TIMEFIELDS_H
 
 #include <cstdint>
 
@@ -26,4 +26,4 @@ struct TimeFields {
 
 }  // namespace quon
 
-#endif  // QUON_WIN32_TIMEFIELDS_H
+#endif  // QUON_WIN32_TIME_TIMEFIELDS_H
