@@ -1,0 +1,361 @@
+#include "quon/text/format/CStringFormat.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "quon/core/errors/CInvalidArgError.h"
+#include "quon/core/errors/CInvalidObjectStateError.h"
+#include "quon/text/Encodings.h"
+
+namespace quon {
+namespace {
+
+const char kInvalidFormat[] = "CStringFormat: invalid format string.";
+const char kTooManyFlags[] = "CStringFormat: too many field flags specified.";
+const char kExpectedWidth[] = "CStringFormat: expected integer value (field width).";
+const char kExpectedPrecision[] = "CStringFormat: expected integer value (field precision).";
+const char kMismatch[] = "CStringFormat: argument does not match the field's format specification.";
+const char kNotComplete[] = "CStringFormat: not all parameters have been pushed in yet.";
+
+[[noreturn]] void fail(const char* message) {
+  throw CInvalidArgError(String(message), String(), nullptr, nullptr);
+}
+
+// A pushed width or precision: a negative value is 0, else the low 32 bits.
+int pushedCount(std::int64_t value) {
+  return value < 0 ? 0 : static_cast<int>(static_cast<std::uint32_t>(value));
+}
+
+// Appends the decimal digits of |value| (not negative) to |spec|.
+int writeDecimal(char* spec, int at, int value) {
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n > 0) spec[at++] = digits[--n];
+  return at;
+}
+
+}  // namespace
+
+CStringFormat::CStringFormat(const String& format)
+    : format_(format),
+      cursor_(StringPosition::START),
+      result_(getUTF16Encoding(), 2 * format->getByteSize() + 32),
+      fieldType_(NONE),
+      conversion_(0),
+      widthPending_(false),
+      precisionPending_(false),
+      width_(-1),
+      precision_(-1),
+      zeroFlag_(false),
+      minusFlag_(false),
+      hashFlag_(false),
+      plusFlag_(false),
+      spaceFlag_(false),
+      runTimeSpec_{'%'},
+      runTimeSpecLength_(1),
+      scratch_(nullptr),
+      scratchCapacity_(0) {
+  if (format_->isNull()) cursor_ = StringPosition::END;
+  advance();
+}
+
+CStringFormat::~CStringFormat() { delete[] scratch_; }
+
+void CStringFormat::advance() {
+  if (cursor_.isEnd()) return;
+  fieldType_ = NONE;
+  widthPending_ = precisionPending_ = false;
+  width_ = precision_ = -1;
+  zeroFlag_ = minusFlag_ = hashFlag_ = plusFlag_ = spaceFlag_ = false;
+  runTimeSpecLength_ = 1;
+
+  const IString& format = *format_;
+  StringPosition copyFrom = cursor_;
+  StringPosition percent = format.find(static_cast<unsigned int>('%'), copyFrom);
+  while (!percent.isEnd()) {
+    StringPosition after = format.movePosition(percent, 1);
+    if (format.charAt(after) != '%') break;
+    result_.appendRange(format, copyFrom, after);
+    copyFrom = format.movePosition(after, 1);
+    percent = format.find(static_cast<unsigned int>('%'), copyFrom);
+  }
+  result_.appendRange(format, copyFrom, percent);
+  if (percent.isEnd()) {
+    cursor_ = StringPosition::END;
+    return;
+  }
+  parseField(format.movePosition(percent, 1));
+}
+
+void CStringFormat::parseField(StringPosition at) {
+  const IString& format = *format_;
+  StringPosition next = at;
+  // The code point at |at| (0 at the end); |next| is the place after it.
+  auto peek = [&]() {
+    next = at;
+    return format.nextChar(next);
+  };
+  auto take = [&]() { at = next; };
+
+  int flags = 0;
+  for (unsigned int c = peek();; c = peek()) {
+    bool* flag = c == ' '   ? &spaceFlag_
+                 : c == '#' ? &hashFlag_
+                 : c == '+' ? &plusFlag_
+                 : c == '-' ? &minusFlag_
+                 : c == '0' ? &zeroFlag_
+                            : nullptr;
+    if (!flag) break;
+    if (++flags > 5) fail(kTooManyFlags);
+    *flag = true;
+    runTimeSpec_[runTimeSpecLength_++] = static_cast<char>(c);
+    take();
+  }
+
+  // A count of decimal digits, saturated: no field can be that wide anyway.
+  auto readCount = [&]() {
+    long long count = 0;
+    for (unsigned int c = peek(); c >= '0' && c <= '9'; c = peek()) {
+      count = count * 10 + (c - '0');
+      if (count > 0x7FFFFFFF) count = 0x7FFFFFFF;
+      take();
+    }
+    return static_cast<int>(count);
+  };
+  unsigned int c = peek();
+  if (c == '*') {
+    widthPending_ = true;
+    take();
+  } else if (c >= '1' && c <= '9') {
+    width_ = readCount();
+  }
+  if (peek() == '.') {
+    take();
+    if (peek() == '*') {
+      precisionPending_ = true;
+      take();
+    } else {
+      precision_ = readCount();
+    }
+  }
+
+  c = peek();
+  if (c == 'h' || c == 'l') {
+    take();
+    if (peek() == c) take();
+  } else if (c == 'L' || c == 'j' || c == 't' || c == 'z') {
+    take();
+  } else if (c == 'I') {
+    take();
+    if (peek() != '6') fail(kInvalidFormat);
+    take();
+    if (peek() != '4') fail(kInvalidFormat);
+    take();
+  }
+
+  c = peek();
+  switch (c) {
+    case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
+      fieldType_ = INTEGER;
+      break;
+    case 'e': case 'E': case 'f': case 'g': case 'G':
+      fieldType_ = FLOATING;
+      break;
+    case 'c': case 'C':
+      fieldType_ = CHARACTER;
+      break;
+    case 's': case 'S':
+      fieldType_ = STRING;
+      break;
+    default:
+      fail(kInvalidFormat);
+  }
+  conversion_ = static_cast<char>(c);
+  take();
+  cursor_ = at;
+}
+
+bool CStringFormat::fillPendingStar(ArgKind kind, std::int64_t value) {
+  if (!widthPending_ && !precisionPending_) return false;
+  const bool integral = kind == ArgKind::INTEGER || kind == ArgKind::CHARACTER;
+  if (widthPending_) {
+    if (!integral) fail(kExpectedWidth);
+    width_ = pushedCount(value);
+    widthPending_ = false;
+  } else {
+    if (!integral) fail(kExpectedPrecision);
+    precision_ = pushedCount(value);
+    precisionPending_ = false;
+  }
+  return true;
+}
+
+void CStringFormat::checkField(ArgKind kind) const {
+  bool accepted = false;
+  switch (fieldType_) {
+    case NONE:
+      break;
+    case INTEGER:
+      accepted = kind == ArgKind::INTEGER || kind == ArgKind::CHARACTER;
+      break;
+    case FLOATING:
+      accepted = kind == ArgKind::FLOATING || kind == ArgKind::INTEGER;
+      break;
+    case CHARACTER:
+      accepted = kind == ArgKind::CHARACTER || kind == ArgKind::INTEGER;
+      break;
+    case STRING:
+      accepted = kind == ArgKind::STRING;
+      break;
+  }
+  if (!accepted) fail(kMismatch);
+}
+
+void CStringFormat::completeField() { advance(); }
+
+void CStringFormat::pushString(const String& value) {
+  if (fillPendingStar(ArgKind::STRING, 0)) return;
+  checkField(ArgKind::STRING);
+  appendString(*value);
+  completeField();
+}
+
+void CStringFormat::pushInt64(std::int64_t value, bool isSigned) {
+  if (fillPendingStar(ArgKind::INTEGER, value)) return;
+  checkField(ArgKind::INTEGER);
+  switch (fieldType_) {
+    case INTEGER:
+      appendInteger(static_cast<std::uint64_t>(value), isSigned);
+      break;
+    case FLOATING:
+      pushDouble(isSigned ? static_cast<double>(value)
+                          : static_cast<double>(static_cast<std::uint64_t>(value)));
+      return;
+    default:
+      pushChar(static_cast<std::uint32_t>(value));
+      return;
+  }
+  completeField();
+}
+
+void CStringFormat::pushDouble(double value) {
+  if (fillPendingStar(ArgKind::FLOATING, 0)) return;
+  checkField(ArgKind::FLOATING);
+  // Room for the widest run-time text of the field, in 64-bit arithmetic so
+  // that a huge width or precision fails the allocation instead of wrapping.
+  const char c = conversion_;
+  const long long b = (c == 'f' || c == 'g' || c == 'G') ? 308 : 1;
+  long long bytes = (width_ > b ? width_ : b) + 1 + (precision_ >= 0 ? precision_ : 20) + 21;
+  if (c != 'f') bytes += 21;
+  appendRunTime(c, value, bytes);
+  completeField();
+}
+
+void CStringFormat::pushChar(unsigned int codePoint) {
+  if (fillPendingStar(ArgKind::CHARACTER, static_cast<std::int64_t>(codePoint))) return;
+  checkField(ArgKind::CHARACTER);
+  if (fieldType_ == INTEGER) {
+    appendInteger(codePoint, true);
+  } else if (codePoint <= 0x7F) {
+    appendRunTime('c', static_cast<int>(codePoint), (width_ > 1 ? width_ : 1) + 21LL);
+  } else {
+    // Beyond ASCII the run time would print a code-page byte: a string field.
+    appendString(*String::copyUTF32Chars(&codePoint, 1));
+  }
+  completeField();
+}
+
+void CStringFormat::appendInteger(std::uint64_t value, bool isSigned) {
+  const char c = conversion_;
+  const unsigned base = (c == 'x' || c == 'X') ? 16 : c == 'o' ? 8 : 10;
+  if (base != 10) isSigned = false;
+  bool negative = false;
+  if (isSigned && static_cast<std::int64_t>(value) < 0) {
+    negative = true;
+    value = 0 - value;  // unsigned: the minimum value negates to itself
+  }
+  const char* const alphabet = c == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
+  char digits[24];
+  int count = 0;
+  for (std::uint64_t rest = value; rest != 0; rest /= base) digits[count++] = alphabet[rest % base];
+
+  long long n = count;
+  if (precision_ < 0) {
+    if (n < 1) n = 1;
+  } else if (n < precision_) {
+    n = precision_;
+  }
+  char prefix[2];
+  int prefixLength = 0;
+  if (hashFlag_ && base == 16) {
+    prefix[0] = '0';
+    prefix[1] = c;
+    prefixLength = 2;
+  } else if (hashFlag_ && base == 8) {
+    prefix[0] = '0';
+    prefixLength = 1;
+  }
+  char sign = 0;
+  if (isSigned) sign = negative ? '-' : plusFlag_ ? '+' : spaceFlag_ ? ' ' : 0;
+
+  const long long fieldLength = (sign ? 1 : 0) + prefixLength + n;
+  const long long padding = width_ > fieldLength ? width_ - fieldLength : 0;
+  if (padding > 0 && !minusFlag_ && !zeroFlag_) result_.appendRepeated(' ', padding);
+  if (sign) result_.appendLatin1(&sign, 1);
+  result_.appendLatin1(prefix, prefixLength);
+  result_.appendRepeated('0', n - count + (padding > 0 && !minusFlag_ && zeroFlag_ ? padding : 0));
+  char ordered[24];
+  for (int i = 0; i < count; ++i) ordered[i] = digits[count - 1 - i];
+  result_.appendLatin1(ordered, count);
+  if (padding > 0 && minusFlag_) result_.appendRepeated(' ', padding);
+}
+
+void CStringFormat::appendString(const IString& value) {
+  const int length = value.getLength();
+  const int shown = precision_ >= 0 && length > precision_ ? precision_ : length;
+  const int padding = width_ > shown ? width_ - shown : 0;
+  const char pad = zeroFlag_ ? '0' : ' ';
+  if (!minusFlag_) result_.appendRepeated(pad, padding);
+  result_.appendRange(value, StringPosition::START,
+                      shown == length ? StringPosition::END : value.getPosition(shown));
+  if (minusFlag_) result_.appendRepeated(pad, padding);
+}
+
+template <class V>
+void CStringFormat::appendRunTime(char conversion, V value, long long scratchBytes) {
+  int at = runTimeSpecLength_;
+  if (width_ >= 0) at = writeDecimal(runTimeSpec_, at, width_);
+  if (precision_ >= 0) {
+    runTimeSpec_[at++] = '.';
+    at = writeDecimal(runTimeSpec_, at, precision_);
+  }
+  runTimeSpec_[at++] = conversion;
+  runTimeSpec_[at] = 0;
+
+  if (static_cast<unsigned long long>(scratchBytes) > 0x7FFFFFF0ULL) throw std::bad_alloc();
+  if (scratchCapacity_ < static_cast<std::size_t>(scratchBytes)) {
+    char* grown = new char[static_cast<std::size_t>(scratchBytes)];
+    delete[] scratch_;
+    scratch_ = grown;
+    scratchCapacity_ = static_cast<std::size_t>(scratchBytes);
+  }
+  // msvcrt's own, not MinGW's replacement: -1 and no terminator when the
+  // text does not fit, which the sizing above rules out.
+  int written = ::_snprintf(scratch_, scratchCapacity_, runTimeSpec_, value);
+  if (written < 0) written = static_cast<int>(scratchCapacity_);
+  result_.appendLatin1(scratch_, written);
+}
+
+String CStringFormat::getString() const {
+  if (fieldType_ != NONE || widthPending_ || precisionPending_)
+    throw CInvalidObjectStateError(String(kNotComplete), nullptr, nullptr);
+  if (finished_->isNull()) finished_ = result_.finish();
+  return finished_;
+}
+
+}  // namespace quon

@@ -1,0 +1,219 @@
+#ifndef QUON_TEXT_URI_CURI_H
+#define QUON_TEXT_URI_CURI_H
+
+#include "quon/core/CObject.h"
+#include "quon/core/P.h"
+#include "quon/text/IURI.h"
+#include "quon/text/String.h"
+#include "quon/text/StringPosition.h"
+
+namespace quon {
+
+class TextBuilder;
+
+// The library's URI, after RFC 2396: every component in its raw
+// (percent-escaped) and its decoded form, absent ones as null strings.
+// Decoded forms are the unescaping of the raw ones, except that parsing
+// also normalizes the decoded path ("." and ".." segments). Host and port
+// text have one form. Parsing never fails: any text gives a URI.
+//
+//   CURI uri(L"s://u@h:8080/a/b.txt?x=1#top");
+//   uri.getHost();       // "h"
+//   uri.getExtension();  // ".txt"
+//   uri.getPort();       // 8080
+//
+// Ports above 65535 and port texts that are not decimal numbers count as
+// unparsable: host, user info and port text are then null and the port -1,
+// while the raw authority keeps its text.
+//
+// Not locked: built by one thread, then only read.
+class CURI : public CObject, public virtual IURI {
+ public:
+  // The allowed sets of escape, by component.
+  static const wchar_t kUserInfoAllowed[];
+  static const wchar_t kPathAllowed[];
+  static const wchar_t kQueryAllowed[];  // also the fragment's
+
+  // Every text field null, port -1, relative and hierarchical.
+  CURI();
+  // Copies (assign).
+  explicit CURI(const IURI* other);
+  explicit CURI(const CURI* other);
+  CURI(const CURI& other);
+  // Parses |text| (see the class comment).
+  explicit CURI(const String& text);
+  // From decoded components, each null when absent; escapes each for its
+  // place. A path that does not start with "/" gets one when a host is
+  // given. Raises CParseError for a port text that is not a decimal number
+  // up to 65535.
+  CURI(const String& scheme, const String& path, const String& host, const String& portText,
+       const String& userInfo, const String& query, const String& fragment);
+  // A copy of |relative| resolved against |base|.
+  CURI(const IURI* base, const CURI* relative);
+  ~CURI() override;
+
+  static P<CURI> create(const String& scheme, const String& path, const String& host,
+                        const String& portText, const String& userInfo, const String& query,
+                        const String& fragment);
+  static P<CURI> create(const CURI* other);
+
+  // Copies every field of |other| through its getters.
+  void assign(const IURI* other);
+  CURI& operator=(const CURI& other);
+  // Sets the query and its raw form; nothing else changes.
+  void setQuery(const String& query);
+
+  // [scheme ":"] ["//" raw authority] [raw path] ["?" raw query]
+  // ["#" raw fragment]; an opaque URI is scheme ":" and its raw path.
+  String toString() const override;
+
+  // --- Texts -----------------------------------------------------------------
+
+  // Each code point of the escape set (controls, space, "\"#$%&+,/:;<=>?@[\]^`{|}"
+  // and DEL) that is not in |allowed| (may be null) as "%" and two
+  // upper-case hexadecimal digits; code points from 128 up are kept. Null
+  // gives null.
+  //   escape(L"a b%", kPathAllowed) == "a%20b%25"
+  static String escape(const String& text, const wchar_t* allowed);
+  // Every escape of a code point of at least |lowest| replaced by the code
+  // point; UTF-8 sequences of escapes give one code point, and a byte that
+  // starts none stands for itself (so "%E9" alone is U+00E9). Null gives
+  // null.
+  //   unescape(L"%41%C3%A9", 128) == "%41" U+00E9
+  static String unescape(const String& text, unsigned int lowest);
+  static String decode(const String& text) { return unescape(text, 0); }
+  static String unescapeNonASCII(const String& text) { return unescape(text, 128); }
+  // Every code point from 128 up as its escaped UTF-8 bytes.
+  static String escapeNonASCII(const String& text);
+  // The escaped character at |at|: its code point, and the place after it in
+  // |end|; false when no "%" and two hexadecimal digits stand there.
+  static bool readEscapedChar(const IString& text, StringPosition at, unsigned int* codePoint,
+                              StringPosition* end);
+  // One "%" and two hexadecimal digits at |at|: the byte, and |at| moved past
+  // them; -1 (|at| unchanged) when there are none.
+  static int readEscapedByte(const IString& text, StringPosition* at);
+  // Removes "." segments and each ".." with the segment before it (RFC 2396
+  // section 5.2, steps 6b to 6e); leading ".." stay.
+  //   "/a/b/../c" -> "/a/c", "a/.." -> "", "/../x" stays
+  static void normalizePath(String& path);
+  // The index of the first occurrence of the segment |segment| in |path| at
+  // or after |from| that starts the path or follows "/", and ends it or is
+  // followed by "/"; -1 when there is none.
+  static int findPathSegment(const unsigned int* path, int length, const char* segment,
+                             int from);
+  // |reference| against the folder of |base| (raw paths), normalized.
+  static String mergePaths(const String& base, const String& reference);
+
+  // --- IURI ------------------------------------------------------------------
+
+  bool isEmpty() const override;
+  bool isRelative() const override { return relative_; }
+  bool isHierarchical() const override { return hierarchical_; }
+  bool isFolderPath() const override;
+  bool isWithin(const IURI* other) const override;
+  bool hasScheme() const override { return !scheme_->isNull(); }
+  bool isScheme(const String& name) const override;
+  String getScheme() const override { return scheme_; }
+  String getSchemeSpecificPart() const override { return schemeSpecificPart_; }
+  String getRawSchemeSpecificPart() const override { return rawSchemeSpecificPart_; }
+  bool hasAuthority() const override { return !authority_->isNull(); }
+  String getAuthority() const override { return authority_; }
+  String getRawAuthority() const override { return rawAuthority_; }
+  bool hasUserInfo() const override { return !userInfo_->isNull(); }
+  String getUserInfo() const override { return userInfo_; }
+  String getRawUserInfo() const override { return rawUserInfo_; }
+  bool hasHost() const override { return !host_->isNull(); }
+  String getHost() const override { return host_; }
+  bool hasPort() const override { return !portText_->isNull(); }
+  String getPortText() const override { return portText_; }
+  int getPort() const override { return port_; }
+  bool hasPath() const override { return !path_->isNull(); }
+  String getPath() const override { return path_; }
+  String getRawPath() const override { return rawPath_; }
+  bool hasFileName() const override { return !fileName_->isNull(); }
+  String getFileName() const override { return fileName_; }
+  String getRawFileName() const override { return rawFileName_; }
+  bool hasName() const override { return !name_->isNull(); }
+  String getName() const override { return name_; }
+  String getRawName() const override { return rawName_; }
+  bool isExtension(const String& extension) const override;
+  bool hasExtension() const override { return !extension_->isNull(); }
+  String getExtension() const override { return extension_; }
+  String getRawExtension() const override { return rawExtension_; }
+  bool hasParentPath() const override { return !parentPath_->isNull(); }
+  String getParentPath() const override { return parentPath_; }
+  String getRawParentPath() const override { return rawParentPath_; }
+  P<IURI> getParent() const override;
+  P<IURI> getFolder() const override;
+  bool hasQuery() const override { return !query_->isNull(); }
+  String getQuery() const override { return query_; }
+  String getRawQuery() const override { return rawQuery_; }
+  P<IEnum> getQueryNames() const override;
+  String getQueryValue(const String& name) const override { return findQueryValue(name); }
+  bool hasFragment() const override { return !fragment_->isNull(); }
+  String getFragment() const override { return fragment_; }
+  String getRawFragment() const override { return rawFragment_; }
+  bool isRootPath() const override;
+  bool isInRoot() const override;
+  void resolve(const IURI* base) override;
+  void relativize(const IURI* target) override;
+  P<IURI> clone() const override;
+  String toASCIIString() const override;
+  String toFileURL() const override;
+
+  // The decoded value of the first pair |name| (ignoring case) of the raw
+  // query, or null.
+  String findQueryValue(const String& name) const;
+
+ protected:
+  // Releases the texts; subclasses that replace the destructor run it too.
+  void destructorBody();
+
+  // Parsing steps, in order: the scheme, the scheme-specific part, the
+  // authority; then the decoded forms and the path parts.
+  void parse(const String& text);
+  void parseSchemeSpecificPart();
+  void parseAuthority();
+  void decodeComponents();
+  void splitPath();
+  void decodePathParts();
+
+ private:
+  // ["//" raw authority] [raw path] ["?" raw query] ["#" raw fragment],
+  // each only when present.
+  void appendHierarchicalPart(TextBuilder& out) const;
+  void rebuildSchemeSpecificPart();
+  // An unparsable port: no host, user info or port text; port -1.
+  void dropAuthorityParts();
+
+  String scheme_;
+  String rawSchemeSpecificPart_;
+  String schemeSpecificPart_;
+  String rawAuthority_;
+  String authority_;
+  String rawUserInfo_;
+  String userInfo_;
+  String host_;
+  String portText_;
+  int port_;
+  String rawPath_;
+  String path_;
+  String rawFileName_;
+  String fileName_;
+  String rawName_;
+  String name_;
+  String rawExtension_;
+  String extension_;
+  String rawParentPath_;
+  String parentPath_;
+  String rawQuery_;
+  String query_;
+  String rawFragment_;
+  String fragment_;
+  bool relative_;
+  bool hierarchical_;
+};
+
+}  // namespace quon
+
+#endif  // QUON_TEXT_URI_CURI_H

@@ -1,0 +1,164 @@
+// The operations of CURI that relate it to other URIs or derive new ones:
+// containment, parents, queries, resolution, relativization and the
+// "file:///" form.
+#include "quon/core/SystemUriPath.h"
+#include "quon/core/containers/IArray.h"
+#include "quon/core/containers/IEnum.h"
+#include "quon/text/format/CStringTokenizerEnum.h"
+#include "quon/text/uri/CURI.h"
+#include "quon/text/CodePointReader.h"
+#include "quon/text/Encodings.h"
+#include "quon/text/TextBuilder.h"
+
+namespace quon {
+namespace {
+
+bool sameText(const String& a, const String& b) {
+  if (a->isNull() || b->isNull()) return a->isNull() && b->isNull();
+  return a->equals(b.get(), 0, -1);
+}
+
+bool endsWithSlash(const String& text) { return !text->isNull() && text->endsWith(L"/"); }
+
+// One name=value pair of a raw query: the decoded name and, when the pair
+// has an "=", the decoded value.
+struct QueryPair {
+  String name;
+  String value;
+};
+
+QueryPair splitPair(const P<IString>& token) {
+  if (!token) return {String(L""), String()};
+  const StringPosition equals = token->find(static_cast<unsigned int>('='), StringPosition::START);
+  if (equals.isEnd()) return {CURI::decode(String(token)), String()};
+  return {CURI::decode(String(token->substring(StringPosition::START, equals))),
+          CURI::decode(String(token->substring(token->movePosition(equals, 1),
+                                               StringPosition::END)))};
+}
+
+}  // namespace
+
+bool CURI::isWithin(const IURI* other) const {
+  if (scheme_->isNull() || !sameText(scheme_, other->getScheme())) return false;
+  const String otherPath = other->getRawPath();
+  if (endsWithSlash(other->getPath())) {
+    return !rawPath_->isNull() && rawPath_->startsWith(otherPath.get(), 0);
+  }
+  return sameText(rawPath_, otherPath);
+}
+
+P<IURI> CURI::getParent() const {
+  if (parentPath_->isNull()) return nullptr;
+  return create(scheme_, parentPath_, host_, portText_, userInfo_, query_, fragment_);
+}
+
+P<IURI> CURI::getFolder() const {
+  if (endsWithSlash(path_)) return clone();
+  return getParent();
+}
+
+P<IEnum> CURI::getQueryNames() const {
+  P<IArray> names = createArray();
+  // The raw query is split before decoding, so that an escaped "&" or "="
+  // stays inside its name or value.
+  CStringTokenizerEnum tokens(rawQuery_, L'&');
+  while (tokens.hasMoreTokens()) {
+    names->add(String::toWCharString(splitPair(tokens.nextToken()).name).get());
+  }
+  return names->getEnum();
+}
+
+String CURI::findQueryValue(const String& name) const {
+  CStringTokenizerEnum tokens(rawQuery_, L'&');
+  while (tokens.hasMoreTokens()) {
+    QueryPair pair = splitPair(tokens.nextToken());
+    if (!pair.value->isNull() && pair.name->equalsIgnoreCase(name.get(), 0, -1)) {
+      return pair.value;
+    }
+  }
+  return String();
+}
+
+void CURI::resolve(const IURI* base) {
+  if (!scheme_->isNull()) return;
+  if (authority_->isNull() && rawPath_->isNull() && query_->isNull()) {
+    // Only a fragment, or nothing: the base with this fragment.
+    const String rawFragment = rawFragment_;
+    const String fragment = fragment_;
+    assign(base);
+    rawFragment_ = rawFragment;
+    fragment_ = fragment;
+    rebuildSchemeSpecificPart();
+    schemeSpecificPart_ = decode(rawSchemeSpecificPart_);
+  } else {
+    if (base->hasScheme()) scheme_ = base->getScheme();
+    if (authority_->isNull()) {
+      if (base->hasAuthority()) rawAuthority_ = base->getRawAuthority();
+      if (rawPath_->isNull() || rawPath_->charAt(0) != '/') {
+        const String basePath = base->getRawPath();
+        if (base->hasAuthority() && basePath->isNull()) {
+          // Below an authority a path starts with "/": "g" against "s://h"
+          // is "s://h/g", not another host.
+          if (!rawPath_->isNull()) {
+            rawPath_ = String(L"/") + rawPath_;
+            normalizePath(rawPath_);
+          }
+        } else {
+          rawPath_ = mergePaths(basePath, rawPath_);
+        }
+        splitPath();
+      }
+      rebuildSchemeSpecificPart();
+      if (!rawAuthority_->isNull()) parseAuthority();
+      decodeComponents();
+    }
+  }
+  relative_ = scheme_->isNull();
+}
+
+void CURI::relativize(const IURI* target) {
+  if (isEmpty() || !sameText(scheme_, target->getScheme())) return;
+  // Paths below different hosts never relate.
+  if (!sameText(rawAuthority_, target->getRawAuthority())) return;
+  P<IURI> folder = clone();
+  TextBuilder prefix(getUTF16Encoding());
+  while (!target->isWithin(folder.get())) {
+    P<IURI> parent = folder->getParent();
+    if (!parent || sameText(parent->getRawPath(), folder->getRawPath())) return;
+    prefix.appendLatin1("../", 3);
+    folder = parent;
+  }
+  const String targetPath = target->getRawPath();
+  const int from = folder->getRawPath()->getLength();
+  if (!targetPath->isNull() && from <= targetPath->getLength()) {
+    prefix.appendRange(*targetPath, targetPath->getPosition(from), StringPosition::END);
+  }
+  rawPath_ = prefix.finish();
+  decodeComponents();
+}
+
+String CURI::toFileURL() const {
+  String path = systemUriToWin32Path(this, UriPathFallback::kEmptyString);
+  TextBuilder out(getUTF16Encoding());
+  out.appendLatin1("file:///", 8);
+  if (path->isNull()) return out.finish();
+  CodePointReader reader(*path);
+  while (reader.next()) {
+    const unsigned int c = reader.current();
+    // "%", "#" and "?" would read as an escape, the fragment or the query.
+    if (c == '\\') {
+      out.appendLatin1("/", 1);
+    } else if (c == '%') {
+      out.appendLatin1("%25", 3);
+    } else if (c == '#') {
+      out.appendLatin1("%23", 3);
+    } else if (c == '?') {
+      out.appendLatin1("%3F", 3);
+    } else {
+      out.appendCodePoint(c);
+    }
+  }
+  return out.finish();
+}
+
+}  // namespace quon

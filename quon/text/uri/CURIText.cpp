@@ -1,0 +1,225 @@
+// The text helpers of CURI: escaping, unescaping, path normalization and
+// merging.
+#include <cstring>
+#include <vector>
+
+#include "quon/text/uri/CURI.h"
+#include "quon/text/CUTF8CharEncoding.h"
+#include "quon/text/CodePointReader.h"
+#include "quon/text/Encodings.h"
+#include "quon/text/TextBuilder.h"
+
+namespace quon {
+namespace {
+
+// Bit c set: ASCII code point c is in the escape set.
+struct AsciiSet {
+  unsigned int bits[4] = {0, 0, 0, 0};
+  void add(unsigned int c) { bits[c >> 5] |= 1u << (c & 31); }
+  void remove(unsigned int c) { bits[c >> 5] &= ~(1u << (c & 31)); }
+  bool has(unsigned int c) const { return c < 128 && (bits[c >> 5] >> (c & 31)) & 1; }
+};
+
+AsciiSet makeEscapeSet() {
+  AsciiSet set;
+  for (unsigned int c = 0; c <= 0x20; ++c) set.add(c);
+  for (unsigned int c = 0x22; c <= 0x26; ++c) set.add(c);
+  set.add(0x2B);
+  set.add(0x2C);
+  set.add(0x2F);
+  for (unsigned int c = 0x3A; c <= 0x40; ++c) set.add(c);
+  for (unsigned int c = 0x5B; c <= 0x5E; ++c) set.add(c);
+  set.add(0x60);
+  for (unsigned int c = 0x7B; c <= 0x7D; ++c) set.add(c);
+  set.add(0x7F);
+  return set;
+}
+
+const char kHexUpper[] = "0123456789ABCDEF";
+
+void appendEscapedByte(TextBuilder& out, unsigned int byte) {
+  const char escaped[3] = {'%', kHexUpper[(byte >> 4) & 0xF], kHexUpper[byte & 0xF]};
+  out.appendLatin1(escaped, 3);
+}
+
+int hexValue(unsigned int c) {
+  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+  return -1;
+}
+
+// Rebuilds |text| with each code point for which |replace| is true written
+// by |write|; |text| itself when there is none.
+template <class Replace, class Write>
+String rewrite(const String& text, Replace replace, Write write) {
+  if (text->isNull()) return text;
+  CodePointReader reader(*text);
+  while (reader.next()) {
+    if (!replace(reader.current())) continue;
+    const StringPosition first = reader.currentPosition();
+    TextBuilder out(text->getEncoding(), text->getByteSize() + 16);
+    out.appendRange(*text, StringPosition::START, first);
+    write(out, reader.current());
+    while (reader.next()) {
+      const unsigned int c = reader.current();
+      if (replace(c)) {
+        write(out, c);
+      } else {
+        out.appendCodePoint(c);
+      }
+    }
+    return out.finish();
+  }
+  return text;
+}
+
+bool isSegmentAt(const unsigned int* path, int length, int at, const char* segment, int n) {
+  if (at + n > length) return false;
+  if (at > 0 && path[at - 1] != '/') return false;
+  if (at + n < length && path[at + n] != '/') return false;
+  for (int i = 0; i < n; ++i) {
+    if (path[at + i] != static_cast<unsigned char>(segment[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const wchar_t CURI::kUserInfoAllowed[] = L";:,&=+$";
+const wchar_t CURI::kPathAllowed[] = L";:,/@&=+$";
+const wchar_t CURI::kQueryAllowed[] = L";:,/?@&=+$";
+
+String CURI::escape(const String& text, const wchar_t* allowed) {
+  static const AsciiSet kEscapeSet = makeEscapeSet();
+  AsciiSet set = kEscapeSet;
+  for (const wchar_t* a = allowed; a && *a; ++a) {
+    if (*a < 128) set.remove(static_cast<unsigned int>(*a));
+  }
+  return rewrite(
+      text, [&](unsigned int c) { return set.has(c); },
+      [](TextBuilder& out, unsigned int c) { appendEscapedByte(out, c); });
+}
+
+String CURI::escapeNonASCII(const String& text) {
+  return rewrite(
+      text, [](unsigned int c) { return c >= 128; },
+      [](TextBuilder& out, unsigned int c) {
+        unsigned char bytes[4];
+        const int n = utf8Encode(c, bytes, 4, 0);
+        for (int i = 0; i < n; ++i) appendEscapedByte(out, bytes[i]);
+      });
+}
+
+int CURI::readEscapedByte(const IString& text, StringPosition* at) {
+  StringPosition p = *at;
+  if (text.nextChar(p) != '%') return -1;
+  const int high = hexValue(text.nextChar(p));
+  if (high < 0) return -1;
+  const int low = hexValue(text.nextChar(p));
+  if (low < 0) return -1;
+  *at = p;
+  return high * 16 + low;
+}
+
+bool CURI::readEscapedChar(const IString& text, StringPosition at, unsigned int* codePoint,
+                           StringPosition* end) {
+  StringPosition p = at;
+  const int lead = readEscapedByte(text, &p);
+  if (lead < 0) return false;
+  *codePoint = static_cast<unsigned int>(lead);
+  *end = p;
+  if (lead < 0x80) return true;
+  const int n = utf8SequenceLength(static_cast<unsigned char>(lead));
+  if (n < 2) return true;
+  unsigned char bytes[4] = {static_cast<unsigned char>(lead)};
+  for (int i = 1; i < n; ++i) {
+    const int byte = readEscapedByte(text, &p);
+    if (byte < 0) return true;
+    bytes[i] = static_cast<unsigned char>(byte);
+  }
+  unsigned int decoded = 0;
+  if (getUTF8Encoding()->decodeStrict(&decoded, bytes, n, 0) == n) {
+    *codePoint = decoded;
+    *end = p;
+  }
+  return true;
+}
+
+String CURI::unescape(const String& text, unsigned int lowest) {
+  if (text->isNull()) return text;
+  const IString& source = *text;
+  StringPosition percent = source.find(static_cast<unsigned int>('%'), StringPosition::START);
+  if (percent.isEnd()) return text;
+  TextBuilder out(source.getEncoding(), source.getByteSize());
+  StringPosition copyFrom = StringPosition::START;
+  while (!percent.isEnd()) {
+    unsigned int codePoint;
+    StringPosition after;
+    if (readEscapedChar(source, percent, &codePoint, &after) && codePoint >= lowest) {
+      out.appendRange(source, copyFrom, percent);
+      out.appendCodePoint(codePoint);
+      copyFrom = after;
+      percent = source.find(static_cast<unsigned int>('%'), after);
+    } else {
+      percent = source.find(static_cast<unsigned int>('%'), source.movePosition(percent, 1));
+    }
+  }
+  if (copyFrom == StringPosition::START) return text;
+  out.appendRange(source, copyFrom, StringPosition::END);
+  return out.finish();
+}
+
+int CURI::findPathSegment(const unsigned int* path, int length, const char* segment, int from) {
+  const int n = static_cast<int>(std::strlen(segment));
+  for (int at = from; at + n <= length; ++at) {
+    if (isSegmentAt(path, length, at, segment, n)) return at;
+  }
+  return -1;
+}
+
+void CURI::normalizePath(String& path) {
+  if (path->isNull() || path->find(static_cast<unsigned int>('.'), 0).isEnd()) return;
+  std::vector<unsigned int> p;
+  p.reserve(static_cast<std::size_t>(path->getLength()));
+  CodePointReader reader(*path);
+  while (reader.next()) p.push_back(reader.current());
+  const std::size_t original = p.size();
+  auto erase = [&](int from, int to) { p.erase(p.begin() + from, p.begin() + to); };
+  auto size = [&]() { return static_cast<int>(p.size()); };
+
+  for (int at; (at = findPathSegment(p.data(), size(), ".", 0)) >= 0;) {
+    erase(at, at + 1 < size() ? at + 2 : at + 1);
+  }
+  int region = 0;
+  for (int at; (at = findPathSegment(p.data(), size(), "..", region)) >= 0;) {
+    if (at == region || (at == region + 1 && p[region] == '/')) {
+      region = at + 2;
+      continue;
+    }
+    // The segment before runs from after the "/" before it, or from the
+    // region start.
+    int start = at - 1;
+    while (start > region && p[start - 1] != '/') --start;
+    int end = at + 2;
+    if (end < size()) ++end;
+    erase(start, end);
+  }
+  if (p.size() == original) return;
+  TextBuilder out(path->getEncoding(), static_cast<int>(p.size()) * 2);
+  for (unsigned int c : p) out.appendCodePoint(c);
+  path = out.finish();
+}
+
+String CURI::mergePaths(const String& base, const String& reference) {
+  if (base->isNull()) return reference;
+  const StringPosition slash = base->findLast(static_cast<unsigned int>('/'), -1);
+  // An empty slice when there is no "/": the base's encoding either way.
+  String merged = base->substring(
+      StringPosition::START, slash.isEnd() ? StringPosition::START : base->movePosition(slash, 1));
+  if (!reference->isNull()) merged = merged + reference;
+  normalizePath(merged);
+  return merged;
+}
+
+}  // namespace quon

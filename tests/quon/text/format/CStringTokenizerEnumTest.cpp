@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "quon/text/format/CStringTokenizerEnum.h"
+#include "tests/quon/text/TextTestSupport.h"
+
+namespace quon {
+namespace {
+
+using testing::wide;
+
+// Tokens as texts, "(null)" for a null token.
+std::vector<std::wstring> tokensOf(const String& text, wchar_t separator) {
+  CStringTokenizerEnum tokens(text, separator);
+  std::vector<std::wstring> result;
+  while (tokens.hasMoreTokens()) {
+    P<IString> token = tokens.nextToken();
+    result.push_back(token ? wide(String(token)) : L"(null)");
+  }
+  EXPECT_FALSE(tokens.nextToken()) << "null once at the end";
+  return result;
+}
+
+struct TokenCase {
+  const char* name;
+  String text;
+  std::vector<std::wstring> tokens;
+};
+
+TEST(CStringTokenizerEnum, SplitsAsTheTableSays) {
+  const TokenCase kCases[] = {
+      {"empty token between separators", L"a=1&&b=2", {L"a=1", L"(null)", L"b=2"}},
+      {"separator first", L"&x", {L"(null)", L"x"}},
+      {"separator last ends the tokens", L"x&", {L"x"}},
+      {"empty text", L"", {}},
+      {"null text", String(), {}},
+      {"one token", L"abc", {L"abc"}},
+      {"surrogate pairs inside tokens", L"\U0001F600&b\U0001F601c", {L"\U0001F600", L"b\U0001F601c"}},
+      {"Latin-1 text", "p&q", {L"p", L"q"}},
+  };
+  int ran = 0;
+  for (const TokenCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ++ran;
+    EXPECT_EQ(tokensOf(c.text, L'&'), c.tokens);
+  }
+  EXPECT_GT(ran, 0);
+}
+
+TEST(CStringTokenizerEnum, CopyEndsAtTheFirstZeroUnit) {
+  const wchar_t withZero[] = {L'a', L'&', L'b', 0, L'&', L'c'};
+  EXPECT_EQ(tokensOf(String::copyWideChars(withZero, 6), L'&'),
+            (std::vector<std::wstring>{L"a", L"b"}));
+}
+
+TEST(CStringTokenizerEnum, KeptTokenOutlivesItsTokenizer) {
+  P<IString> kept;
+  {
+    std::wstring buffer = L"first&second";
+    auto tokens = P<CStringTokenizerEnum>::adopt(
+        new CStringTokenizerEnum(String::copyWide(buffer.c_str()), L'&'));
+    tokens->nextToken();
+    kept = tokens->nextToken();
+  }
+  // The tokenizer and the text it was given are gone.
+  EXPECT_EQ(wide(String(kept)), L"second");
+}
+
+TEST(CStringTokenizerEnum, ExtraSlotYieldsNull) {
+  CStringTokenizerEnum tokens(L"a", L'&');
+  EXPECT_FALSE(tokens.getWrapped());
+}
+
+}  // namespace
+}  // namespace quon

@@ -1,0 +1,354 @@
+// The URI model: parsing, escaping and unescaping, path normalization and
+// splitting, building from components and the text forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "quon/core/errors/CParseError.h"
+#include "quon/text/uri/CURI.h"
+#include "tests/quon/text/uri/URITestSupport.h"
+
+namespace quon {
+namespace {
+
+using testing::fieldsOf;
+using testing::wide;
+
+struct ParseCase {
+  const char* name;
+  const wchar_t* text;
+  const wchar_t* fields;
+  // toString; null: the text itself.
+  const wchar_t* printed;
+};
+
+const ParseCase kParseCases[] = {
+    {"every component", L"s://u@h:8080/a/b.txt?x=1#top",
+     L"scheme=s | ssp=//u@h:8080/a/b.txt?x=1#top | auth=u@h:8080 | user=u | host=h | "
+     L"portText=8080 | port=8080 | path=/a/b.txt | file=b.txt | name=b.txt | ext=.txt | "
+     L"parent=/a/ | query=x=1 | frag=top",
+     nullptr},
+    {"user info holding a colon", L"s://us:pw@h:81/",
+     L"scheme=s | ssp=//us:pw@h:81/ | auth=us:pw@h:81 | user=us:pw | host=h | portText=81 | "
+     L"port=81 | path=/ | parent=/",
+     nullptr},
+    {"IPv6 host with a port", L"s://[::1]:80/",
+     L"scheme=s | ssp=//[::1]:80/ | auth=[::1]:80 | host=[::1] | portText=80 | port=80 | "
+     L"path=/ | parent=/",
+     nullptr},
+    {"IPv6 host without a port", L"s://[::1]/",
+     L"scheme=s | ssp=//[::1]/ | auth=[::1] | host=[::1] | path=/ | parent=/", nullptr},
+    {"empty port", L"s://h:/x",
+     L"scheme=s | ssp=//h:/x | auth=h: | path=/x | file=x | name=x | parent=/", nullptr},
+    {"unparsable port drops user info too", L"s://u@h:8o/x",
+     L"scheme=s | ssp=//u@h:8o/x | auth=u@h:8o | path=/x | file=x | name=x | parent=/", nullptr},
+    {"port 65535", L"s://h:65535",
+     L"scheme=s | ssp=//h:65535 | auth=h:65535 | host=h | portText=65535 | port=65535", nullptr},
+    {"port 65536 is unparsable", L"s://h:65536", L"scheme=s | ssp=//h:65536 | auth=h:65536",
+     nullptr},
+    {"port 4294967296 is unparsable", L"s://h:4294967296",
+     L"scheme=s | ssp=//h:4294967296 | auth=h:4294967296", nullptr},
+    {"opaque", L"mailto:someone?x",
+     L"scheme=mailto | ssp=someone?x | path=someone?x | file=someone?x | name=someone?x | opaque",
+     nullptr},
+    {"empty scheme", L":x", L"scheme= | ssp=x | path=x | file=x | name=x | opaque", nullptr},
+    {"empty authority of a file URL", L"file:///C:/dir/",
+     L"scheme=file | ssp=///C:/dir/ | auth= | host= | path=/C:/dir/ | name=dir | parent=/C:/",
+     nullptr},
+    {"relative path normalized only when decoded", L"a/./b/../c",
+     L"ssp=a/./b/../c | path=a/./b/../c>a/c | file=c | name=c | parent=a/./b/../ | relative",
+     nullptr},
+    {"one-segment folder is its name", L"a/", L"ssp=a/ | path=a/ | name=a | relative", nullptr},
+    {"network path", L"//k/g",
+     L"ssp=//k/g | auth=k | host=k | path=/g | file=g | name=g | parent=/ | relative", nullptr},
+    {"query only", L"?y", L"ssp=?y | query=y | relative", nullptr},
+    {"fragment only", L"#f", L"ssp=#f | frag=f | relative", nullptr},
+    {"empty text", L"", L"ssp= | relative", nullptr},
+    {"escapes of non-ASCII become characters", L"%41%C3%A9",
+     L"ssp=%41\u00E9>A\u00E9 | path=%41\u00E9>A\u00E9 | file=%41\u00E9>A\u00E9 | "
+     L"name=%41\u00E9>A\u00E9 | relative",
+     L"%41\u00E9"},
+    {"escapes in query and fragment", L"s:/p?q=%20#f%23",
+     L"scheme=s | ssp=/p?q=%20#f%23>/p?q= #f# | path=/p | file=p | name=p | parent=/ | "
+     L"query=q=%20>q=  | frag=f%23>f#",
+     nullptr},
+    {"lone percent", L"a%b", L"ssp=a%b | path=a%b | file=a%b | name=a%b | relative", nullptr},
+    {"percent and one digit", L"x%4", L"ssp=x%4 | path=x%4 | file=x%4 | name=x%4 | relative",
+     nullptr},
+    {"malformed UTF-8 keeps the lead byte as a code point", L"%C3%28",
+     L"ssp=\u00C3%28>\u00C3( | path=\u00C3%28>\u00C3( | file=\u00C3%28>\u00C3( | "
+     L"name=\u00C3%28>\u00C3( | relative",
+     L"\u00C3%28"},
+    {"overlong UTF-8 is two code points", L"%C0%AF",
+     L"ssp=\u00C0\u00AF | path=\u00C0\u00AF | file=\u00C0\u00AF | name=\u00C0\u00AF | relative",
+     L"\u00C0\u00AF"},
+    {"E9 alone", L"%E9", L"ssp=\u00E9 | path=\u00E9 | file=\u00E9 | name=\u00E9 | relative",
+     L"\u00E9"},
+    {"four-byte sequence", L"%F0%9F%98%80.x",
+     L"ssp=\U0001F600.x | path=\U0001F600.x | file=\U0001F600.x | name=\U0001F600.x | "
+     L"ext=.x | relative",
+     L"\U0001F600.x"},
+};
+
+TEST(CURIParse, EveryFieldAsTheTableSays) {
+  int ran = 0;
+  for (const ParseCase& c : kParseCases) {
+    SCOPED_TRACE(c.name);
+    ++ran;
+    CURI uri{String(c.text)};
+    EXPECT_EQ(fieldsOf(uri), c.fields);
+    EXPECT_EQ(wide(uri.toString()), c.printed ? c.printed : c.text);
+  }
+  EXPECT_GT(ran, 0);
+}
+
+TEST(CURIParse, EmptyTextIsAnEmptyURI) {
+  CURI uri{String(L"")};
+  EXPECT_TRUE(uri.isEmpty());
+  EXPECT_FALSE(uri.getRawSchemeSpecificPart()->isNull());
+  EXPECT_FALSE(CURI(String(L"#f")).isEmpty());
+  EXPECT_TRUE(CURI().isEmpty());
+}
+
+TEST(CURIParse, ToASCIIStringEscapesNonASCIIAsUTF8) {
+  EXPECT_EQ(wide(CURI(String(L"%41%C3%A9")).toASCIIString()), L"%41%C3%A9");
+  EXPECT_EQ(wide(CURI(String(L"s://h/\u20AC?\U0001F600")).toASCIIString()),
+            L"s://h/%E2%82%AC?%F0%9F%98%80");
+}
+
+TEST(CURIParse, PredicatesOfTheSlotTable) {
+  CURI file{String(L"S://h/a.txt")};
+  EXPECT_TRUE(file.isScheme(String(L"s")));
+  EXPECT_FALSE(file.isScheme(String(L"t")));
+  EXPECT_TRUE(file.isExtension(String(L".TXT")));
+  EXPECT_FALSE(file.isExtension(String(L"")));
+  CURI bare{String(L"s://h/a")};
+  EXPECT_TRUE(bare.isExtension(String(L"")));
+  EXPECT_TRUE(bare.isExtension(String()));
+  EXPECT_FALSE(bare.isExtension(String(L".a")));
+  EXPECT_FALSE(CURI(String(L"a")).isScheme(String(L"a")));
+  EXPECT_TRUE(CURI(String(L"s://h/")).isRootPath());
+  EXPECT_TRUE(CURI(String(L"s://h/x")).isInRoot());
+  EXPECT_FALSE(CURI(String(L"s://h/x/y")).isInRoot());
+  EXPECT_TRUE(CURI(String(L"s://h/x/")).isFolderPath());
+  EXPECT_FALSE(file.isFolderPath());
+}
+
+TEST(CURIParse, CopiesAndClonesKeepEveryField) {
+  CURI uri{String(L"s://u@h:1/a/b.c?q=%41#f")};
+  const std::wstring fields = fieldsOf(uri);
+  EXPECT_EQ(fieldsOf(CURI(static_cast<const IURI*>(&uri))), fields);
+  EXPECT_EQ(fieldsOf(*CURI::create(&uri)), fields);
+  P<IURI> clone = uri.clone();
+  EXPECT_NE(clone.get(), static_cast<IURI*>(&uri));
+  EXPECT_EQ(fieldsOf(*clone), fields);
+  CURI assigned;
+  assigned = uri;
+  EXPECT_EQ(fieldsOf(assigned), fields);
+}
+
+TEST(CURIParse, SetQueryChangesTheQueryOnly) {
+  CURI uri{String(L"s://h/p?old#f")};
+  uri.setQuery(String(L"a b=&"));
+  EXPECT_EQ(wide(uri.getRawQuery()), L"a%20b=&");
+  EXPECT_EQ(wide(uri.getQuery()), L"a b=&");
+  EXPECT_EQ(wide(uri.getRawSchemeSpecificPart()), L"//h/p?old#f");
+}
+
+// --- Escaping -----------------------------------------------------------------
+
+// The escape set, spelled out character by character.
+bool inEscapeSet(unsigned int c) {
+  return c <= 0x20 || c == 0x7F || std::wstring(L"\"#$%&+,/:;<=>?@[\\]^`{|}").find(
+                                       static_cast<wchar_t>(c)) != std::wstring::npos;
+}
+
+TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
+  struct AllowedSet {
+    const char* name;
+    const wchar_t* chars;
+  };
+  const AllowedSet kSets[] = {{"none", nullptr},
+                              {"user info", CURI::kUserInfoAllowed},
+                              {"path", CURI::kPathAllowed},
+                              {"query", CURI::kQueryAllowed}};
+  EXPECT_EQ(std::wstring(CURI::kUserInfoAllowed), L";:,&=+$");
+  EXPECT_EQ(std::wstring(CURI::kPathAllowed), L";:,/@&=+$");
+  EXPECT_EQ(std::wstring(CURI::kQueryAllowed), L";:,/?@&=+$");
+  int ran = 0;
+  for (const AllowedSet& set : kSets) {
+    for (unsigned int c = 0; c < 0x80; ++c) {
+      ++ran;
+      const bool allowed = set.chars && c != 0 && std::wstring(set.chars).find(
+                                                       static_cast<wchar_t>(c)) != std::wstring::npos;
+      wchar_t text[] = {static_cast<wchar_t>(c), L'x', 0};
+      std::wstring expected = text;
+      if (inEscapeSet(c) && !allowed) {
+        wchar_t escaped[8];
+        swprintf(escaped, 8, L"%%%02Xx", c);
+        expected = escaped;
+      }
+      EXPECT_EQ(wide(CURI::escape(String::copyWideChars(text, 2), set.chars)), expected)
+          << set.name << ", code point " << c;
+    }
+  }
+  EXPECT_GT(ran, 0);
+}
+
+TEST(CURIEscape, KeepsNonASCIIAndNull) {
+  EXPECT_EQ(wide(CURI::escape(String(L"\u00E9 \U0001F600"), CURI::kPathAllowed)),
+            L"\u00E9%20\U0001F600");
+  EXPECT_TRUE(CURI::escape(String(), CURI::kPathAllowed)->isNull());
+  EXPECT_EQ(CURI::escape(String("a b"), nullptr)->getEncoding()->getName(),
+            std::string("Latin-1"));
+  EXPECT_EQ(wide(CURI::escapeNonASCII(String(L"a\u00E9\u20AC"))), L"a%C3%A9%E2%82%AC");
+}
+
+struct UnescapeCase {
+  const char* name;
+  const wchar_t* text;
+  unsigned int lowest;
+  testing::CodePoints expected;
+};
+
+const UnescapeCase kUnescapeCases[] = {
+    {"ASCII", L"%41%7e", 0, {'A', '~'}},
+    {"two-byte sequence", L"x%C3%A9y", 0, {'x', 0xE9, 'y'}},
+    {"either case of digits", L"%c3%a9", 0, {0xE9}},
+    {"lead byte alone", L"%E9", 0, {0xE9}},
+    {"lead byte cut short", L"%E9%41", 0, {0xE9, 'A'}},
+    {"continuation byte alone", L"%80", 0, {0x80}},
+    {"four-byte sequence", L"%F0%9F%98%80", 0, {0x1F600}},
+    {"zero", L"a%00b", 0, {'a', 0, 'b'}},
+    {"lone percent", L"%", 0, {'%'}},
+    {"one digit", L"%4", 0, {'%', '4'}},
+    {"no hex digits", L"%G1%4g", 0, {'%', 'G', '1', '%', '4', 'g'}},
+    {"percent escaped", L"%2541", 0, {'%', '4', '1'}},
+    {"ASCII stays above 128", L"%41%C3%A9", 128, {'%', '4', '1', 0xE9}},
+    {"lead byte alone above 128", L"%E9", 128, {0xE9}},
+    {"escaped percent stays above 128", L"%2541", 128, {'%', '2', '5', '4', '1'}},
+};
+
+TEST(CURIUnescape, AsTheTableSays) {
+  int ran = 0;
+  for (const UnescapeCase& c : kUnescapeCases) {
+    SCOPED_TRACE(c.name);
+    ++ran;
+    EXPECT_EQ(testing::readAll(*CURI::unescape(String(c.text), c.lowest)), c.expected);
+  }
+  EXPECT_GT(ran, 0);
+}
+
+TEST(CURIUnescape, EncodingOfTheResult) {
+  EXPECT_TRUE(CURI::decode(String())->isNull());
+  // A surrogate value has no UTF-16 form: the result is UTF-8.
+  String surrogate = CURI::decode(String(L"a%ED%A0%80"));
+  EXPECT_EQ(surrogate->getEncoding()->getName(), std::string("UTF-8"));
+  EXPECT_EQ(testing::readAll(*surrogate), (testing::CodePoints{'a', 0xD800}));
+  EXPECT_EQ(CURI::decode(String("%41"))->getEncoding()->getName(), std::string("Latin-1"));
+  EXPECT_EQ(CURI::decode(String(L"%41"))->getEncoding()->getName(), std::string("UTF-16"));
+}
+
+// --- Paths --------------------------------------------------------------------
+
+TEST(CURIPaths, NormalizePath) {
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* normalized;
+  };
+  const Case kCases[] = {
+      {L"a/./b", L"a/b"},          {L"/a/b/../c", L"/a/c"},     {L"a/..", L""},
+      {L"/a/..", L"/"},            {L"../x", L"../x"},          {L"/../x", L"/../x"},
+      {L"../../x", L"../../x"},    {L"/a/b/../../../c", L"/../c"}, {L"a/.", L"a/"},
+      {L".", L""},                 {L"./", L""},                {L"./a", L"a"},
+      {L"a/../../b", L"../b"},     {L".a/b./c..", L".a/b./c.."}, {L"/./", L"/"},
+      {L"a/b/c/../../d", L"a/d"},  {L"", L""},
+  };
+  int ran = 0;
+  for (const Case& c : kCases) {
+    ++ran;
+    String path{c.path};
+    CURI::normalizePath(path);
+    EXPECT_EQ(wide(path), c.normalized) << ::testing::PrintToString(std::wstring(c.path));
+  }
+  EXPECT_GT(ran, 0);
+}
+
+struct ComponentsCase {
+  const char* name;
+  const wchar_t* scheme;
+  const wchar_t* path;
+  const wchar_t* host;
+  const wchar_t* portText;
+  const wchar_t* userInfo;
+  const wchar_t* query;
+  const wchar_t* fragment;
+  const wchar_t* text;
+  const wchar_t* fields;
+};
+
+const ComponentsCase kComponentsCases[] = {
+    {"blank escaped, empty host", L"file", L"/a b", L"", nullptr, nullptr, nullptr, nullptr,
+     L"file:///a%20b",
+     L"scheme=file | ssp=///a%20b>///a b | auth= | host= | path=/a%20b>/a b | file=a%20b>a b | "
+     L"name=a%20b>a b | parent=/"},
+    {"host puts a slash before the path", L"s", L"x", L"h", nullptr, nullptr, nullptr, nullptr,
+     L"s://h/x",
+     L"scheme=s | ssp=//h/x | auth=h | host=h | path=/x | file=x | name=x | parent=/"},
+    {"no host keeps a relative path", nullptr, L"x", nullptr, nullptr, nullptr, nullptr, nullptr,
+     L"x", L"ssp=x | path=x | file=x | name=x | relative"},
+    {"every component escaped for its place", L"s", L"/a?b#c%d", L"h", L"80", L"u:p@",
+     L"a b&c=d/?", L"#x",
+     L"s://u:p%40@h:80/a%3Fb%23c%25d?a%20b&c=d/?#%23x",
+     L"scheme=s | ssp=//u:p%40@h:80/a%3Fb%23c%25d?a%20b&c=d/?#%23x>//u:p@@h:80/a?b#c%d?a b&c=d/?##x"
+     L" | auth=u:p%40@h:80>u:p@@h:80 | user=u:p%40>u:p@ | host=h | portText=80 | port=80 | "
+     L"path=/a%3Fb%23c%25d>/a?b#c%d | file=a%3Fb%23c%25d>a?b#c%d | name=a%3Fb%23c%25d>a?b#c%d | "
+     L"parent=/ | query=a%20b&c=d/?>a b&c=d/? | frag=%23x>#x"},
+    {"raw path normalized", L"s", L"/a/./b/../c.d", nullptr, nullptr, nullptr, nullptr, nullptr,
+     L"s:/a/c.d",
+     L"scheme=s | ssp=/a/c.d | path=/a/c.d | file=c.d | name=c.d | ext=.d | parent=/a/"},
+    {"folder path", L"s", L"/a/b/", L"h", nullptr, nullptr, nullptr, nullptr, L"s://h/a/b/",
+     L"scheme=s | ssp=//h/a/b/ | auth=h | host=h | path=/a/b/ | name=b | parent=/a/"},
+    {"port without host", L"s", nullptr, nullptr, L"7", nullptr, nullptr, nullptr, L"s://:7",
+     L"scheme=s | ssp=//:7 | auth=:7 | portText=7 | port=7"},
+    {"non-ASCII kept", L"s", L"/\u00E9", L"h", nullptr, nullptr, nullptr, nullptr,
+     L"s://h/\u00E9",
+     L"scheme=s | ssp=//h/\u00E9 | auth=h | host=h | path=/\u00E9 | file=\u00E9 | name=\u00E9 | "
+     L"parent=/"},
+};
+
+String orNull(const wchar_t* text) { return text ? String(text) : String(); }
+
+TEST(CURIComponents, BuildsAsTheTableSays) {
+  int ran = 0;
+  for (const ComponentsCase& c : kComponentsCases) {
+    SCOPED_TRACE(c.name);
+    ++ran;
+    P<CURI> uri = CURI::create(orNull(c.scheme), orNull(c.path), orNull(c.host),
+                               orNull(c.portText), orNull(c.userInfo), orNull(c.query),
+                               orNull(c.fragment));
+    EXPECT_EQ(wide(uri->toString()), c.text);
+    EXPECT_EQ(fieldsOf(*uri), c.fields);
+  }
+  EXPECT_GT(ran, 0);
+}
+
+TEST(CURIComponents, PortTextsThatAreNoPortRaise) {
+  const wchar_t* const kPorts[] = {L"8o", L"", L"65536", L"-1", L"4294967296"};
+  int ran = 0;
+  for (const wchar_t* port : kPorts) {
+    ++ran;
+    EXPECT_THROW(CURI(String(L"s"), String(L"/"), String(L"h"), String(port), String(), String(),
+                      String()),
+                 CParseError)
+        << ::testing::PrintToString(std::wstring(port));
+  }
+  EXPECT_GT(ran, 0);
+  EXPECT_EQ(CURI(String(L"s"), String(), String(L"h"), String(L"65535"), String(), String(),
+                 String()).getPort(),
+            65535);
+}
+
+}  // namespace
+}  // namespace quon
