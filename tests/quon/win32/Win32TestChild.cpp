@@ -3,6 +3,8 @@
 // another Windows version:
 //   versions FILE: writes the version tests' answers to FILE as one line of
 //     0s and 1s, in the order of kVersionAnswers of the tests;
+//   long-path FILE: writes (UTF-16) the error that converting the URI of a
+//     240-character drive path raised, or nothing;
 //   zone FILE: compares the time manager's local times with the system's
 //     over one year (ZoneCheck.h) and writes the report to FILE.
 #include <windows.h>
@@ -10,6 +12,10 @@
 
 #include <string>
 
+#include "quon/core/CError.h"
+#include "quon/core/P.h"
+#include "quon/text/uri/CURI.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/time/TimeManager.h"
 #include "quon/win32/WinVersion.h"
 #include "tests/quon/win32/time/ZoneCheck.h"
@@ -57,6 +63,23 @@ int versions() {
   return writeFile(argument(2), line) ? 0 : 2;
 }
 
+int longPath() {
+  quon::P<quon::CURI> uri = quon::P<quon::CURI>::adopt(
+      new quon::CURI(quon::String::copyWide((L"file:///C:/" + std::wstring(237, L'd')).c_str())));
+  std::wstring text;
+  try {
+    quon::getPathes()->uriToPath(uri.get(), quon::UriPathFallback::kEmptyString);
+  } catch (const quon::CError& error) {
+    quon::String description = quon::String::toWCharString(error.getDescription());
+    text.assign(static_cast<const wchar_t*>(description->getData()),
+                description->getByteSize() / 2);
+  }
+  return writeFile(argument(2), std::string(reinterpret_cast<const char*>(text.data()),
+                                            text.size() * sizeof(wchar_t)))
+             ? 0
+             : 2;
+}
+
 int zone() {
   quon_test::ZoneReport report = quon_test::checkZone(*quon::getTimeManager(), 2021);
   return writeFile(argument(2), quon_test::describe(report)) ? 0 : 2;
@@ -67,6 +90,7 @@ int zone() {
 int main() {
   std::wstring mode = argument(1);
   if (mode == L"versions") return versions();
+  if (mode == L"long-path") return longPath();
   if (mode == L"zone") return zone();
   return 1;
 }
