@@ -42,7 +42,7 @@ void BM_Utf8ToUtf16Transcode(benchmark::State& state, Script script) {
   const quon::ICharEncoding& utf16 = *quon::getUTF16Encoding();
   for (auto _ : state) {
     int written = quon::transcodeInto(utf8, in.data(), static_cast<int>(in.size()), utf16,
-                                      out.data());
+                                      out.data(), static_cast<int>(out.size()));
     benchmark::DoNotOptimize(written);
   }
   state.SetBytesProcessed(state.iterations() * in.size());
@@ -55,7 +55,7 @@ void BM_Utf16ToUtf8Transcode(benchmark::State& state, Script script) {
   const quon::ICharEncoding& utf16 = *quon::getUTF16Encoding();
   for (auto _ : state) {
     int written = quon::transcodeInto(utf16, in.data(), static_cast<int>(in.size() * 2), utf8,
-                                      out.data());
+                                      out.data(), static_cast<int>(out.size()));
     benchmark::DoNotOptimize(written);
   }
   state.SetBytesProcessed(state.iterations() * in.size() * 2);

@@ -10,6 +10,7 @@
 #include "quon/text/CaseFold.h"
 #include "quon/text/CodePointMatcher.h"
 #include "quon/text/Occurrences.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/StringSplice.h"
 #include "quon/text/UTF16Scan.h"
 #include "quon/text/UnicodeTable.h"
@@ -72,10 +73,14 @@ P<IString> replaceRangeOf(const IString& self, StringPosition start, int count,
   return splice(self, range, insertion);
 }
 
-// The slice without the code points |matcher| takes at the start and/or
-// the end; the empty Latin-1 string when nothing is left.
-P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, bool atStart,
-                   bool atEnd) {
+// Where a trim takes code points off.
+enum class TrimSides { kStart, kEnd, kBoth };
+
+// The slice without the code points |matcher| takes at |sides|; the empty
+// Latin-1 string when nothing is left.
+P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, TrimSides sides) {
+  const bool atStart = sides != TrimSides::kEnd;
+  const bool atEnd = sides != TrimSides::kStart;
   StringPosition from = StringPosition::START;
   StringPosition to = StringPosition::END;
   if (atStart) {
@@ -104,14 +109,13 @@ P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, bool at
   return self.substring(from, to);
 }
 
-P<IString> trimmed(const IString& self, unsigned int codePoint, CaseFold fold, bool atStart,
-                   bool atEnd) {
-  return trimmed(self, CodePointMatcher(codePoint, fold), atStart, atEnd);
+P<IString> trimmed(const IString& self, unsigned int codePoint, CaseFold fold, TrimSides sides) {
+  return trimmed(self, CodePointMatcher(codePoint, fold), sides);
 }
 
 template <class Set>
-P<IString> trimmed(const IString& self, Set& set, CaseFold fold, bool atStart, bool atEnd) {
-  return trimmed(self, CodePointMatcher(set, fold), atStart, atEnd);
+P<IString> trimmed(const IString& self, Set& set, CaseFold fold, TrimSides sides) {
+  return trimmed(self, CodePointMatcher(set, fold), sides);
 }
 
 // Case mapping of UTF-16 units without surrogates, which map to such units
@@ -131,7 +135,8 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   }
   *done = true;
   if (i == count) return P<IString>(const_cast<IString*>(&self));
-  wchar_t* mapped = static_cast<wchar_t*>(::operator new(2 * (count + 1)));
+  wchar_t* mapped =
+      static_cast<wchar_t*>(::operator new(internal::stringBufferSize(2 * count, 2)));
   std::memcpy(mapped, units, 2 * static_cast<std::size_t>(i));
   for (; i < count; ++i) {
     unsigned int to = map(units[i]);
@@ -160,8 +165,8 @@ P<IString> mapCase(const IString& self, const Map& map) {
   }
   P<ICharEncoding> encoding = self.getEncoding();
   CodePointReader reader(self);
-  int byteSize = 0;
-  int length = 0;
+  std::int64_t byteSize = 0;
+  std::int64_t length = 0;
   bool changed = false;
   while (reader.next()) {
     unsigned int to = map(reader.current());
@@ -173,13 +178,16 @@ P<IString> mapCase(const IString& self, const Map& map) {
     }
   }
   if (!changed) return P<IString>(const_cast<IString*>(&self));
-  const int bufferSize = byteSize + encoding->getEncodedSize(0);
+  const int zeroSize = encoding->getEncodedSize(0);
+  const int bufferSize = internal::stringBufferSize(byteSize, zeroSize);
+  const int textSize = bufferSize - zeroSize;
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
   int out = 0;
   reader.seek(StringPosition::START);
-  while (reader.next()) out = encoding->encode(map(reader.current()), buffer, byteSize, out);
+  while (reader.next()) out = encoding->encode(map(reader.current()), buffer, textSize, out);
   encoding->encode(0, buffer, bufferSize, out);
-  return CString::make(buffer, byteSize, length, true, encoding.get(), CString::ADOPT);
+  return CString::make(buffer, textSize, static_cast<int>(length), true, encoding.get(),
+                       CString::ADOPT);
 }
 
 // The table's upper-case mapping, with ASCII, most of any text, answered
@@ -237,71 +245,77 @@ P<IString> CString::replaceRange(int start, int count, const IString* text) cons
 // --- Trimming ---------------------------------------------------------------
 
 P<IString> CString::trim(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, kExact, true, true);
+  return trimmed(*this, codePoint, kExact, TrimSides::kBoth);
 }
 P<IString> CString::trimIgnoreCase(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimStart(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, kExact, true, false);
+  return trimmed(*this, codePoint, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartIgnoreCase(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimEnd(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, kExact, false, true);
+  return trimmed(*this, codePoint, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndIgnoreCase(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 
-P<IString> CString::trimAnyOf(WSet& set) const { return trimmed(*this, set, kExact, true, true); }
-P<IString> CString::trimAnyOf(CSet& set) const { return trimmed(*this, set, kExact, true, true); }
-P<IString> CString::trimAnyOf(USet& set) const { return trimmed(*this, set, kExact, true, true); }
+P<IString> CString::trimAnyOf(WSet& set) const {
+  return trimmed(*this, set, kExact, TrimSides::kBoth);
+}
+P<IString> CString::trimAnyOf(CSet& set) const {
+  return trimmed(*this, set, kExact, TrimSides::kBoth);
+}
+P<IString> CString::trimAnyOf(USet& set) const {
+  return trimmed(*this, set, kExact, TrimSides::kBoth);
+}
 P<IString> CString::trimAnyOfIgnoreCase(WSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimAnyOfIgnoreCase(CSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimAnyOfIgnoreCase(USet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimStartAnyOf(WSet& set) const {
-  return trimmed(*this, set, kExact, true, false);
+  return trimmed(*this, set, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOf(CSet& set) const {
-  return trimmed(*this, set, kExact, true, false);
+  return trimmed(*this, set, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOf(USet& set) const {
-  return trimmed(*this, set, kExact, true, false);
+  return trimmed(*this, set, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOfIgnoreCase(WSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOfIgnoreCase(CSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOfIgnoreCase(USet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimEndAnyOf(WSet& set) const {
-  return trimmed(*this, set, kExact, false, true);
+  return trimmed(*this, set, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOf(CSet& set) const {
-  return trimmed(*this, set, kExact, false, true);
+  return trimmed(*this, set, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOf(USet& set) const {
-  return trimmed(*this, set, kExact, false, true);
+  return trimmed(*this, set, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOfIgnoreCase(WSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOfIgnoreCase(CSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOfIgnoreCase(USet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 
 // --- Replacing every occurrence ----------------------------------------------

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "quon/text/CaseFold.h"
+#include "quon/text/TextMatch.h"
 
 // Direct scans over UTF-16 units for the string operations whose receiver
 // and argument are both UTF-16. A unit outside the surrogate range is a code
@@ -34,12 +35,12 @@ inline bool hasNoSurrogate(const wchar_t* units, int count) {
 // 0 or 1, or kUndecided with the number of equal units passed in |*passed|
 // when a surrogate unit is reached on either side.
 inline int compare(const wchar_t* self, int selfCount, const wchar_t* text, int textCount,
-                   int count, bool prefix, CaseFold fold, int* passed) {
+                   int count, TextMatch match, CaseFold fold, int* passed) {
   int i = 0;
   for (; count < 0 || i < count; ++i) {
     bool textEnd = textCount < 0 ? text[i] == 0 : i >= textCount;
     if (textEnd) {
-      if (prefix || i >= selfCount) return 0;
+      if (match == TextMatch::kPrefix || i >= selfCount) return 0;
       if (!isSurrogate(self[i])) return 1;
       break;
     }
