@@ -4,6 +4,9 @@
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
+#include "quon/win32/path/CPathes.h"
+#include "quon/win32/thread/CThreadManager.h"
+#include "quon/win32/time/CTimeManager.h"
 
 namespace quon {
 namespace internal {
@@ -14,6 +17,16 @@ P<IMutexFactory> makeDefaultMutexFactory() {
 
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory() {
   return P<ISimpleThreadLocalStorageFactory>::adopt(new win32::CSimpleThreadLocalStorageFactory);
+}
+
+P<IThreadManager> makeDefaultThreadManager() {
+  return P<IThreadManager>::adopt(new win32::CThreadManager);
+}
+
+P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
+
+P<ITimeManager> makeDefaultTimeManager() {
+  return P<ITimeManager>::adopt(new win32::CTimeManager);
 }
 
 }  // namespace internal

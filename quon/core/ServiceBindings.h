@@ -6,7 +6,10 @@
 namespace quon {
 
 class IMutexFactory;
+class IPathes;
 class ISimpleThreadLocalStorageFactory;
+class IThreadManager;
+class ITimeManager;
 
 namespace internal {
 
@@ -21,6 +24,15 @@ P<IMutexFactory> makeDefaultMutexFactory();
 // The factory of native thread-local slots
 // (win32::CSimpleThreadLocalStorageFactory).
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory();
+
+// The thread manager (win32::CThreadManager).
+P<IThreadManager> makeDefaultThreadManager();
+
+// The path converter (win32::CPathes).
+P<IPathes> makeDefaultPathes();
+
+// The time manager (win32::CTimeManager).
+P<ITimeManager> makeDefaultTimeManager();
 
 }  // namespace internal
 }  // namespace quon
