@@ -1,45 +1,21 @@
 #include "quon/core/CException.h"
 
-#include <cstring>
-#include <new>
-
-#include "quon/core/CObject.h"
+#include "quon/core/Cast.h"
 #include "quon/core/IThreadLocalStorage.h"
 #include "quon/core/ThreadLocalStorage.h"
+#include "quon/core/memory/CMemoryBlock.h"
 #include "quon/text/CCPCharEncoding.h"
 
 namespace quon {
 namespace {
 
-// The calling thread's narrow error text, kept in the exception text slot.
-// It only grows, so that repeated calls neither allocate nor move it.
-class CExceptionTextBuffer : public CObject {
- public:
-  ~CExceptionTextBuffer() override { delete[] bytes_; }
-
-  // |size| bytes of |text|; the old text is overwritten.
-  char* set(const char* text, std::size_t size) {
-    if (size > capacity_) {
-      char* grown = new char[size];
-      delete[] bytes_;
-      bytes_ = grown;
-      capacity_ = size;
-    }
-    std::memcpy(bytes_, text, size);
-    return bytes_;
-  }
-
- private:
-  char* bytes_ = nullptr;
-  std::size_t capacity_ = 0;
-};
-
-// The calling thread's buffer, made (or made anew in place of any other
-// object in the slot) on first use.
-CExceptionTextBuffer& threadTextBuffer() {
+// The calling thread's text buffer, a memory block in the exception text
+// slot, made on first use and made anew in place of any other object found
+// there. It only grows, so that repeated calls neither allocate nor move it.
+IMemoryBlock& threadTextBuffer() {
   const P<IThreadLocalStorage>& slot = getExceptionTextStorage();
-  if (auto* buffer = dynamic_cast<CExceptionTextBuffer*>(slot->getObject())) return *buffer;
-  P<CExceptionTextBuffer> made = P<CExceptionTextBuffer>::adopt(new CExceptionTextBuffer);
+  if (IMemoryBlock* buffer = probeCast<IMemoryBlock>(slot->getObject())) return *buffer;
+  P<CMemoryBlock> made = CMemoryBlock::create(0);
   slot->setObject(made.get());
   return *made;  // the slot holds it now
 }
@@ -63,7 +39,9 @@ const char* CException::what() const noexcept {
   try {
     String text = String::toCPString(description_);
     std::size_t size = static_cast<std::size_t>(text->getByteSize() + codePointCPBytes(0));
-    return threadTextBuffer().set(static_cast<const char*>(text->getData()), size);
+    IMemoryBlock& buffer = threadTextBuffer();
+    buffer.set(text->getData(), static_cast<int>(size));
+    return reinterpret_cast<const char*>(buffer.getData());
   } catch (...) {
     // what() must not throw: no memory, or no slot any more at exit.
     return "(the error text is not available)";

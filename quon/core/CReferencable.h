@@ -24,8 +24,8 @@ class CReferencable {
   virtual void addRef() { count_.fetch_add(1, std::memory_order_relaxed); }
 
   virtual void release() {
-    if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      count_.store(kDestroying, std::memory_order_relaxed);
+    if (dropReference()) {
+      markDestroying();
       destroy();
     }
   }
@@ -37,6 +37,15 @@ class CReferencable {
   std::int32_t referenceCount() const noexcept {
     return count_.load(std::memory_order_relaxed);
   }
+
+ protected:
+  // The two halves of release(), for a class that recycles an object whose
+  // count reached 0 instead of destroying it: drops one reference and
+  // answers whether that was the last; the count then stays 0, so the next
+  // counted pointer to the recycled object brings it to 1.
+  bool dropReference() noexcept { return count_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
+  // After dropReference() answered true, before the object is destroyed.
+  void markDestroying() noexcept { count_.store(kDestroying, std::memory_order_relaxed); }
 
  private:
   std::atomic<std::int32_t> count_;

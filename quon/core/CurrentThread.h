@@ -7,7 +7,7 @@ namespace quon {
 namespace internal {
 
 // What the core needs of the current thread before the thread manager
-// exists. Both are stand-ins that call the system directly; once the thread
+// exists. They are stand-ins that call the system directly; once the thread
 // manager is in place they forward to it (getCurrentThreadId, yield(true)).
 
 // The calling thread's id, widened to 64 bits.
@@ -15,6 +15,15 @@ std::uint64_t currentThreadId();
 
 // Sleeps 1 ms, not alertable: the step of every waiting loop.
 void sleepOneMillisecond();
+
+// Sleeps |milliseconds|, not alertable, through the sleep function in place.
+void sleepMilliseconds(unsigned milliseconds);
+
+// Puts |sleep| in place of the system's sleep for sleepMilliseconds and
+// answers the one it replaces, so that a test can record the requests of a
+// waiting loop instead of waiting. For tests.
+using SleepFunction = void (*)(unsigned milliseconds);
+SleepFunction replaceSleepFunction(SleepFunction sleep);
 
 }  // namespace internal
 }  // namespace quon

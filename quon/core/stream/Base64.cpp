@@ -1,0 +1,90 @@
+#include "quon/core/stream/Base64.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quon {
+namespace internal {
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The value of every byte; 128 outside the alphabet.
+constexpr std::array<std::uint8_t, 256> makeValues() {
+  std::array<std::uint8_t, 256> values{};
+  for (auto& value : values) value = 128;
+  for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
+  return values;
+}
+constexpr std::array<std::uint8_t, 256> kValues = makeValues();
+
+// The two characters of every 12 bits, so that three bytes take two
+// lookups.
+struct CharPairs {
+  char pairs[4096][2];
+  CharPairs() {
+    for (int bits = 0; bits < 4096; ++bits) {
+      pairs[bits][0] = kAlphabet[bits >> 6];
+      pairs[bits][1] = kAlphabet[bits & 63];
+    }
+  }
+};
+
+const CharPairs& charPairs() {
+  static const CharPairs table;
+  return table;
+}
+
+}  // namespace
+
+int base64TextLength(int n) { return (8 * n + 5) / 6; }
+
+int base64DecodedLength(int length) { return 6 * length / 8; }
+
+void encodeBase64(const unsigned char* bytes, int n, char* text) {
+  const auto& pairs = charPairs().pairs;
+  int i = 0;
+  for (; i + 3 <= n; i += 3) {
+    std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16 |
+                          static_cast<std::uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2];
+    const char* high = pairs[group >> 12];
+    const char* low = pairs[group & 0xFFF];
+    text[0] = high[0];
+    text[1] = high[1];
+    text[2] = low[0];
+    text[3] = low[1];
+    text += 4;
+  }
+  int left = n - i;
+  if (left == 1) {
+    text[0] = kAlphabet[bytes[i] >> 2];
+    text[1] = kAlphabet[(bytes[i] & 3) << 4];
+  } else if (left == 2) {
+    text[0] = kAlphabet[bytes[i] >> 2];
+    text[1] = kAlphabet[(bytes[i] & 3) << 4 | bytes[i + 1] >> 4];
+    text[2] = kAlphabet[(bytes[i + 1] & 15) << 2];
+  }
+}
+
+void decodeBase64(const char* text, int length, unsigned char* bytes) {
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
+  int i = 0;
+  for (; i + 4 <= length; i += 4) {
+    std::uint32_t a = kValues[in[i]], b = kValues[in[i + 1]], c = kValues[in[i + 2]],
+                  d = kValues[in[i + 3]];
+    bytes[0] = static_cast<unsigned char>(a << 2 | b >> 4);
+    bytes[1] = static_cast<unsigned char>(b << 4 | c >> 2);
+    bytes[2] = static_cast<unsigned char>(c << 6 | d);
+    bytes += 3;
+  }
+  int left = length - i;
+  if (left >= 2) {
+    std::uint32_t a = kValues[in[i]], b = kValues[in[i + 1]];
+    bytes[0] = static_cast<unsigned char>(a << 2 | b >> 4);
+    if (left == 3) bytes[1] = static_cast<unsigned char>(b << 4 | kValues[in[i + 2]] >> 2);
+  }
+}
+
+}  // namespace internal
+}  // namespace quon

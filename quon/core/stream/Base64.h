@@ -1,0 +1,30 @@
+#ifndef QUON_CORE_STREAM_BASE64_H
+#define QUON_CORE_STREAM_BASE64_H
+
+namespace quon {
+namespace internal {
+
+// The library's Base64 text form: the standard alphabet (A-Z, a-z, 0-9, "+",
+// "/"), no "=" padding and no line breaks. A last group of one byte gives
+// two characters, of two bytes three.
+
+// (8n + 5) / 6: the characters of |n| bytes.
+int base64TextLength(int n);
+
+// Writes the base64TextLength(n) characters of the |n| bytes at |bytes|
+// to |text|, without a terminating zero.
+void encodeBase64(const unsigned char* bytes, int n, char* text);
+
+// 6L / 8: the bytes that |length| characters give.
+int base64DecodedLength(int length);
+
+// Decodes |length| characters into base64DecodedLength(length) bytes.
+// Nothing is validated: a character outside the alphabet ("=" and line
+// breaks included) counts as the value 128, and a last lone character
+// gives no byte.
+void decodeBase64(const char* text, int length, unsigned char* bytes);
+
+}  // namespace internal
+}  // namespace quon
+
+#endif  // QUON_CORE_STREAM_BASE64_H

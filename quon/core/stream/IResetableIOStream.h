@@ -1,0 +1,21 @@
+#ifndef QUON_CORE_STREAM_IRESETABLEIOSTREAM_H
+#define QUON_CORE_STREAM_IRESETABLEIOSTREAM_H
+
+#include "quon/core/P.h"
+#include "quon/core/stream/IIOStream.h"
+#include "quon/core/stream/IStreamMarker.h"
+
+namespace quon {
+
+// A read-write stream that can come back to a position it marked.
+class IResetableIOStream : public virtual IIOStream {
+ public:
+  // As IResetableStream: a read-write object has one pair for all four
+  // resettable interfaces.
+  virtual P<IStreamMarker> createMarker() = 0;
+  virtual void resetToMarker(IStreamMarker* marker) = 0;
+};
+
+}  // namespace quon
+
+#endif  // QUON_CORE_STREAM_IRESETABLEIOSTREAM_H

@@ -1,0 +1,115 @@
+// The buffer the copy loops allocate, counted by replacing the global
+// allocation functions of this test program.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+
+#include "quon/core/stream/CMemoryIOStream.h"
+#include "tests/quon/core/stream/StreamTestSupport.h"
+
+namespace {
+
+constexpr std::size_t kBufferSize = 4096;
+
+// Allocations and frees of exactly the copy buffer's size.
+std::atomic<int> bufferAllocations{0};
+std::atomic<int> bufferFrees{0};
+std::atomic<void*> lastBuffer{nullptr};
+
+void* allocate(std::size_t size) {
+  void* p = std::malloc(size ? size : 1);
+  if (!p) throw std::bad_alloc();
+  if (size == kBufferSize) {
+    ++bufferAllocations;
+    lastBuffer = p;
+  }
+  return p;
+}
+
+void release(void* p) {
+  if (p && p == lastBuffer.load()) {
+    ++bufferFrees;
+    lastBuffer = nullptr;
+  }
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+
+namespace quon {
+namespace {
+
+using quon_test::CScriptedSource;
+
+// A target whose every write raises.
+class CRefusingTarget : public CMemoryIOStream {
+ public:
+  void write(const void*, int) override { throw std::runtime_error("refused"); }
+};
+
+struct Counts {
+  int allocations;
+  int frees;
+};
+
+template <class Action>
+Counts countsOf(Action action) {
+  int allocations = bufferAllocations.load();
+  int frees = bufferFrees.load();
+  action();
+  return {bufferAllocations.load() - allocations, bufferFrees.load() - frees};
+}
+
+TEST(CopyAllocationTest, NullBufferIsAllocatedOnceAndFreedOnEveryPath) {
+  struct Case {
+    const char* name;
+    bool copyTo;
+    bool targetRaises;
+  };
+  const Case kCases[] = {
+      {"copyTo", true, false},
+      {"copyFrom", false, false},
+      {"copyTo into a raising target", true, true},
+      {"copyFrom into a raising target", false, true},
+  };
+  int ran = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    P<CScriptedSource> source =
+        P<CScriptedSource>::adopt(new CScriptedSource({"some", "data"}));
+    P<CMemoryIOStream> target =
+        c.targetRaises ? P<CMemoryIOStream>::adopt(new CRefusingTarget)
+                       : quon_test::newMemoryStream();
+    Counts counts = countsOf([&] {
+      try {
+        if (c.copyTo) {
+          source->copyTo(target.get(), nullptr, static_cast<int>(kBufferSize), nullptr);
+        } else {
+          target->copyFrom(source.get(), nullptr, static_cast<int>(kBufferSize), nullptr);
+        }
+        EXPECT_FALSE(c.targetRaises);
+      } catch (const std::runtime_error&) {
+        EXPECT_TRUE(c.targetRaises);
+      }
+    });
+    EXPECT_EQ(counts.allocations, 1);
+    EXPECT_EQ(counts.frees, 1);
+    ASSERT_FALSE(source->readCounts.empty());
+    EXPECT_EQ(source->readCounts[0], static_cast<int>(kBufferSize));
+    ++ran;
+  }
+  EXPECT_EQ(ran, 4);
+}
+
+}  // namespace
+}  // namespace quon
