@@ -9,4 +9,8 @@ const P<IThreadManager>& getThreadManager() {
   return getSingleton<IThreadManager, &internal::makeDefaultThreadManager>();
 }
 
+bool isThreadManagerReleased() noexcept {
+  return isSingletonReleased<IThreadManager, &internal::makeDefaultThreadManager>();
+}
+
 }  // namespace quon

@@ -10,6 +10,10 @@ namespace quon {
 // use and released at exit.
 const P<IThreadManager>& getThreadManager();
 
+// Whether the thread manager's holder has been released at exit, after
+// which getThreadManager raises; takes no lock and never raises.
+bool isThreadManagerReleased() noexcept;
+
 }  // namespace quon
 
 #endif  // QUON_WIN32_THREAD_THREADMANAGER_H

@@ -3,6 +3,10 @@
 // another Windows version:
 //   versions FILE: writes the version tests' answers to FILE as one line of
 //     0s and 1s, in the order of kVersionAnswers of the tests;
+//   exit-thread-local: makes the main thread's first thread-local entry in
+//     an exit-time function registered before the thread manager's first
+//     use, so that it runs after the manager's release; ends with 0 when
+//     that worked;
 //   long-path FILE: writes (UTF-16) the error that converting the URI of a
 //     240-character drive path raised, or nothing;
 //   zone FILE: compares the time manager's local times with the system's
@@ -10,12 +14,16 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "quon/core/CError.h"
+#include "quon/core/IThreadLocalStorage.h"
+#include "quon/core/ThreadLocalStorage.h"
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/path/Pathes.h"
+#include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/time/TimeManager.h"
 #include "quon/win32/WinVersion.h"
 #include "tests/quon/win32/time/ZoneCheck.h"
@@ -63,6 +71,21 @@ int versions() {
   return writeFile(argument(2), line) ? 0 : 2;
 }
 
+void setThreadLocalAtExit() {
+  const quon::P<quon::IThreadLocalStorage>& storage = quon::getExceptionTextStorage();
+  storage->setValue(7);
+  if (storage->getValue() != 7) _exit(3);
+}
+
+int exitThreadLocal() {
+  // Made first, so that both are released after the exit-time function.
+  quon::getExceptionTextStorage();
+  std::atexit(&setThreadLocalAtExit);
+  // Made now, so that its exit destructor runs first.
+  quon::getThreadManager()->getCurrentThreadId();
+  return 0;
+}
+
 int longPath() {
   quon::P<quon::CURI> uri = quon::P<quon::CURI>::adopt(
       new quon::CURI(quon::String::copyWide((L"file:///C:/" + std::wstring(237, L'd')).c_str())));
@@ -90,6 +113,7 @@ int zone() {
 int main() {
   std::wstring mode = argument(1);
   if (mode == L"versions") return versions();
+  if (mode == L"exit-thread-local") return exitThreadLocal();
   if (mode == L"long-path") return longPath();
   if (mode == L"zone") return zone();
   return 1;

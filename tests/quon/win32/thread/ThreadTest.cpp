@@ -8,6 +8,7 @@
 
 #include "quon/core/CError.h"
 #include "quon/core/CThreadLocalStorage.h"
+#include "quon/core/CurrentThread.h"
 #include "quon/core/P.h"
 #include "quon/core/PFrail.h"
 #include "quon/win32/thread/ThreadCalls.h"
@@ -15,6 +16,8 @@
 #include "quon/win32/Win32Error.h"
 #include "tests/quon/core/TestSupport.h"
 #include "tests/quon/text/TextTestSupport.h"
+#include "tests/quon/win32/Win32TestChild.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -71,6 +74,22 @@ TEST(ThreadManager, SleepsThroughSleepExNotAlertable) {
 
 TEST(ThreadManager, CurrentThreadIdIsTheSystemId) {
   EXPECT_EQ(getThreadManager()->getCurrentThreadId(), GetCurrentThreadId());
+  EXPECT_EQ(quon::internal::currentThreadId(), GetCurrentThreadId());
+}
+
+// The core's waiting loops and stream copies sleep through the manager.
+TEST(ThreadManager, TheCoreSleepsThroughIt) {
+  ThreadCalls calls = quon::win32::internal::threadCalls();
+  calls.sleepEx = &recordSleep;
+  sleepCalls.clear();
+  {
+    ReplacedThreadCalls replaced(calls);
+    quon::internal::sleepOneMillisecond();
+    quon::internal::sleepMilliseconds(100);
+  }
+  ASSERT_EQ(sleepCalls.size(), 2u);
+  EXPECT_EQ(sleepCalls[0].milliseconds, 1u);
+  EXPECT_EQ(sleepCalls[1].milliseconds, 100u);
 }
 
 // A thread body that waits for |go|, then records that it ran.
@@ -211,6 +230,13 @@ TEST(Thread, AFailedStartRaisesAndLetsGoOfTheKeepAliveObject) {
     }
     EXPECT_EQ(keepAlive->referenceCount(), 1) << "code " << c.code;
   }
+}
+
+// After the thread manager's release at exit, reading the thread id for a
+// new thread-local entry asks the system instead of the released holder.
+TEST(ThreadManager, ServesTheCoreAfterItsReleaseAtExit) {
+  testing_support::TestFolder folder;
+  EXPECT_EQ(quon_test::runChildAs(folder, L"quon_exit_thread_local", L"", L"exit-thread-local"), 0);
 }
 
 }  // namespace
