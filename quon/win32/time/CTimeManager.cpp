@@ -49,12 +49,14 @@ bool join(const SYSTEMTIME& fields, std::int64_t& micros) {
 // convert it.
 bool convert(CTimeManager::ZoneConversion conversion, const TIME_ZONE_INFORMATION* zone,
              std::int64_t micros, std::int64_t& result) {
-  SYSTEMTIME from = split(micros);
-  std::int64_t whole = 0;
-  if (!join(from, whole)) return false;
+  FILETIME fileTime = toFileTime(microsToFileTime(micros));
+  SYSTEMTIME from = {};
+  if (!FileTimeToSystemTime(&fileTime, &from)) return false;
   SYSTEMTIME to = {};
   if (!conversion(zone, &from, &to) || !join(to, result)) return false;
-  result += micros - whole;
+  // The split cut the (positive) file time at the millisecond; both epochs
+  // lie on whole milliseconds, so the cut part is the floored remainder.
+  result += (micros % 1000 + 1000) % 1000;
   return true;
 }
 
