@@ -96,7 +96,7 @@ BENCHMARK(BM_UtcToLocalOwnRule);
 void BM_SystemTimeToTzSpecificLocalTime(benchmark::State& state) {
   const std::int64_t value = quon::win32::microsToFileTime(kSummer);
   for (auto _ : state) {
-    FILETIME utcTime = {static_cast<DWORD>(value), static_cast<DWORD>(value >> 32)};
+    FILETIME utcTime = quon::win32::fileTimeOf(value);
     SYSTEMTIME utc, local;
     FileTimeToSystemTime(&utcTime, &utc);
     SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local);

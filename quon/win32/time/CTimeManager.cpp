@@ -15,22 +15,10 @@ namespace {
 
 constexpr std::int64_t kMicrosPerMinute = 60000000;
 
-std::int64_t fromFileTime(const FILETIME& time) {
-  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
-                                   time.dwLowDateTime);
-}
-
-FILETIME toFileTime(std::int64_t value) {
-  FILETIME time;
-  time.dwLowDateTime = static_cast<DWORD>(value);
-  time.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(value) >> 32);
-  return time;
-}
-
 // The fields of |micros|, to the millisecond; zeros when the system cannot
 // split it (before 1601 or after 30827).
 SYSTEMTIME split(std::int64_t micros) {
-  FILETIME fileTime = toFileTime(microsToFileTime(micros));
+  FILETIME fileTime = fileTimeOf(microsToFileTime(micros));
   SYSTEMTIME fields = {};
   FileTimeToSystemTime(&fileTime, &fields);
   return fields;
@@ -40,7 +28,7 @@ SYSTEMTIME split(std::int64_t micros) {
 bool join(const SYSTEMTIME& fields, std::int64_t& micros) {
   FILETIME fileTime = {};
   if (!SystemTimeToFileTime(&fields, &fileTime)) return false;
-  micros = fileTimeToMicros(fromFileTime(fileTime));
+  micros = fileTimeToMicros(fileTimeValue(fileTime));
   return true;
 }
 
@@ -49,7 +37,7 @@ bool join(const SYSTEMTIME& fields, std::int64_t& micros) {
 // convert it.
 bool convert(CTimeManager::ZoneConversion conversion, const TIME_ZONE_INFORMATION* zone,
              std::int64_t micros, std::int64_t& result) {
-  FILETIME fileTime = toFileTime(microsToFileTime(micros));
+  FILETIME fileTime = fileTimeOf(microsToFileTime(micros));
   SYSTEMTIME from = {};
   if (!FileTimeToSystemTime(&fileTime, &from)) return false;
   SYSTEMTIME to = {};
@@ -158,7 +146,7 @@ std::int64_t CTimeManager::nowMillis() { return nowMicros() / 1000; }
 std::int64_t CTimeManager::nowMicros() {
   FILETIME now = {};
   CoFileTimeNow(&now);
-  return fileTimeToMicros(fromFileTime(now));
+  return fileTimeToMicros(fileTimeValue(now));
 }
 
 void CTimeManager::toLocalFieldsMillis(TimeFields& fields, std::int64_t millis) {
@@ -202,7 +190,7 @@ std::int64_t CTimeManager::utcFieldsToMicros(TimeFields& fields) {
   FILETIME fileTime = {};
   SYSTEMTIME parts = toSystemTime(fields);
   SystemTimeToFileTime(&parts, &fileTime);
-  std::int64_t micros = fileTimeToMicros(fromFileTime(fileTime));
+  std::int64_t micros = fileTimeToMicros(fileTimeValue(fileTime));
   fields.dayOfWeek = split(micros).wDayOfWeek;
   return micros;
 }
@@ -249,25 +237,14 @@ std::int64_t CTimeManager::localToUTC(std::int64_t micros) {
                                                                           : zone.StandardBias));
 }
 
+// The texts are made from the UTC fields; the date calls read only
+// their date, the time calls only their time.
 String CTimeManager::formatDate(std::int64_t micros) {
-  TimeFields fields;
-  toUTCFields(fields, micros);
-  SYSTEMTIME date = {};
-  date.wYear = static_cast<WORD>(fields.year);
-  date.wMonth = static_cast<WORD>(fields.month);
-  date.wDay = static_cast<WORD>(fields.day);
-  return formatText(&GetDateFormatW, DATE_SHORTDATE, date);
+  return formatText(&GetDateFormatW, DATE_SHORTDATE, split(micros));
 }
 
 String CTimeManager::formatTime(std::int64_t micros) {
-  TimeFields fields;
-  toUTCFields(fields, micros);
-  SYSTEMTIME time = {};
-  time.wHour = static_cast<WORD>(fields.hour);
-  time.wMinute = static_cast<WORD>(fields.minute);
-  time.wSecond = static_cast<WORD>(fields.second);
-  time.wMilliseconds = static_cast<WORD>(fields.millisecond);
-  return formatText(&GetTimeFormatW, TIME_NOSECONDS, time);
+  return formatText(&GetTimeFormatW, TIME_NOSECONDS, split(micros));
 }
 
 String CTimeManager::formatDateTime(std::int64_t micros) {
