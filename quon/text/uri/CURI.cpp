@@ -4,33 +4,46 @@
 #include "quon/text/Encodings.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/uri/URIScan.h"
 
 namespace quon {
 namespace {
 
 const unsigned int kSlash = '/';
 
+// A component cut from |text|; the whole text is shared rather than sliced.
 String slice(const String& text, StringPosition from, StringPosition to) {
+  if (from.index == 0 && (to.isEnd() || to.index == text->getLength())) return text;
   return String(text->substring(from, to));
 }
 
-// The first code point of |set| at or after |from|, or END.
+using uriscan::findChar;
+using uriscan::findLastOf;
+
 StringPosition findFirstOf(const String& text, const wchar_t* set, StringPosition from) {
-  IString::WSet members(set);
-  return text->findAnyOf(members, from, nullptr);
+  return uriscan::findFirstOf(*text, set, from);
 }
 
 bool startsWithSlash(const String& text) {
   return !text->isNull() && text->charAt(0) == kSlash;
 }
 
-bool endsWithSlash(const String& text) { return !text->isNull() && text->endsWith(L"/"); }
+using uriscan::endsWithSlash;
 
 // A port text is a decimal number up to 65535; the parse error otherwise.
 int parsePort(const String& portText) {
   const std::uint32_t port = parseUInt32Whole(portText, 10);
   if (port > 65535) throw CParseError(String("Error parsing integer."));
   return static_cast<int>(port);
+}
+
+// decoded = decode(raw), without touching the counts when it already holds
+// the same string (most components hold no escape).
+void decodeInto(String& decoded, const String& raw) {
+  if (decoded.get() == raw.get()) {
+    if (raw->isNull() || uriscan::findChar(*raw, L'%', StringPosition::START).isEnd()) return;
+  }
+  decoded = CURI::decode(raw);
 }
 
 }  // namespace
@@ -86,7 +99,9 @@ CURI::CURI(const IURI* base, const CURI* relative) : CURI() {
   resolve(base);
 }
 
-CURI::~CURI() { destructorBody(); }
+// The members release the texts themselves: dropping them first as well
+// would only count every reference up and down once more.
+CURI::~CURI() = default;
 
 void CURI::destructorBody() {
   const String none;
@@ -193,7 +208,7 @@ void CURI::parseSchemeSpecificPart() {
   }
   if (c == '?') {
     const StringPosition from = s->movePosition(at, 1);
-    StringPosition end = s->find(static_cast<unsigned int>('#'), from);
+    StringPosition end = findChar(*s, L'#', from);
     if (end.isEnd()) end = endOf(*s);
     rawQuery_ = slice(s, from, end);
     at = end;
@@ -211,13 +226,12 @@ void CURI::parseAuthority() {
   dropAuthorityParts();
   const String& a = rawAuthority_;
   StringPosition hostStart = StringPosition::START;
-  const StringPosition at = a->find(static_cast<unsigned int>('@'), StringPosition::START);
+  const StringPosition at = findChar(*a, L'@', StringPosition::START);
   if (!at.isEnd()) {
     rawUserInfo_ = slice(a, StringPosition::START, at);
     hostStart = a->movePosition(at, 1);
   }
-  IString::WSet marks(L":]");
-  const StringPosition last = a->findLastAnyOf(marks, -1, nullptr);
+  const StringPosition last = findLastOf(*a, L":]", -1);
   if (!last.isEnd() && a->getChar(last) == ':' && last.index >= hostStart.index) {
     host_ = slice(a, hostStart, last);
     portText_ = slice(a, a->movePosition(last, 1), StringPosition::END);
@@ -232,12 +246,12 @@ void CURI::parseAuthority() {
 }
 
 void CURI::decodeComponents() {
-  schemeSpecificPart_ = decode(rawSchemeSpecificPart_);
-  authority_ = decode(rawAuthority_);
-  userInfo_ = decode(rawUserInfo_);
-  path_ = decode(rawPath_);
-  query_ = decode(rawQuery_);
-  fragment_ = decode(rawFragment_);
+  decodeInto(schemeSpecificPart_, rawSchemeSpecificPart_);
+  decodeInto(authority_, rawAuthority_);
+  decodeInto(userInfo_, rawUserInfo_);
+  decodeInto(path_, rawPath_);
+  decodeInto(query_, rawQuery_);
+  decodeInto(fragment_, rawFragment_);
   decodePathParts();
 }
 
@@ -248,11 +262,11 @@ void CURI::splitPath() {
   if (path->isNull()) return;
   const int length = path->getLength();
   if (!endsWithSlash(path)) {
-    const StringPosition slash = path->findLast(kSlash, -1);
+    const StringPosition slash = findLastOf(*path, L"/", -1);
     rawFileName_ = slash.isEnd() ? path : slice(path, path->movePosition(slash, 1),
                                                 StringPosition::END);
     rawName_ = rawFileName_;
-    const StringPosition dot = rawFileName_->findLast(static_cast<unsigned int>('.'), -1);
+    const StringPosition dot = findLastOf(*rawFileName_, L".", -1);
     if (!dot.isEnd()) rawExtension_ = slice(rawFileName_, dot, StringPosition::END);
     if (!slash.isEnd()) rawParentPath_ = slice(path, StringPosition::START,
                                                path->movePosition(slash, 1));
@@ -263,7 +277,7 @@ void CURI::splitPath() {
     return;
   }
   const StringPosition last = path->getPosition(length - 1);
-  const StringPosition slash = path->findLast(kSlash, length - 2);
+  const StringPosition slash = findLastOf(*path, L"/", length - 2);
   if (slash.isEnd()) {
     // "a/": the name is the one segment; there is no parent path.
     rawName_ = slice(path, StringPosition::START, last);
@@ -274,10 +288,10 @@ void CURI::splitPath() {
 }
 
 void CURI::decodePathParts() {
-  fileName_ = decode(rawFileName_);
-  name_ = decode(rawName_);
-  extension_ = decode(rawExtension_);
-  parentPath_ = decode(rawParentPath_);
+  decodeInto(fileName_, rawFileName_);
+  decodeInto(name_, rawName_);
+  decodeInto(extension_, rawExtension_);
+  decodeInto(parentPath_, rawParentPath_);
 }
 
 void CURI::appendHierarchicalPart(TextBuilder& out) const {

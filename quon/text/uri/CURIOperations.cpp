@@ -9,6 +9,7 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/uri/URIScan.h"
 
 namespace quon {
 namespace {
@@ -18,7 +19,7 @@ bool sameText(const String& a, const String& b) {
   return a->equals(b.get(), 0, -1);
 }
 
-bool endsWithSlash(const String& text) { return !text->isNull() && text->endsWith(L"/"); }
+using uriscan::endsWithSlash;
 
 // One name=value pair of a raw query: the decoded name and, when the pair
 // has an "=", the decoded value.
@@ -29,7 +30,7 @@ struct QueryPair {
 
 QueryPair splitPair(const P<IString>& token) {
   if (!token) return {String(L""), String()};
-  const StringPosition equals = token->find(static_cast<unsigned int>('='), StringPosition::START);
+  const StringPosition equals = uriscan::findChar(*token, L'=', StringPosition::START);
   if (equals.isEnd()) return {CURI::decode(String(token)), String()};
   return {CURI::decode(String(token->substring(StringPosition::START, equals))),
           CURI::decode(String(token->substring(token->movePosition(equals, 1),

@@ -148,6 +148,20 @@ TEST(CURIParse, CopiesAndClonesKeepEveryField) {
   EXPECT_EQ(fieldsOf(assigned), fields);
 }
 
+// The icon URIs of the Windows layer derive from CURI and drop the texts
+// themselves.
+class CDroppingURI : public CURI {
+ public:
+  using CURI::CURI;
+  void drop() { destructorBody(); }
+};
+
+TEST(CURIParse, DestructorBodyReleasesEveryText) {
+  CDroppingURI uri{String(L"s://u@h:1/a.b?q#f")};
+  uri.drop();
+  EXPECT_EQ(fieldsOf(uri), L" | port=1") << "every text null, the port kept";
+}
+
 TEST(CURIParse, SetQueryChangesTheQueryOnly) {
   CURI uri{String(L"s://h/p?old#f")};
   uri.setQuery(String(L"a b=&"));
@@ -180,8 +194,9 @@ TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
   for (const AllowedSet& set : kSets) {
     for (unsigned int c = 0; c < 0x80; ++c) {
       ++ran;
-      const bool allowed = set.chars && c != 0 && std::wstring(set.chars).find(
-                                                       static_cast<wchar_t>(c)) != std::wstring::npos;
+      const bool allowed =
+          set.chars && c != 0 &&
+          std::wstring(set.chars).find(static_cast<wchar_t>(c)) != std::wstring::npos;
       wchar_t text[] = {static_cast<wchar_t>(c), L'x', 0};
       std::wstring expected = text;
       if (inEscapeSet(c) && !allowed) {
@@ -189,8 +204,11 @@ TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
         swprintf(escaped, 8, L"%%%02Xx", c);
         expected = escaped;
       }
-      EXPECT_EQ(wide(CURI::escape(String::copyWideChars(text, 2), set.chars)), expected)
+      const String utf16 = String::copyWideChars(text, 2);
+      EXPECT_EQ(wide(CURI::escape(utf16, set.chars)), expected)
           << set.name << ", code point " << c;
+      EXPECT_EQ(wide(CURI::escape(String(CString::toUTF8(*utf16)), set.chars)), expected)
+          << set.name << ", code point " << c << ", UTF-8";
     }
   }
   EXPECT_GT(ran, 0);
@@ -268,11 +286,24 @@ TEST(CURIPaths, NormalizePath) {
   int ran = 0;
   for (const Case& c : kCases) {
     ++ran;
-    String path{c.path};
-    CURI::normalizePath(path);
-    EXPECT_EQ(wide(path), c.normalized) << ::testing::PrintToString(std::wstring(c.path));
+    // UTF-16 as parsed, and UTF-8, which takes the general way.
+    String utf16{c.path};
+    String utf8 = CString::toUTF8(*utf16);
+    CURI::normalizePath(utf16);
+    CURI::normalizePath(utf8);
+    EXPECT_EQ(wide(utf16), c.normalized) << ::testing::PrintToString(std::wstring(c.path));
+    EXPECT_EQ(wide(utf8), c.normalized) << ::testing::PrintToString(std::wstring(c.path));
+    EXPECT_EQ(utf8->getEncoding()->getName(), std::string("UTF-8"));
   }
   EXPECT_GT(ran, 0);
+}
+
+TEST(CURIPaths, FindPathSegment) {
+  const String path(L"a/../..x/..");
+  EXPECT_EQ(CURI::findPathSegment(path, "..", 0), 2);
+  EXPECT_EQ(CURI::findPathSegment(path, "..", 3), 9);
+  EXPECT_EQ(CURI::findPathSegment(path, ".", 0), -1);
+  EXPECT_EQ(CURI::findPathSegment(String(L"\U0001F600/."), ".", 0), 2) << "counts code points";
 }
 
 struct ComponentsCase {
