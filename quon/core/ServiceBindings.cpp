@@ -2,6 +2,7 @@
 
 #include "quon/core/IMutexFactory.h"
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
+#include "quon/core/stream/CStreamManager.h"
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
@@ -17,6 +18,10 @@ P<IMutexFactory> makeDefaultMutexFactory() {
 
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory() {
   return P<ISimpleThreadLocalStorageFactory>::adopt(new win32::CSimpleThreadLocalStorageFactory);
+}
+
+P<IStreamManager> makeDefaultStreamManager() {
+  return P<IStreamManager>::adopt(new CStreamManager);
 }
 
 P<IThreadManager> makeDefaultThreadManager() {

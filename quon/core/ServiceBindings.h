@@ -8,6 +8,7 @@ namespace quon {
 class IMutexFactory;
 class IPathes;
 class ISimpleThreadLocalStorageFactory;
+class IStreamManager;
 class IThreadManager;
 class ITimeManager;
 
@@ -24,6 +25,10 @@ P<IMutexFactory> makeDefaultMutexFactory();
 // The factory of native thread-local slots
 // (win32::CSimpleThreadLocalStorageFactory).
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory();
+
+// The stream manager (CStreamManager), with no factory registered yet: the
+// disk stream factory is registered here once it exists.
+P<IStreamManager> makeDefaultStreamManager();
 
 // The thread manager (win32::CThreadManager).
 P<IThreadManager> makeDefaultThreadManager();
