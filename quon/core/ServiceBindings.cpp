@@ -5,6 +5,9 @@
 #include "quon/core/stream/CStreamManager.h"
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
+#include "quon/win32/path/CPathes.h"
+#include "quon/win32/thread/CThreadManager.h"
+#include "quon/win32/time/CTimeManager.h"
 
 namespace quon {
 namespace internal {
@@ -19,6 +22,16 @@ P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory()
 
 P<IStreamManager> makeDefaultStreamManager() {
   return P<IStreamManager>::adopt(new CStreamManager);
+}
+
+P<IThreadManager> makeDefaultThreadManager() {
+  return P<IThreadManager>::adopt(new win32::CThreadManager);
+}
+
+P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
+
+P<ITimeManager> makeDefaultTimeManager() {
+  return P<ITimeManager>::adopt(new win32::CTimeManager);
 }
 
 }  // namespace internal

@@ -6,8 +6,11 @@
 namespace quon {
 
 class IMutexFactory;
+class IPathes;
 class ISimpleThreadLocalStorageFactory;
 class IStreamManager;
+class IThreadManager;
+class ITimeManager;
 
 namespace internal {
 
@@ -26,6 +29,15 @@ P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory()
 // The stream manager (CStreamManager), with no factory registered yet: the
 // disk stream factory is registered here once it exists.
 P<IStreamManager> makeDefaultStreamManager();
+
+// The thread manager (win32::CThreadManager).
+P<IThreadManager> makeDefaultThreadManager();
+
+// The path converter (win32::CPathes).
+P<IPathes> makeDefaultPathes();
+
+// The time manager (win32::CTimeManager).
+P<ITimeManager> makeDefaultTimeManager();
 
 }  // namespace internal
 }  // namespace quon

@@ -1,33 +1,17 @@
 #include "quon/core/SystemUriPath.h"
 
-#include <string>
-
-#include "quon/text/IURI.h"
+#include "quon/win32/path/Pathes.h"
 
 namespace quon {
-namespace {
-
-std::wstring wideOf(const String& text) {
-  String wide = String::toWCharString(text);
-  return std::wstring(static_cast<const wchar_t*>(wide->getData()),
-                      static_cast<std::size_t>(wide->getByteSize() / 2));
-}
-
-}  // namespace
 
 String systemUriToWin32Path(const IURI* uri, UriPathFallback fallback) {
-  if (uri->isEmpty()) return String::empty();
-  if (uri->hasScheme() && !uri->isScheme(String("file"))) {
-    return fallback == UriPathFallback::kUriText ? uri->toString() : String::empty();
-  }
-  std::wstring path = wideOf(uri->getPath());
-  if (!path.empty() && path[0] == L'/') path.erase(0, 1);
-  String host = uri->getHost();
-  if (host->getLength() > 0) path = L"\\\\" + wideOf(host) + L"\\" + path;
-  for (wchar_t& unit : path) {
-    if (unit == L'/') unit = L'\\';
-  }
-  return String::copyWideChars(path.data(), static_cast<int>(path.size()));
+  return uriToWin32Path(uri, fallback);
+}
+
+String withoutLongPathPrefix(const String& path) {
+  if (!path->startsWith("\\\\?\\", 0)) return path;
+  if (path->startsWith("UNC\\", 4)) return path.replaceRange(path->getPosition(0), 8, L"\\\\");
+  return path.substring(4, -1);
 }
 
 }  // namespace quon

@@ -4,20 +4,40 @@
 
 #include <atomic>
 
+#include "quon/win32/thread/ThreadManager.h"
+
 namespace quon {
 namespace internal {
 
-// Stand-ins until the thread manager exists; then these forward to it.
+// Each goes through the thread manager, made on first use. Once its holder
+// has been released at exit the system is called directly: the manager has
+// no state, so the answers are the same, and an exit-time destructor that
+// reads a thread-local slot or waits must not raise.
 
-std::uint64_t currentThreadId() { return GetCurrentThreadId(); }
+std::uint64_t currentThreadId() {
+  if (isThreadManagerReleased()) return GetCurrentThreadId();
+  return getThreadManager()->getCurrentThreadId();
+}
 
-void sleepOneMillisecond() { SleepEx(1, FALSE); }
+void sleepOneMillisecond() {
+  if (isThreadManagerReleased()) {
+    SleepEx(1, FALSE);
+    return;
+  }
+  getThreadManager()->yield(true);
+}
 
 namespace {
 
-void systemSleep(unsigned milliseconds) { SleepEx(milliseconds, FALSE); }
+void threadManagerSleep(unsigned milliseconds) {
+  if (isThreadManagerReleased()) {
+    SleepEx(milliseconds, FALSE);
+    return;
+  }
+  getThreadManager()->sleep(milliseconds);
+}
 
-std::atomic<SleepFunction> sleepFunction{&systemSleep};
+std::atomic<SleepFunction> sleepFunction{&threadManagerSleep};
 
 }  // namespace
 

@@ -17,7 +17,9 @@ namespace {
 String pathOf(const IURI* uri) { return systemUriToWin32Path(uri, UriPathFallback::kUriText); }
 
 String uriErrorText(const String& description, const IURI* uri) {
-  if (description->isNull()) return description;
+  // Converted only when the text asks for it: a URI that has no Windows
+  // path raises while converting, which must not hit every URI error.
+  if (description->isNull() || description->find(L"%URI%", 0).isEnd()) return description;
   return replaceAll(description, L"%URI%", uri ? pathOf(uri) : String(L"<uri unknown>"));
 }
 

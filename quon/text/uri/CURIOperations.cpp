@@ -139,7 +139,8 @@ void CURI::relativize(const IURI* target) {
 }
 
 String CURI::toFileURL() const {
-  String path = systemUriToWin32Path(this, UriPathFallback::kEmptyString);
+  // A long path comes with the prefix that Windows calls need; a URL has none.
+  String path = withoutLongPathPrefix(systemUriToWin32Path(this, UriPathFallback::kEmptyString));
   TextBuilder out(getUTF16Encoding());
   out.appendLatin1("file:///", 8);
   if (path->isNull()) return out.finish();

@@ -1,0 +1,216 @@
+#include "quon/win32/path/CPathes.h"
+
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "quon/core/CError.h"
+#include "quon/core/Check.h"
+#include "quon/core/errors/CURIFormatError.h"
+#include "quon/text/CUTF16CharEncoding.h"
+#include "quon/text/CodePointReader.h"
+#include "quon/text/IURI.h"
+#include "quon/text/uri/CURI.h"
+#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/WinVersion.h"
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+// From this length on a path needs a long-path form (not MAX_PATH's 260:
+// room is left for what callers append).
+constexpr std::size_t kLongPath = 240;
+
+// The environment calls' buffer, in UTF-16 units.
+constexpr DWORD kEnvironmentBuffer = 32000;
+
+const wchar_t* wideData(const String& wide) {
+  return static_cast<const wchar_t*>(wide->getData());
+}
+
+// |text| as UTF-16 units to read by wideData and wideLength: itself when it
+// is UTF-16 (zero-terminated or not), else a copy.
+String asUTF16(const String& text) {
+  if (text->hasEncodingId(CUTF16CharEncoding::kId)) return text;
+  return String::toWCharString(text);
+}
+
+// The length of a UTF-16 string in units; 0 for the null string.
+std::size_t wideLength(const String& wide) {
+  return static_cast<std::size_t>(wide->getByteSize() / 2);
+}
+
+std::wstring wideOf(const String& text) {
+  if (text->isNull()) return std::wstring();
+  String wide = String::toWCharString(text);
+  return std::wstring(wideData(wide), static_cast<std::size_t>(wide->getByteSize() / 2));
+}
+
+String stringOf(const std::wstring& text) {
+  return String::copyWideChars(text.data(), static_cast<int>(text.size()));
+}
+
+String stringOf(const wchar_t* text) { return String::copyWide(text); }
+
+// Whether |scheme| is "file" in any case; as IURI::isScheme, without a
+// string made for the comparison.
+bool isFileScheme(const String& scheme) {
+  static const char kFile[] = "file";
+  if (scheme->getLength() != 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    unsigned int c = scheme->charAt(i);
+    if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != static_cast<unsigned char>(kFile[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
+  if (uri->isEmpty()) return String::empty();
+  if (uri->hasScheme() && !isFileScheme(uri->getScheme())) {
+    return fallback == UriPathFallback::kUriText ? uri->toString() : String::empty();
+  }
+  const String pathText = asUTF16(uri->getPath());
+  const String hostText = asUTF16(uri->getHost());
+  const wchar_t* path = wideData(pathText);
+  std::size_t pathLength = wideLength(pathText);
+  const std::size_t hostLength = wideLength(hostText);
+  // "%00" decodes to a NUL, where every Windows call would end the path.
+  if (std::find(path, path + pathLength, L'\0') != path + pathLength) throw CURIFormatError(uri);
+  if (pathLength > 0 && path[0] == L'/') {
+    ++path;
+    --pathLength;
+  }
+  // Built once, in the buffer the result adopts, behind room for the
+  // longest prefix ("\\?\UNC\" in place of "\\").
+  constexpr std::size_t kRoom = 6;
+  const std::size_t length = (hostLength > 0 ? hostLength + 3 : 0) + pathLength;
+  wchar_t* buffer = static_cast<wchar_t*>(::operator new((kRoom + length + 1) * sizeof(wchar_t)));
+  wchar_t* body = buffer + kRoom;
+  wchar_t* out = body;
+  if (hostLength > 0) {
+    *out++ = L'\\';
+    *out++ = L'\\';
+    out = std::copy(wideData(hostText), wideData(hostText) + hostLength, out);
+    *out++ = L'\\';
+  }
+  out = std::replace_copy(path, path + pathLength, out, L'/', L'\\');
+  *out = 0;
+  const wchar_t* prefix = nullptr;
+  if (length >= kLongPath && isWinNT()) {
+    if (body[0] == L'\\' && body[1] == L'\\') {
+      prefix = L"\\\\?\\UNC";  // takes the place of the first "\"
+      ++body;
+    } else if (length > 1 && body[1] == L':') {
+      prefix = L"\\\\?\\";
+    }
+  }
+  if (prefix) {
+    const std::size_t prefixLength = wcslen(prefix);
+    body -= prefixLength;
+    std::copy(prefix, prefix + prefixLength, body);
+  } else if (length >= kLongPath) {
+    String built = String::copyWideChars(body, static_cast<int>(length));
+    ::operator delete(buffer);
+    throw CError(String(L"Error: Windows path is longer than MAX_PATH and the limit cannot be "
+                        L"circumvented (path='") +
+                     built + "').",
+                 String());
+  }
+  if (body != buffer) std::memmove(buffer, body, (wcslen(body) + 1) * sizeof(wchar_t));
+  return String::adoptWide(buffer);
+}
+
+P<IURI> CPathes::pathToURI(const String& text) {
+  std::wstring path = wideOf(withoutLongPathPrefix(text));
+  for (wchar_t& unit : path) {
+    if (unit == L'\\') unit = L'/';
+  }
+  const String none;
+  if (path.compare(0, 2, L"//") == 0) {
+    std::size_t slash = path.find(L'/', 2);
+    if (slash == std::wstring::npos) {
+      return CURI::create(String("file"), none, stringOf(path.substr(2)), none, none, none, none);
+    }
+    return CURI::create(String("file"), stringOf(path.substr(slash)),
+                        stringOf(path.substr(2, slash - 2)), none, none, none, none);
+  }
+  if (path.size() > 1 && path[1] == L':') {
+    return CURI::create(String("file"), stringOf(L"/" + path), String::empty(), none, none, none,
+                        none);
+  }
+  return CURI::create(none, stringOf(path), none, none, none, none, none);
+}
+
+bool CPathes::exists(const IURI* uri) {
+  String path;
+  try {
+    path = uriToPath(uri, UriPathFallback::kEmptyString);
+  } catch (const CException&) {
+    return false;  // a path Windows cannot take names nothing
+  }
+  if (path->isNull() || path->isEmpty()) return false;
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | (isWinNT() ? FILE_SHARE_DELETE : 0);
+  ScopedHandle file(CreateFileW(wideData(String::toWCharString(path)), 0, share, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.isValid();
+}
+
+bool CPathes::checkFileName(const String& name, String& forbidden) {
+  static const wchar_t kForbidden[] = L"\"*/:<>?\\|";
+  bool clean = true;
+  CodePointReader reader(*name);
+  while (reader.next()) {
+    const unsigned int c = reader.current();
+    if (c == 0 || c > 0xFFFF || !wcschr(kForbidden, static_cast<wchar_t>(c))) continue;
+    if (!forbidden->isEmpty()) forbidden += ", ";
+    const wchar_t character[] = {static_cast<wchar_t>(c), 0};
+    forbidden += String::copyWide(character);
+    clean = false;
+  }
+  return clean;
+}
+
+String CPathes::expandEnvironmentStrings(const String& text) {
+  QUON_DCHECK(!text->isNull());
+  const String source = String::toWCharString(text);
+  std::vector<wchar_t> buffer(kEnvironmentBuffer);
+  DWORD needed = ExpandEnvironmentStringsW(wideData(source), buffer.data(), kEnvironmentBuffer);
+  if (needed > kEnvironmentBuffer) {
+    // Too large for the buffer: the call answered the size it needs. Some
+    // systems cap an expansion at 32767 units and answer the full size
+    // with a cut text, so the text must be as long as the count says.
+    buffer.resize(needed);
+    DWORD again = ExpandEnvironmentStringsW(wideData(source), buffer.data(), needed);
+    if (again != needed || wcslen(buffer.data()) + 1 != needed) needed = 0;
+  }
+  if (needed == 0) throw CError(String("error expanding environmental string"), String());
+  return stringOf(buffer.data());
+}
+
+String CPathes::unexpandEnvironmentStrings(const String& path) {
+  QUON_DCHECK(!path->isNull());
+  const String source = String::toWCharString(path);
+  std::vector<wchar_t> buffer(kEnvironmentBuffer);
+  if (PathUnExpandEnvStringsW(wideData(source), buffer.data(), kEnvironmentBuffer)) {
+    return stringOf(buffer.data());
+  }
+  // FALSE also means that no known folder applies: only a path too long
+  // for the buffer is an error.
+  if (static_cast<DWORD>(source->getByteSize() / 2) >= kEnvironmentBuffer) {
+    throw CError(String("error unexpanding environmental string"), String());
+  }
+  return path;
+}
+
+}  // namespace win32
+}  // namespace quon

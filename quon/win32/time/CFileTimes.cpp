@@ -1,0 +1,36 @@
+#include "quon/win32/time/CFileTimes.h"
+
+#include <windows.h>
+
+#include "quon/core/CException.h"
+#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/path/Pathes.h"
+#include "quon/win32/time/FileTime.h"
+
+namespace quon {
+namespace win32 {
+
+CFileTimes::CFileTimes(const IURI* uri) : creation_(0), lastAccess_(0), lastWrite_(0) {
+  String path;
+  try {
+    path = uriToWin32Path(uri, UriPathFallback::kEmptyString);
+  } catch (const CException&) {
+    return;  // no Windows path: nothing to read
+  }
+  String wide = String::toWCharString(path);
+  ScopedHandle file(CreateFileW(static_cast<const wchar_t*>(wide->getData()), GENERIC_READ,
+                                FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  FILETIME creation = {}, lastAccess = {}, lastWrite = {};
+  if (file.isValid() && GetFileTime(file.get(), &creation, &lastAccess, &lastWrite)) {
+    creation_ = fileTimeToMillis(fileTimeValue(creation));
+    lastAccess_ = fileTimeToMillis(fileTimeValue(lastAccess));
+    lastWrite_ = fileTimeToMillis(fileTimeValue(lastWrite));
+  }
+}
+
+std::int64_t CFileTimes::getCreationTime() { return creation_; }
+std::int64_t CFileTimes::getLastAccessTime() { return lastAccess_; }
+std::int64_t CFileTimes::getLastWriteTime() { return lastWrite_; }
+
+}  // namespace win32
+}  // namespace quon

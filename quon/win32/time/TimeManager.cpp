@@ -1,0 +1,12 @@
+#include "quon/win32/time/TimeManager.h"
+
+#include "quon/core/ServiceBindings.h"
+#include "quon/core/Singleton.h"
+
+namespace quon {
+
+const P<ITimeManager>& getTimeManager() {
+  return getSingleton<ITimeManager, &internal::makeDefaultTimeManager>();
+}
+
+}  // namespace quon

@@ -1,0 +1,37 @@
+#include <windows.h>
+
+#include <memory>
+
+#include "tests/support/Objects.h"
+#include "tests/support/Processes.h"
+#include "tests/quon/win32/Win32TestChild.h"
+#include "tests/support/Registry.h"
+
+namespace testing_support {
+
+int runChildAs(const testing_support::TestFolder& folder, const std::wstring& name,
+               const std::wstring& version, const std::wstring& arguments) {
+  std::wstring program = folder / (name + L".exe");
+  if (!CopyFileW((ProgramFolder() + L"quon_win32_test_child.exe").c_str(), program.c_str(),
+                 FALSE)) {
+    return -1;
+  }
+  // Wine reads the key when the program starts.
+  std::unique_ptr<testing_support::ScopedRegistryKey> key;
+  if (!version.empty()) {
+    key = std::make_unique<testing_support::ScopedRegistryKey>(
+        HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\" + name + L".exe");
+    if (!key->SetString(L"Version", version)) return -1;
+  }
+  int code = -1;
+  {
+    ChildProcess child(program, arguments);
+    if (child.Started() && child.WaitForExit(60000)) code = static_cast<int>(child.ExitCode());
+  }
+  DeleteFileW(program.c_str());
+  return code;
+}
+
+std::wstring inQuotes(const std::wstring& path) { return L"\"" + path + L"\""; }
+
+}  // namespace testing_support
