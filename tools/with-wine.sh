@@ -16,9 +16,23 @@ wineserver -k 2>/dev/null || true  # a server an aborted run left behind
 make_prefix
 wineserver -p
 # The first program that needs the desktop starts it (explorer.exe /desktop),
-# with the display that program has: a test run without a display must not
-# be the first, or no window can be made for the rest of the run.
-wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
+# with the display and the standard error that program has, and the desktop
+# ends about a second after its last user. So a holder starts it here and
+# stays its user until the server ends: otherwise a test program (which may
+# run without a display) could restart it, and CTest would wait for the
+# test's output pipe, held open by the desktop, until the timeout. Builds
+# without the tests have no holder and start the desktop once.
+holder="$build/bin/desktop_holder.exe"
+if [ -f "$holder" ]; then
+  ready="$(mktemp -d)"
+  mkfifo "$ready/fifo"
+  wine "$holder" <"/dev/null" >"$ready/fifo" 2>/dev/null &
+  # The holder prints one line once the desktop is up; EOF if it failed.
+  read -r _ <"$ready/fifo" || echo "with-wine.sh: the desktop holder did not start" >&2
+  rm -r "$ready"
+else
+  wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
+fi
 check_booted_once "before the command" || true
 status=0
 "$@" || status=$?

@@ -32,3 +32,22 @@ TEST(Harness, ThePrefixRunsItsServicesOnce) {
   CloseHandle(snapshot);
   EXPECT_EQ(services, 1);
 }
+
+// Wine's desktop process takes the standard error of the program that
+// starts it, and CTest then waits for that program's output until the
+// desktop ends. The run starts the desktop before any test and keeps it up,
+// so no test program is ever the one that starts it.
+TEST(Harness, TheDesktopIsOlderThanTheTestProgram) {
+  DWORD desktopProcessId = 0;
+  ASSERT_NE(GetWindowThreadProcessId(GetDesktopWindow(), &desktopProcessId), 0u);
+  ASSERT_NE(desktopProcessId, GetCurrentProcessId());
+  HANDLE desktop = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, desktopProcessId);
+  ASSERT_NE(desktop, nullptr);
+  FILETIME desktopStart, ownStart, unused1, unused2, unused3;
+  const BOOL known = GetProcessTimes(desktop, &desktopStart, &unused1, &unused2, &unused3);
+  CloseHandle(desktop);
+  ASSERT_TRUE(known);
+  ASSERT_TRUE(GetProcessTimes(GetCurrentProcess(), &ownStart, &unused1, &unused2, &unused3));
+  EXPECT_LT(CompareFileTime(&desktopStart, &ownStart), 0)
+      << "this test program started the desktop: the run keeps none up";
+}
