@@ -45,15 +45,16 @@ std::string outputOf(const std::wstring& in, Convert convert) {
 }
 
 // Each converter answers the bytes it wrote; sizes are in bytes for UTF-8
-// and in units for UTF-16.
+// and in units for UTF-16, and |out| has room for any result (the sizes of
+// outputOf).
 int oursUtf8ToUtf16(const char* in, int size, unsigned char* out) {
-  return quon::transcodeInto(*quon::getUTF8Encoding(), in, size, *quon::getUTF16Encoding(),
-                             out);
+  return quon::transcodeInto(*quon::getUTF8Encoding(), in, size, *quon::getUTF16Encoding(), out,
+                             size * 2 + 8);
 }
 
 int oursUtf16ToUtf8(const wchar_t* in, int units, unsigned char* out) {
   return quon::transcodeInto(*quon::getUTF16Encoding(), in, units * 2, *quon::getUTF8Encoding(),
-                             out);
+                             out, units * 3 + 8);
 }
 
 // Decodes |in| 16 code points at a time and encodes each into |out|.

@@ -1,7 +1,5 @@
 #include "quon/core/CThreadLocalStorageManager.h"
 
-#include <algorithm>
-
 #include "quon/core/CurrentThread.h"
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/core/MutexLock.h"
@@ -56,6 +54,7 @@ void CThreadLocalStorageManager::freeIndex(std::int32_t index) {
 
 CThreadLocalStorageManager::ThreadNode* CThreadLocalStorageManager::getThreadTable(
     std::int32_t index) {
+  if (index < 0) return nullptr;
   ThreadNode* node = static_cast<ThreadNode*>(slot_->getValue());
   if (!node) {
     node = new ThreadNode{internal::currentThreadId(), 0, nullptr, nullptr};
@@ -73,8 +72,11 @@ CThreadLocalStorageManager::ThreadNode* CThreadLocalStorageManager::getThreadTab
   if (index < node->entryCount) return node;
 
   MutexLock lock(lock_);
+  // An index below the table's size was handed out once; others are checked
+  // against the count under the lock.
+  if (index >= indexCount_) return nullptr;
   // Grown to every index handed out so far, so that the table rarely grows.
-  std::int32_t count = std::max(indexCount_, index + 1);
+  std::int32_t count = indexCount_;
   Entry* entries = new Entry[count]();
   std::copy(node->entries, node->entries + node->entryCount, entries);
   delete[] node->entries;
@@ -84,11 +86,13 @@ CThreadLocalStorageManager::ThreadNode* CThreadLocalStorageManager::getThreadTab
 }
 
 void CThreadLocalStorageManager::setValue(std::int32_t index, std::int32_t value) {
-  getThreadTable(index)->entries[index].value = value;
+  if (ThreadNode* node = getThreadTable(index)) node->entries[index].value = value;
 }
 
 void CThreadLocalStorageManager::setObject(std::int32_t index, IBase* object) {
-  Entry& entry = getThreadTable(index)->entries[index];
+  ThreadNode* node = getThreadTable(index);
+  if (!node) return;
+  Entry& entry = node->entries[index];
   if (object) object->addRef();
   IBase* old = entry.object;
   entry.object = object;

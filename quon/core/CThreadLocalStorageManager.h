@@ -35,7 +35,8 @@ class CThreadLocalStorageManager : public CObject {
   // the index back.
   void freeIndex(std::int32_t index);
 
-  // The calling thread's entry at |index|; both make the thread's table.
+  // The calling thread's entry at |index|; both make the thread's table. An
+  // index outside 0..count-1 is ignored, as freeIndex ignores it.
   void setValue(std::int32_t index, std::int32_t value);
   void setObject(std::int32_t index, IBase* object);
   // 0 or null when the calling thread never wrote |index|; neither makes a
@@ -62,7 +63,8 @@ class CThreadLocalStorageManager : public CObject {
     ThreadNode* next;
   };
 
-  // The calling thread's table, made or grown so that it holds |index|.
+  // The calling thread's table, made or grown so that it holds |index|; null
+  // for an index that was never handed out (outside 0..count-1).
   ThreadNode* getThreadTable(std::int32_t index);
   // Takes the table of |threadId| out of the list; the lock is held.
   ThreadNode* unlinkThread(std::uint64_t threadId);

@@ -1,6 +1,8 @@
 #ifndef QUON_TEXT_BUILTENCODING_H
 #define QUON_TEXT_BUILTENCODING_H
 
+#include <cstdint>
+
 #include "quon/text/ICharEncoding.h"
 
 namespace quon {
@@ -10,9 +12,10 @@ class CodePointReader;
 // What inserted text costs in the encoding of the string it goes into.
 struct EncodedMeasure {
   // Bytes and code points of the text in that encoding (up to the first code
-  // point that does not fit, when one does not), dropped ones not counted.
-  int byteSize;
-  int length;
+  // point that does not fit, when one does not), dropped ones not counted;
+  // 64-bit, since a text re-encoded may outgrow the 32-bit size of a string.
+  std::int64_t byteSize;
+  std::int64_t length;
   // False when a code point has no form in the encoding but one in UTF-8.
   bool fits;
 };

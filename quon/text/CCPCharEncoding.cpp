@@ -91,8 +91,7 @@ int CCPCharEncoding::findCharStart(const unsigned char* data, int byteLength,
 
 int CCPCharEncoding::decodeStrict(unsigned int* codePoint, const unsigned char* data,
                                   int byteLength, int offset) const {
-  int size = CPCodec::decodeAt(data, offset, byteLength, codePoint);
-  return size < 0 ? -1 : offset + size;
+  return Walk::decodeStrict(codePoint, data, byteLength, offset);
 }
 
 int CCPCharEncoding::decodeNext(unsigned int* codePoint, const unsigned char* data,

@@ -30,7 +30,7 @@ int CLatin1CharEncoding::getZeroTerminatedSize(const unsigned char* data) const 
 }
 
 int CLatin1CharEncoding::getCharOffset(const unsigned char*, int byteLength, int index) const {
-  return index <= byteLength ? index : -1;
+  return index >= 0 && index <= byteLength ? index : -1;
 }
 
 int CLatin1CharEncoding::findCharStart(const unsigned char*, int byteLength, int offset) const {
@@ -44,7 +44,7 @@ int CLatin1CharEncoding::decodeStrict(unsigned int* codePoint, const unsigned ch
 
 int CLatin1CharEncoding::decodeNext(unsigned int* codePoint, const unsigned char* data,
                                     int byteLength, int offset) const {
-  if (offset >= byteLength) return -1;
+  if (offset < 0 || offset >= byteLength) return -1;
   *codePoint = data[offset];
   return offset + 1;
 }

@@ -1,16 +1,17 @@
 #include "quon/text/CString.h"
 
-#include <cassert>
 #include <cstring>
 #include <new>
 #include <typeinfo>
 
 #include "quon/core/CMethodNotImplementedError.h"
 #include "quon/core/Cast.h"
+#include "quon/core/Check.h"
 #include "quon/text/CStringSlice.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/String.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/Transcode.h"
 
 namespace quon {
@@ -57,10 +58,11 @@ void CString::init(const void* data, int byteSize, int length, bool zeroTerminat
     data_ = bytes;
     zeroTerminated_ = zeroTerminated;
   } else {
-    int zeroSize = encoding->getEncodedSize(0);
-    unsigned char* copy = static_cast<unsigned char*>(::operator new(byteSize + zeroSize));
+    const int zeroSize = encoding->getEncodedSize(0);
+    const int bufferSize = internal::stringBufferSize(byteSize, zeroSize);
+    unsigned char* copy = static_cast<unsigned char*>(::operator new(bufferSize));
     std::memcpy(copy, bytes, static_cast<std::size_t>(byteSize));
-    encoding->encode(0, copy, byteSize + zeroSize, byteSize);
+    encoding->encode(0, copy, bufferSize, byteSize);
     data_ = copy;
     zeroTerminated_ = true;
   }
@@ -72,8 +74,16 @@ void CString::init(const void* data, int byteSize, int length, bool zeroTerminat
 
 P<IString> CString::make(const void* data, int byteSize, int length, bool zeroTerminated,
                          ICharEncoding* encoding, int mode) {
+  if (mode == ADOPT) {
+    return makeAdopting<CString>(const_cast<void*>(data), data, byteSize, length, zeroTerminated,
+                                 encoding, mode);
+  }
   return P<IString>::adopt(new CString(data, byteSize, length, zeroTerminated, encoding, mode));
 }
+
+void CString::freeAdopted(void* buffer) noexcept { ::operator delete(buffer); }
+
+const IString* CString::bufferOwner() const { return this; }
 
 P<IString> CString::toUTF8(const IString& source) {
   return P<IString>::adopt(new CString(source, getUTF8Encoding().get()));
@@ -93,15 +103,17 @@ int CString::compareTo(IBase* other) const {
 // --- Positions and code points ---------------------------------------------
 
 StringPosition CString::getPosition(int index) const {
-  if (index == -1) return StringPosition::END;
-  assert(index >= 0 && index <= length_);
-  return {index, encoding_->getCharOffset(data_, byteSize_, index)};
+  QUON_DCHECK(index >= -1);
+  if (index < 0 || index > length_) return StringPosition::END;
+  int offset = encoding_->getCharOffset(data_, byteSize_, index);
+  if (offset < 0) return StringPosition::END;
+  return {index, offset};
 }
 
 StringPosition CString::movePosition(StringPosition position, int count) const {
   position = resolveEnd(position);
   int target = position.index + count;
-  assert(target >= 0 && target <= length_);
+  QUON_DCHECK(target >= 0 && target <= length_);
   if (count > 0) {
     int step = encoding_->getCharOffset(data_ + position.offset, byteSize_ - position.offset,
                                         count);
@@ -169,9 +181,10 @@ int CString::hashCode() const {
 P<IString> CString::substring(StringPosition from, StringPosition to) const {
   from = resolveEnd(from);
   to = resolveEnd(to);
-  assert(from.index <= to.index && from.offset <= to.offset);
+  QUON_DCHECK(from.index <= to.index && from.offset <= to.offset);
   return P<IString>::adopt(new CStringSlice(data_ + from.offset, to.offset - from.offset,
-                                            to.index - from.index, encoding_.get(), this));
+                                            to.index - from.index, encoding_.get(),
+                                            bufferOwner()));
 }
 
 P<IString> CString::substring(int from, int to) const {

@@ -38,7 +38,8 @@ class CString : public CObject, public virtual IString {
   CString& operator=(const CString&) = delete;
   ~CString() override;
 
-  // Makers of the operations that return strings.
+  // Makers of the operations that return strings. An ADOPT buffer is freed
+  // when making the string object fails.
   static P<IString> make(const void* data, int byteSize, int length, bool zeroTerminated,
                          ICharEncoding* encoding, int mode);
   // |source| transcoded to UTF-8, which holds every code point up to
@@ -48,6 +49,20 @@ class CString : public CObject, public virtual IString {
   P<IString> copy() const;
   // An empty Latin-1 string over a constant text.
   static P<IString> makeEmptyLatin1();
+  // A new S(args...) that adopts |buffer| (from ::operator new); when making
+  // the object fails, the buffer is freed before the error goes on, so that
+  // an adopted buffer never leaks.
+  template <class S, class... Args>
+  static P<IString> makeAdopting(void* buffer, Args&&... args) {
+    S* string;
+    try {
+      string = new S(static_cast<Args&&>(args)...);
+    } catch (...) {
+      freeAdopted(buffer);
+      throw;
+    }
+    return P<IString>::adopt(string);
+  }
 
   // IComparable: compare(other, 0, -1) when |other| is a string, else the
   // run time's order of the two dynamic types.
@@ -344,7 +359,14 @@ class CString : public CObject, public virtual IString {
   const void* getData() const override;
   int getByteSize() const override;
 
+ protected:
+  // The string that owns the buffer this one reads: this string, or for a
+  // slice the owner of its parent, so that a slice of a slice never forms a
+  // chain of parents.
+  virtual const IString* bufferOwner() const;
+
  private:
+  static void freeAdopted(void* buffer) noexcept;
   void init(const void* data, int byteSize, int length, bool zeroTerminated,
             ICharEncoding* encoding, int mode);
   // {length, byteSize}: the end of this string.

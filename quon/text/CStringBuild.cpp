@@ -10,6 +10,7 @@
 #include "quon/text/CaseFold.h"
 #include "quon/text/CodePointMatcher.h"
 #include "quon/text/Occurrences.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/StringSplice.h"
 #include "quon/text/UTF16Scan.h"
 #include "quon/text/UnicodeTable.h"
@@ -131,7 +132,8 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   }
   *done = true;
   if (i == count) return P<IString>(const_cast<IString*>(&self));
-  wchar_t* mapped = static_cast<wchar_t*>(::operator new(2 * (count + 1)));
+  wchar_t* mapped =
+      static_cast<wchar_t*>(::operator new(internal::stringBufferSize(2 * count, 2)));
   std::memcpy(mapped, units, 2 * static_cast<std::size_t>(i));
   for (; i < count; ++i) {
     unsigned int to = map(units[i]);
@@ -160,8 +162,8 @@ P<IString> mapCase(const IString& self, const Map& map) {
   }
   P<ICharEncoding> encoding = self.getEncoding();
   CodePointReader reader(self);
-  int byteSize = 0;
-  int length = 0;
+  std::int64_t byteSize = 0;
+  std::int64_t length = 0;
   bool changed = false;
   while (reader.next()) {
     unsigned int to = map(reader.current());
@@ -173,13 +175,16 @@ P<IString> mapCase(const IString& self, const Map& map) {
     }
   }
   if (!changed) return P<IString>(const_cast<IString*>(&self));
-  const int bufferSize = byteSize + encoding->getEncodedSize(0);
+  const int zeroSize = encoding->getEncodedSize(0);
+  const int bufferSize = internal::stringBufferSize(byteSize, zeroSize);
+  const int textSize = bufferSize - zeroSize;
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
   int out = 0;
   reader.seek(StringPosition::START);
-  while (reader.next()) out = encoding->encode(map(reader.current()), buffer, byteSize, out);
+  while (reader.next()) out = encoding->encode(map(reader.current()), buffer, textSize, out);
   encoding->encode(0, buffer, bufferSize, out);
-  return CString::make(buffer, byteSize, length, true, encoding.get(), CString::ADOPT);
+  return CString::make(buffer, textSize, static_cast<int>(length), true, encoding.get(),
+                       CString::ADOPT);
 }
 
 // The table's upper-case mapping, with ASCII, most of any text, answered

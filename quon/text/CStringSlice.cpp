@@ -3,7 +3,9 @@
 namespace quon {
 
 CStringSlice::CStringSlice(const void* data, int byteSize, int length, ICharEncoding* encoding,
-                           const IString* parent)
-    : CString(data, byteSize, length, false, encoding, BORROW), parent_(parent) {}
+                           const IString* owner)
+    : CString(data, byteSize, length, false, encoding, BORROW), owner_(owner) {}
+
+const IString* CStringSlice::bufferOwner() const { return owner_.get(); }
 
 }  // namespace quon

@@ -6,16 +6,23 @@
 
 namespace quon {
 
-// A substring: borrows a range of the buffer of the string it was cut from
-// and keeps that string alive (which, when it is a slice itself, keeps its
-// own parent in turn). Never owns its bytes and is never zero-terminated.
+// A substring: borrows a range of a buffer and keeps the string that owns
+// that buffer alive. A slice cut from a slice refers to the owner directly,
+// with the offsets added: taking one character off the front in a loop
+// keeps one owner alive, not a chain of every slice made on the way (whose
+// release would recurse once per link). Never owns its bytes and is never
+// zero-terminated.
 class CStringSlice : public CString {
  public:
+  // |owner| owns the buffer that |data| points into.
   CStringSlice(const void* data, int byteSize, int length, ICharEncoding* encoding,
-               const IString* parent);
+               const IString* owner);
+
+ protected:
+  const IString* bufferOwner() const override;
 
  private:
-  PC<IString> parent_;
+  PC<IString> owner_;
 };
 
 }  // namespace quon

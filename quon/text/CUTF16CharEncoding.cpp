@@ -59,8 +59,7 @@ int CUTF16CharEncoding::findCharStart(const unsigned char* data, int byteLength,
 
 int CUTF16CharEncoding::decodeStrict(unsigned int* codePoint, const unsigned char* data,
                                      int byteLength, int offset) const {
-  int size = UTF16Codec::decodeAt(data, offset, byteLength, codePoint);
-  return size < 0 ? -1 : offset + size;
+  return Walk::decodeStrict(codePoint, data, byteLength, offset);
 }
 
 int CUTF16CharEncoding::decodeNext(unsigned int* codePoint, const unsigned char* data,

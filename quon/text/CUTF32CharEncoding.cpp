@@ -39,7 +39,8 @@ int CUTF32CharEncoding::getZeroTerminatedSize(const unsigned char* data) const {
 }
 
 int CUTF32CharEncoding::getCharOffset(const unsigned char*, int byteLength, int index) const {
-  return 4 * index <= byteLength ? 4 * index : -1;
+  // Compared before multiplying: 4 * index overflows for large indexes.
+  return index >= 0 && index <= byteLength / 4 ? 4 * index : -1;
 }
 
 int CUTF32CharEncoding::findCharStart(const unsigned char*, int byteLength, int offset) const {
@@ -53,7 +54,7 @@ int CUTF32CharEncoding::decodeStrict(unsigned int* codePoint, const unsigned cha
 
 int CUTF32CharEncoding::decodeNext(unsigned int* codePoint, const unsigned char* data,
                                    int byteLength, int offset) const {
-  if (offset + 4 > byteLength) return -1;
+  if (offset < 0 || offset + 4 > byteLength) return -1;
   *codePoint = loadUnit32(data, offset);
   return offset + 4;
 }

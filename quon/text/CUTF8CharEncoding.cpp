@@ -64,14 +64,13 @@ int CUTF8CharEncoding::findCharStart(const unsigned char* data, int byteLength,
 
 int CUTF8CharEncoding::decodeStrict(unsigned int* codePoint, const unsigned char* data,
                                     int byteLength, int offset) const {
-  int size = UTF8Codec::decodeAt(data, offset, byteLength, codePoint);
-  return size < 0 ? -1 : offset + size;
+  return Walk::decodeStrict(codePoint, data, byteLength, offset);
 }
 
 int CUTF8CharEncoding::decodeNext(unsigned int* codePoint, const unsigned char* data,
                                   int byteLength, int offset) const {
   // Most text is ASCII: take it before the general walk.
-  if (offset < byteLength && data[offset] < 0x80) {
+  if (offset >= 0 && offset < byteLength && data[offset] < 0x80) {
     *codePoint = data[offset];
     return offset + 1;
   }

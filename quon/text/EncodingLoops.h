@@ -24,8 +24,17 @@ struct TVariableWidthWalk {
     return -1;
   }
 
+  // Nothing for an offset before the buffer.
+  static int decodeStrict(unsigned int* codePoint, const unsigned char* data, int byteLength,
+                          int offset) {
+    if (offset < 0) return -1;
+    int size = Codec::decodeAt(data, offset, byteLength, codePoint);
+    return size < 0 ? -1 : offset + size;
+  }
+
   static int decodeNext(unsigned int* codePoint, const unsigned char* data, int byteLength,
                         int offset) {
+    if (offset < 0) return -1;
     for (int p = offset; p < byteLength; p += Codec::kUnit) {
       int size = Codec::decodeAt(data, p, byteLength, codePoint);
       if (size > 0) return p + size;
@@ -39,6 +48,7 @@ struct TVariableWidthWalk {
   }
 
   static int getCharOffset(const unsigned char* data, int byteLength, int index) {
+    if (index < 0) return -1;
     int p = 0;
     for (int i = 0; i < index; ++i) {
       int size = getCharSizeAt(data, byteLength, p);

@@ -55,7 +55,8 @@ class IString : public virtual IComparable, public virtual IBase {
   // --- Positions and code points -------------------------------------------
 
   // The position of code point |index|; -1 gives END, the length gives
-  // {length, byteSize}.
+  // {length, byteSize}, and an index beyond the length END as well, so that
+  // no offset outside the string is ever handed on.
   virtual StringPosition getPosition(int index) const = 0;
   // |position| moved by |count| code points (backward when negative).
   virtual StringPosition movePosition(StringPosition position, int count) const = 0;
@@ -67,7 +68,8 @@ class IString : public virtual IComparable, public virtual IBase {
   // The code point before |position|, which then moves onto it; 0 at the
   // start. Throws CMethodNotImplementedError when !canStepBack().
   virtual unsigned int prevChar(StringPosition& position) const = 0;
-  // The code point at the place, not range-checked; 0 when none is there.
+  // The code point at the place, not range-checked; 0 when none is there
+  // (an index beyond the end reads nothing).
   virtual unsigned int getChar(int index) const = 0;
   virtual unsigned int getChar(StringPosition position) const = 0;
   // As getChar, but 0 for any index outside 0..length-1.

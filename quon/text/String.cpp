@@ -1,8 +1,8 @@
 #include "quon/text/String.h"
 
-#include <cassert>
 #include <utility>
 
+#include "quon/core/Check.h"
 #include "quon/text/CCPCharEncoding.h"
 #include "quon/text/CCPString.h"
 #include "quon/text/CLatin1String.h"
@@ -59,18 +59,18 @@ String String::copyUTF32Chars(const unsigned int* text, int count) {
 }
 
 String String::borrowWideChars(const wchar_t* text, int count) {
-  assert(text && count >= 0);
+  QUON_DCHECK(text && count >= 0);
   return make<CWCharString>(text, 2 * count, -1, CString::BORROW);
 }
 
 String String::adoptWide(wchar_t* text) {
-  assert(text);
-  return make<CWCharString>(text, -1, -1, CString::ADOPT);
+  QUON_DCHECK(text);
+  return CString::makeAdopting<CWCharString>(text, text, -1, -1, CString::ADOPT);
 }
 
 String String::adoptLatin1(char* text) {
-  assert(text);
-  return make<CLatin1String>(text, -1, CString::ADOPT);
+  QUON_DCHECK(text);
+  return CString::makeAdopting<CLatin1String>(text, text, -1, CString::ADOPT);
 }
 
 String String::empty() { return getEmptyUTF8String(); }

@@ -37,7 +37,7 @@ bool Insertion::measure(const ICharEncoding& encoding) {
 int Insertion::write(unsigned char* buffer, int bufferSize, int offset) {
   if (byteSize_ <= kEncoded) {
     std::memcpy(buffer + offset, encoded_, static_cast<std::size_t>(byteSize_));
-    return offset + byteSize_;
+    return offset + static_cast<int>(byteSize_);
   }
   // Code points dropped when measuring have no form here: encode skips them.
   CodePointReader text = reader();

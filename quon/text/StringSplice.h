@@ -1,6 +1,7 @@
 #ifndef QUON_TEXT_STRINGSPLICE_H
 #define QUON_TEXT_STRINGSPLICE_H
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -9,6 +10,7 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/TCharSet.h"
 #include "quon/text/TextArgument.h"
 
@@ -27,9 +29,9 @@ class Insertion {
   // receiver. Code points above 0x10FFFF are dropped, so that the copy never
   // needs another one.
   bool measure(const ICharEncoding& encoding);
-  // Bytes and code points measured.
-  int byteSize() const { return byteSize_; }
-  int length() const { return length_; }
+  // Bytes and code points measured (re-encoded, a text may outgrow an int).
+  std::int64_t byteSize() const { return byteSize_; }
+  std::int64_t length() const { return length_; }
   // Writes the measured code points at |offset| of |buffer|; returns the
   // offset behind them.
   int write(unsigned char* buffer, int bufferSize, int offset);
@@ -44,8 +46,8 @@ class Insertion {
   unsigned int codePoint_;
   bool isText_;
   const ICharEncoding* encoding_;
-  int byteSize_;
-  int length_;
+  std::int64_t byteSize_;
+  std::int64_t length_;
   unsigned char encoded_[kEncoded];
 };
 
@@ -61,13 +63,15 @@ struct SpliceRange {
 // then the end of the previous range) and returns false when there is none
 // left; it is asked once more for every range when the buffer is filled, and
 // on the UTF-8 copy when the insertion does not fit the receiver's encoding.
-// No range: the receiver itself. The buffer is sized exactly before it is
-// filled; the bytes between the ranges are copied as they stand.
+// No range: the receiver itself. The buffer is sized exactly, in 64 bits,
+// before it is filled (a result too large for a string raises
+// std::bad_alloc first); the bytes between the ranges are copied as they
+// stand.
 template <class FindNext>
 P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insertion) {
   int ranges = 0;
-  int removedBytes = 0;
-  int removedLength = 0;
+  std::int64_t removedBytes = 0;
+  std::int64_t removedLength = 0;
   SpliceRange range;
   for (StringPosition from = StringPosition::START;
        findNext(receiver, from, ranges, &range); from = range.to) {
@@ -79,9 +83,13 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   P<ICharEncoding> encoding = receiver.getEncoding();
   if (!insertion.measure(*encoding)) return splice(*CString::toUTF8(receiver), findNext, insertion);
 
-  const int byteSize = receiver.getByteSize() - removedBytes + ranges * insertion.byteSize();
-  const int length = receiver.getLength() - removedLength + ranges * insertion.length();
-  const int bufferSize = byteSize + encoding->getEncodedSize(0);
+  const int zeroSize = encoding->getEncodedSize(0);
+  const int bufferSize = internal::stringBufferSize(
+      receiver.getByteSize() - removedBytes + ranges * insertion.byteSize(), zeroSize);
+  const int byteSize = bufferSize - zeroSize;
+  // Every code point takes a byte at least: the length fits when the size does.
+  const int length = static_cast<int>(receiver.getLength() - removedLength +
+                                      ranges * insertion.length());
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
   const unsigned char* data = static_cast<const unsigned char*>(receiver.getData());
   int out = 0;

@@ -10,6 +10,7 @@
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/Codecs.h"
 #include "quon/text/IString.h"
+#include "quon/text/StringSize.h"
 
 namespace quon {
 namespace {
@@ -151,15 +152,13 @@ TranscodedSize measureTranscoded(const ICharEncoding& from, const void* data, in
 }
 
 int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
-                  const ICharEncoding& to, unsigned char* out) {
+                  const ICharEncoding& to, unsigned char* out, int room) {
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   int fromIndex = directIndex(from);
   int toIndex = directIndex(to);
   if (fromIndex >= 0 && toIndex >= 0) return kDirectFill[fromIndex][toIndex](bytes, byteSize, out);
-  // Encoding objects check the room they write into; every code point that
-  // has a size fits in the measured buffer.
+  // Encoding objects check the room they write into.
   int offset = 0;
-  const int room = 0x7FFFFFFF;
   auto sink = [&](unsigned int codePoint) { offset = to.encode(codePoint, out, room, offset); };
   forEachCodePoint(from, bytes, byteSize, sink);
   return offset;
@@ -170,15 +169,18 @@ TranscodedText transcode(const IString& source, const ICharEncoding& target) {
   const void* data = source.getData();
   int byteSize = source.getByteSize();
   TranscodedSize size = measureTranscoded(*from, data, byteSize, target);
-  int bufferSize = size.byteSize + target.getEncodedSize(0);
+  const int zeroSize = target.getEncodedSize(0);
+  const int bufferSize = internal::stringBufferSize(size.byteSize, zeroSize);
+  const int textSize = bufferSize - zeroSize;
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
   // Well-formed text in its own encoding comes back byte for byte.
-  if (from->getId() == target.getId() && size.byteSize == byteSize)
+  if (from->getId() == target.getId() && textSize == byteSize)
     std::memcpy(buffer, data, static_cast<std::size_t>(byteSize));
   else
-    transcodeInto(*from, data, byteSize, target, buffer);
-  target.encode(0, buffer, bufferSize, size.byteSize);
-  return {buffer, size.byteSize, size.length};
+    transcodeInto(*from, data, byteSize, target, buffer, textSize);
+  target.encode(0, buffer, bufferSize, textSize);
+  // A code point takes a byte at least: the length fits when the size does.
+  return {buffer, textSize, static_cast<int>(size.length)};
 }
 
 }  // namespace quon

@@ -1,6 +1,8 @@
 #ifndef QUON_TEXT_TRANSCODE_H
 #define QUON_TEXT_TRANSCODE_H
 
+#include <cstdint>
+
 #include "quon/text/ICharEncoding.h"
 
 namespace quon {
@@ -13,19 +15,21 @@ class IString;
 // decoders skip them. Between UTF-8, UTF-16, UTF-32 and Latin-1 the work is
 // done by inlined loops; the code page goes through its encoding object.
 
+// 64-bit: text re-encoded may outgrow the 32-bit size of a string (Latin-1
+// into UTF-8 doubles at most, UTF-16 into UTF-8 grows by half).
 struct TranscodedSize {
-  int byteSize;
-  int length;  // code points
+  std::int64_t byteSize;
+  std::int64_t length;  // code points
 };
 
 // What the |byteSize| bytes of |data| in |from| take in |to|.
 TranscodedSize measureTranscoded(const ICharEncoding& from, const void* data, int byteSize,
                                  const ICharEncoding& to);
 
-// Writes them into |out|, which has room for the measured byte size; returns
-// the bytes written.
+// Writes them into |out|, which has |room| bytes, the measured byte size at
+// least; returns the bytes written.
 int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
-                  const ICharEncoding& to, unsigned char* out);
+                  const ICharEncoding& to, unsigned char* out, int room);
 
 // A new buffer of code units: |byteSize| bytes holding |length| code points,
 // followed by an encoded 0. It comes from ::operator new; its receiver frees
@@ -36,7 +40,9 @@ struct TranscodedText {
   int length;
 };
 
-// The code points of |source| in |target|, sized exactly before it is filled.
+// The code points of |source| in |target|, sized exactly before it is filled;
+// std::bad_alloc, before anything is allocated, when they do not fit a
+// string.
 TranscodedText transcode(const IString& source, const ICharEncoding& target);
 
 }  // namespace quon

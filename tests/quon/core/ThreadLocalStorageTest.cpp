@@ -239,4 +239,23 @@ TEST(SimpleThreadLocalStorage, HoldsOnePointerPerThread) {
   EXPECT_EQ(other->getValue(), nullptr);
 }
 
+// An index that was never handed out is ignored by the writers, as by
+// freeIndex: nothing is written before or behind a thread's table.
+TEST(ThreadLocalStorageManager, WritesOutsideTheHandedOutIndicesAreIgnored) {
+  std::atomic<int> destroyed(0);
+  P<CThreadLocalStorageManager> manager = newManager();
+  const int index = manager->allocateIndex();
+  manager->setValue(index, 7);
+  P<CTracked> object = P<CTracked>::adopt(new CTracked(&destroyed));
+  for (int outside : {-1, -1000, index + 1, 1 << 30}) {
+    SCOPED_TRACE(outside);
+    manager->setValue(outside, 5);
+    manager->setObject(outside, object.get());
+    EXPECT_EQ(object->referenceCount(), 1) << "no entry took the object";
+    EXPECT_EQ(manager->getValue(outside), 0);
+    EXPECT_EQ(manager->getObject(outside), nullptr);
+  }
+  EXPECT_EQ(manager->getValue(index), 7);
+}
+
 }  // namespace

@@ -4,22 +4,34 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "quon/text/CString.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/NullStrings.h"
 #include "quon/text/String.h"
+#include "quon/text/StringSize.h"
 
 namespace {
 
 std::atomic<int> allocations{0};
+// Blocks allocated and not freed yet.
+std::atomic<int> live{0};
 std::atomic<void*> recentlyFreed[8];
 std::atomic<unsigned> freedCount{0};
+// When above 0: the allocation that brings it to 0 fails.
+std::atomic<int> failingAllocation{0};
 
 void release(void* p) {
-  if (p) recentlyFreed[freedCount++ % 8] = p;
+  if (p) {
+    recentlyFreed[freedCount++ % 8] = p;
+    --live;
+  }
   std::free(p);
 }
 
@@ -27,7 +39,11 @@ void release(void* p) {
 
 void* operator new(std::size_t size) {
   ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (failingAllocation > 0 && --failingAllocation == 0) throw std::bad_alloc();
+  if (void* p = std::malloc(size ? size : 1)) {
+    ++live;
+    return p;
+  }
   throw std::bad_alloc();
 }
 
@@ -108,6 +124,145 @@ TEST_F(StringAllocationTest, AdoptedBufferIsFreedWithTheString) {
     EXPECT_FALSE(wasFreed(buffer));
   }
   EXPECT_TRUE(wasFreed(buffer));
+}
+
+// A result whose byte size does not fit a string's 32-bit signed size
+// raises std::bad_alloc before any buffer is allocated or written.
+TEST_F(StringAllocationTest, BuiltStringsTooLargeForTheirSizeRaiseBeforeAllocating) {
+  // 64 MiB of "a", each replaced by 64 bytes: 4 GiB.
+  std::string as(64u << 20, 'a');
+  String latin = String::copyLatin1(as.c_str());
+  as.clear();
+  as.shrink_to_fit();
+  const std::string sixtyFour(64, 'x');
+  EXPECT_EQ(0, allocationsOf([&] {
+    EXPECT_THROW(latin->replace("a", sixtyFour.c_str()), std::bad_alloc);
+  }));
+
+  // 2^20 UTF-32 code points, each replaced by 1024: 2^30 code points, whose
+  // byte size 2^32 is 0 in 32 bits.
+  std::vector<unsigned int> units(1u << 20, 'a');
+  units.push_back(0);
+  String utf32 = String::copyUTF32(units.data());
+  const std::string thousand(1024, 'y');
+  EXPECT_EQ(0, allocationsOf([&] {
+    EXPECT_THROW(utf32->replace("a", thousand.c_str()), std::bad_alloc);
+  }));
+}
+
+// The edge itself, under a limit lowered to 1 MiB: a buffer of exactly the
+// limit (the encoded 0 included) is made, one byte more is not.
+TEST_F(StringAllocationTest, ResultsUpToTheSizeLimitAreBuilt) {
+  constexpr int kLimit = 1 << 20;
+  struct Case {
+    const char* name;
+    std::function<P<IString>()> build;
+    int byteSize;  // of the result; 0: it raises
+  };
+  // 1023 "a", each to be replaced by 1024 bytes, and then |tail| more bytes.
+  auto replaced = [](int tail) {
+    std::string text(1023, 'a');
+    text.append(static_cast<std::size_t>(tail), 'b');
+    return String::copyLatin1(text.c_str())->replace("a", std::string(1024, 'x').c_str());
+  };
+  // |count| code points of Latin-1 é, two bytes each in UTF-8.
+  auto toUTF8 = [](int count) {
+    std::string text(static_cast<std::size_t>(count), '\xE9');
+    return CString::toUTF8(*String::copyLatin1(text.c_str()));
+  };
+  const std::vector<Case> cases = {
+      {"a replacement of the limit less its 0", [&] { return replaced(1023); }, kLimit - 1},
+      {"a replacement one byte over", [&] { return replaced(1024); }, 0},
+      {"a UTF-8 copy of the limit less its 0", [&] { return toUTF8(kLimit / 2 - 1); },
+       kLimit - 2},
+      {"a UTF-8 copy that reaches the limit before its 0", [&] { return toUTF8(kLimit / 2); },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    internal::setStringBufferLimitForTesting(kLimit);
+    try {
+      P<IString> result = c.build();
+      internal::setStringBufferLimitForTesting(0);
+      EXPECT_EQ(c.byteSize, result->getByteSize());
+    } catch (const std::bad_alloc&) {
+      internal::setStringBufferLimitForTesting(0);
+      EXPECT_EQ(0, c.byteSize) << "raised, but it fits";
+    }
+  }
+}
+
+// A slice of a slice refers to the owner of the buffer: a loop that takes
+// one code point off the front leaves no chain behind whose release would
+// recurse once per link, and the owner goes with the last slice.
+TEST_F(StringAllocationTest, CutsOfCutsKeepOnlyTheOwnerAlive) {
+  constexpr int kCuts = 200000;
+  char* buffer = static_cast<char*>(::operator new(kCuts + 2));
+  std::memset(buffer, 'c', kCuts + 1);
+  buffer[kCuts + 1] = 0;
+  forgetFreed();
+  String rest = String::adoptLatin1(buffer);
+  const int liveWithOwner = live;
+  for (int i = 0; i < kCuts; ++i) rest = rest->substring(1, -1);
+  EXPECT_EQ(1, rest->getLength());
+  EXPECT_EQ(liveWithOwner + 1, live.load()) << "the owner and the last slice only";
+  EXPECT_FALSE(wasFreed(buffer));
+  rest = String();
+  EXPECT_TRUE(wasFreed(buffer)) << "the owner went with the last slice";
+}
+
+// A buffer handed over to a string is freed when making the string object
+// itself fails.
+TEST_F(StringAllocationTest, AnAdoptedBufferIsFreedWhenTheStringCannotBeMade) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    int failing;  // number of the allocation that fails
+  };
+  const String text("text to build on");
+  text->toUpperCase();  // the case table is made on its first use
+  const std::vector<Case> cases = {
+      {"adopted UTF-16 text",
+       [] {
+         wchar_t* buffer = static_cast<wchar_t*>(::operator new(3 * sizeof(wchar_t)));
+         buffer[0] = L'o';
+         buffer[1] = L'k';
+         buffer[2] = 0;
+         failingAllocation = 1;
+         String::adoptWide(buffer);
+       },
+       1},
+      {"adopted Latin-1 text",
+       [] {
+         char* buffer = static_cast<char*>(::operator new(3));
+         buffer[0] = 'o';
+         buffer[1] = 'k';
+         buffer[2] = 0;
+         failingAllocation = 1;
+         String::adoptLatin1(buffer);
+       },
+       1},
+      {"a built string (buffer, then object)",
+       [&] {
+         failingAllocation = 2;
+         text->replace("t", "T");
+       },
+       2},
+      {"a case mapping",
+       [&] {
+         failingAllocation = 2;
+         text->toUpperCase();
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = live;
+    EXPECT_THROW(c.make(), std::bad_alloc);
+    EXPECT_EQ(0, failingAllocation.load()) << "allocation " << c.failing << " was not made";
+    failingAllocation = 0;
+    EXPECT_EQ(before, live.load()) << "a block was left behind";
+  }
 }
 
 }  // namespace

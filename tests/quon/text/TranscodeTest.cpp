@@ -51,7 +51,7 @@ TEST(TranscodeTest, DirectLoopsAgreeWithTheEncodingObjects) {
             measureTranscoded(source, in.data(), static_cast<int>(in.size()), target);
         Bytes out(size.byteSize + 1, 0xEE);
         int written = transcodeInto(source, in.data(), static_cast<int>(in.size()), target,
-                                    out.data());
+                                    out.data(), static_cast<int>(size.byteSize));
         std::string trace = std::string(from.name) + " to " + to.name + ", round " +
                             std::to_string(round);
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(size.byteSize)) << trace;
