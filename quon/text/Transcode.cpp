@@ -11,6 +11,7 @@
 #include "quon/text/Codecs.h"
 #include "quon/text/IString.h"
 #include "quon/text/StringSize.h"
+#include "quon/text/WideLoops.h"
 
 namespace quon {
 namespace {
@@ -21,24 +22,22 @@ using internal::UTF32Codec;
 using internal::UTF8Codec;
 
 // Calls |sink| with every code point of |data|, skipping malformed units as
-// decodeNext does.
-template <class From, class Sink>
-inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink) {
+// decodeNext does. Where two ASCII bytes of UTF-8 follow each other the run
+// goes to |asciiRun|(p), which takes it (at least those two bytes) and
+// answers where it ended.
+template <class From, class Sink, class AsciiRun>
+inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink,
+                             AsciiRun& asciiRun) {
   int p = 0;
   while (p < size) {
-    // Runs of ASCII, four bytes (UTF-8) or two units (UTF-16) at a time once
-    // they are under way.
     if (std::is_same<From, UTF8Codec>::value && data[p] < 0x80) {
-      sink(data[p++]);
-      while (p + 4 <= size && (internal::loadUnit32(data, p) & 0x80808080u) == 0) {
-        sink(data[p]);
-        sink(data[p + 1]);
-        sink(data[p + 2]);
-        sink(data[p + 3]);
-        p += 4;
-      }
+      if (p + 1 < size && data[p + 1] < 0x80)
+        p = asciiRun(p);
+      else
+        sink(data[p++]);
       continue;
     }
+    // Runs of ASCII in UTF-16, two units at a time once they are under way.
     if (std::is_same<From, UTF16Codec>::value && p + 2 <= size &&
         internal::loadUnit16(data, p) < 0x80) {
       sink(data[p]);
@@ -59,6 +58,20 @@ inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink) {
     sink(codePoint);
     p += step;
   }
+}
+
+// A run of ASCII bytes from |p| given to |sink| one by one, four at a time.
+template <class Sink>
+inline int sinkAscii(const unsigned char* data, int p, int size, Sink& sink) {
+  sink(data[p++]);
+  while (p + 4 <= size && (internal::loadUnit32(data, p) & 0x80808080u) == 0) {
+    sink(data[p]);
+    sink(data[p + 1]);
+    sink(data[p + 2]);
+    sink(data[p + 3]);
+    p += 4;
+  }
+  return p;
 }
 
 // The same through an encoding object, 16 code points per call.
@@ -84,20 +97,109 @@ TranscodedSize measureDirect(const unsigned char* data, int size) {
       ++result.length;
     }
   };
-  forEachCodePoint<From>(data, size, sink);
+  auto asciiRun = [&](int p) {
+    const int end = wide::findNonAsciiByte(data, p, size);
+    result.byteSize += static_cast<std::int64_t>(end - p) * To::kAsciiSize;
+    result.length += end - p;
+    return end;
+  };
+  forEachCodePoint<From>(data, size, sink, asciiRun);
   return result;
 }
 
+// |room|: the bytes |out| has, the measured size at least.
 template <class From, class To>
-int fillDirect(const unsigned char* data, int size, unsigned char* out) {
+int fillDirect(const unsigned char* data, int size, unsigned char* out, int /*room*/) {
   unsigned char* at = out;
   auto sink = [&at](unsigned int codePoint) { at += To::put(codePoint, at); };
-  forEachCodePoint<From>(data, size, sink);
+  auto asciiRun = [&](int p) {
+    if (std::is_same<To, UTF16Codec>::value) {
+      const int end = wide::widenAscii(data, p, size, at);
+      at += 2 * (end - p);
+      return end;
+    }
+    if (std::is_same<To, UTF8Codec>::value || std::is_same<To, Latin1Codec>::value) {
+      const int end = wide::findNonAsciiByte(data, p, size);
+      std::memcpy(at, data + p, static_cast<std::size_t>(end - p));
+      at += end - p;
+      return end;
+    }
+    return sinkAscii(data, p, size, sink);
+  };
+  forEachCodePoint<From>(data, size, sink, asciiRun);
   return static_cast<int>(at - out);
 }
 
+// UTF-16 into UTF-8 takes a loop of its own: units below 0x10000 are
+// written without branching on their size, three bytes each, of which the
+// next code points overwrite what is not theirs; near the end of the room
+// they are written one by one.
+inline unsigned char* putUnitBranchless(unsigned int unit, unsigned char* at) {
+  const unsigned int two = unit >= 0x80;
+  const unsigned int three = unit >= 0x800;
+  at[0] = static_cast<unsigned char>(three ? 0xE0 | (unit >> 12)
+                                           : two ? 0xC0 | (unit >> 6) : unit);
+  at[1] = static_cast<unsigned char>(0x80 | ((three ? unit >> 6 : unit) & 0x3F));
+  at[2] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+  return at + 1 + two + three;
+}
+
+template <>
+int fillDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size, unsigned char* out,
+                                      int room) {
+  unsigned char* at = out;
+  const unsigned char* const end = out + room;
+  int p = 0;
+  while (p + 2 <= size) {
+    const unsigned int unit = internal::loadUnit16(data, p);
+    if (!internal::isSurrogate(unit)) {
+      if (end - at >= 3) {
+        at = putUnitBranchless(unit, at);
+      } else {
+        at += UTF8Codec::put(unit, at);
+      }
+      p += 2;
+      continue;
+    }
+    unsigned int codePoint;
+    const int step = UTF16Codec::decodeAt(data, p, size, &codePoint);
+    if (step < 0) {
+      p += 2;
+      continue;
+    }
+    at += UTF8Codec::put(codePoint, at);
+    p += step;
+  }
+  return static_cast<int>(at - out);
+}
+
+template <>
+TranscodedSize measureDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size) {
+  TranscodedSize result{0, 0};
+  int p = 0;
+  while (p + 2 <= size) {
+    const unsigned int unit = internal::loadUnit16(data, p);
+    if (!internal::isSurrogate(unit)) {
+      result.byteSize += 1 + (unit >= 0x80) + (unit >= 0x800);
+      ++result.length;
+      p += 2;
+      continue;
+    }
+    unsigned int codePoint;
+    const int step = UTF16Codec::decodeAt(data, p, size, &codePoint);
+    if (step < 0) {
+      p += 2;
+      continue;
+    }
+    result.byteSize += 4;
+    ++result.length;
+    p += step;
+  }
+  return result;
+}
+
 using MeasureFunction = TranscodedSize (*)(const unsigned char*, int);
-using FillFunction = int (*)(const unsigned char*, int, unsigned char*);
+using FillFunction = int (*)(const unsigned char*, int, unsigned char*, int);
 
 // The direct loops by source (row) and target (column), in the order of
 // directIndex.
@@ -156,7 +258,8 @@ int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   int fromIndex = directIndex(from);
   int toIndex = directIndex(to);
-  if (fromIndex >= 0 && toIndex >= 0) return kDirectFill[fromIndex][toIndex](bytes, byteSize, out);
+  if (fromIndex >= 0 && toIndex >= 0)
+    return kDirectFill[fromIndex][toIndex](bytes, byteSize, out, room);
   // Encoding objects check the room they write into.
   int offset = 0;
   auto sink = [&](unsigned int codePoint) { offset = to.encode(codePoint, out, room, offset); };

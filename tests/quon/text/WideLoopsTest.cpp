@@ -1,0 +1,95 @@
+#include "quon/text/WideLoops.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/quon/text/TextTestSupport.h"
+
+namespace quon {
+namespace {
+
+using testing::forBothLoops;
+
+// Lengths around the 16-byte blocks of the wide loops.
+constexpr int kLengths[] = {0, 1, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 47};
+
+struct UnitCase {
+  const char* name;
+  wchar_t unit;  // put at one place among 'a' units
+  bool stops;    // whether the scan for '#' stops there
+};
+
+constexpr UnitCase kUnitCases[] = {
+    {"the target", L'#', true},          {"a high surrogate", 0xD800, true},
+    {"a low surrogate", 0xDC00, true},   {"the last surrogate", 0xDFFF, true},
+    {"the unit below them", 0xD7FF, false}, {"the unit above them", 0xE000, false},
+    {"the target's high byte alone", 0x2300, false},
+};
+
+TEST(WideLoopsTest, FindUnitOrSurrogateStopsAtTheFirstTargetOrSurrogate) {
+  forBothLoops([](const char* path) {
+    int ran = 0;
+    for (const UnitCase& c : kUnitCases) {
+      for (int length : kLengths) {
+        for (int at = 0; at < length; ++at) {
+          for (int from : {0, 3}) {
+            if (from > length) continue;
+            std::wstring units(length, L'a');
+            units[at] = c.unit;
+            const int expected = c.stops && at >= from ? at : length;
+            EXPECT_EQ(wide::findUnitOrSurrogate(units.data(), from, length, L'#'), expected)
+                << c.name << " at " << at << " of " << length << " from " << from << ", "
+                << path;
+            ++ran;
+          }
+        }
+      }
+    }
+    EXPECT_GT(ran, 0);
+  });
+}
+
+struct ByteCase {
+  const char* name;
+  unsigned char byte;  // put at one place among 'a' bytes
+  bool stops;          // whether it ends the ASCII run
+};
+
+constexpr ByteCase kByteCases[] = {
+    {"0x80", 0x80, true}, {"0xFF", 0xFF, true}, {"0x7F", 0x7F, false}, {"a zero", 0x00, false}};
+
+TEST(WideLoopsTest, AsciiScansStopAtTheFirstByteAbove0x7F) {
+  forBothLoops([](const char* path) {
+    int ran = 0;
+    for (const ByteCase& c : kByteCases) {
+      for (int length : kLengths) {
+        for (int at = 0; at < length; ++at) {
+          std::vector<unsigned char> bytes(length, 'a');
+          bytes[at] = c.byte;
+          const int from = at > 2 ? 2 : 0;
+          const int expected = c.stops ? at : length;
+          const std::string trace = std::string(c.name) + " at " + std::to_string(at) + " of " +
+                                    std::to_string(length) + ", " + path;
+          EXPECT_EQ(wide::findNonAsciiByte(bytes.data(), from, length), expected) << trace;
+
+          // Widening writes exactly the run, as units, and nothing after it.
+          std::vector<unsigned char> out(2 * length + 2, 0xEE);
+          const int end = wide::widenAscii(bytes.data(), from, length, out.data());
+          ASSERT_EQ(end, expected) << trace;
+          for (int i = from; i < end; ++i) {
+            EXPECT_EQ(out[2 * (i - from)], bytes[i]) << trace << ", unit " << i;
+            EXPECT_EQ(out[2 * (i - from) + 1], 0) << trace << ", unit " << i;
+          }
+          EXPECT_EQ(out[2 * (end - from)], 0xEE) << trace;
+          ++ran;
+        }
+      }
+    }
+    EXPECT_GT(ran, 0);
+  });
+}
+
+}  // namespace
+}  // namespace quon
