@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs the benchmark program under
+# Sets up the machine, builds the benchmark program and runs the benchmark program under
 # Wine, every benchmark repeated (QUON_BENCH_REPETITIONS, default 5) with the
 # repetitions of all benchmarks interleaved, so that a busy spell of the
 # machine spreads over all of them. It prints the medians, then one table:
@@ -12,7 +12,7 @@ build="$here/../build"
 if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then build="$1"; shift; fi
 mkdir -p "$build"
 build="$(cd "$build" && pwd)"
-"$here/build.sh" "$build" >/dev/null
+"$here/build.sh" "$build" --target quon_benchmarks >/dev/null
 "$here/with-wine.sh" "$build" "$here/wine-run.sh" "$build/wine" "$build/bin/quon_benchmarks.exe" \
   --benchmark_repetitions="${QUON_BENCH_REPETITIONS:-5}" \
   --benchmark_enable_random_interleaving=true \

@@ -130,18 +130,18 @@ int fillDirect(const unsigned char* data, int size, unsigned char* out, int /*ro
   return static_cast<int>(at - out);
 }
 
-// UTF-16 into UTF-8 takes a loop of its own: units below 0x10000 are
-// written without branching on their size, three bytes each, of which the
-// next code points overwrite what is not theirs; near the end of the room
-// they are written one by one.
+// UTF-16 into UTF-8 takes a loop of its own. Runs of ASCII go to the wide
+// loop; other units below 0x10000 are written four at a time without
+// branching on their size, one store of four bytes each, of which the next
+// code points overwrite what is not theirs. Near the end of the room, and
+// around surrogates, code points are written one by one.
 inline unsigned char* putUnitBranchless(unsigned int unit, unsigned char* at) {
-  const unsigned int two = unit >= 0x80;
-  const unsigned int three = unit >= 0x800;
-  at[0] = static_cast<unsigned char>(three ? 0xE0 | (unit >> 12)
-                                           : two ? 0xC0 | (unit >> 6) : unit);
-  at[1] = static_cast<unsigned char>(0x80 | ((three ? unit >> 6 : unit) & 0x3F));
-  at[2] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
-  return at + 1 + two + three;
+  const unsigned int one = unit;
+  const unsigned int two = (0xC0 | (unit >> 6)) | (0x80 | (unit & 0x3F)) << 8;
+  const unsigned int three = (0xE0 | (unit >> 12)) | (0x80 | ((unit >> 6) & 0x3F)) << 8 |
+                             (0x80 | (unit & 0x3F)) << 16;
+  internal::storeUnit32(at, unit >= 0x800 ? three : unit >= 0x80 ? two : one);
+  return at + 1 + (unit >= 0x80) + (unit >= 0x800);
 }
 
 template <>
@@ -151,15 +151,26 @@ int fillDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size, unsig
   const unsigned char* const end = out + room;
   int p = 0;
   while (p + 2 <= size) {
-    const unsigned int unit = internal::loadUnit16(data, p);
-    if (!internal::isSurrogate(unit)) {
-      if (end - at >= 3) {
-        at = putUnitBranchless(unit, at);
-      } else {
-        at += UTF8Codec::put(unit, at);
-      }
-      p += 2;
+    if (p + 4 <= size && (internal::loadUnit32(data, p) & 0xFF80FF80u) == 0) {
+      const int next = wide::narrowAscii(data, p, size & ~1, at);
+      at += (next - p) / 2;
+      p = next;
       continue;
+    }
+    if (p + 8 <= size && end - at >= 16) {
+      const unsigned int a = internal::loadUnit16(data, p);
+      const unsigned int b = internal::loadUnit16(data, p + 2);
+      const unsigned int c = internal::loadUnit16(data, p + 4);
+      const unsigned int d = internal::loadUnit16(data, p + 6);
+      if (!(internal::isSurrogate(a) | internal::isSurrogate(b) | internal::isSurrogate(c) |
+            internal::isSurrogate(d))) {
+        at = putUnitBranchless(a, at);
+        at = putUnitBranchless(b, at);
+        at = putUnitBranchless(c, at);
+        at = putUnitBranchless(d, at);
+        p += 8;
+        continue;
+      }
     }
     unsigned int codePoint;
     const int step = UTF16Codec::decodeAt(data, p, size, &codePoint);

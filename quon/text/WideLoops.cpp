@@ -42,6 +42,11 @@ int widenAsciiPlain(const unsigned char* bytes, int p, int size, unsigned char* 
   return p;
 }
 
+int narrowAsciiPlain(const unsigned char* data, int p, int size, unsigned char* out) {
+  for (; p + 2 <= size && data[p] < 0x80 && data[p + 1] == 0; p += 2) *out++ = data[p];
+  return p;
+}
+
 // --- SSE2 loops --------------------------------------------------------------
 // Each takes whole blocks of 16 bytes and leaves the rest to its plain loop.
 
@@ -84,6 +89,18 @@ __attribute__((target("sse2"))) int widenAsciiSse2(const unsigned char* bytes, i
   return widenAsciiPlain(bytes, p, size, out);
 }
 
+__attribute__((target("sse2"))) int narrowAsciiSse2(const unsigned char* data, int p, int size,
+                                                    unsigned char* out) {
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i zero = _mm_setzero_si128();
+  for (; p + 16 <= size; p += 16, out += 8) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, high), zero)) != 0xFFFF) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(block, block));
+  }
+  return narrowAsciiPlain(data, p, size, out);
+}
+
 }  // namespace
 
 int findUnitOrSurrogate(const wchar_t* units, int from, int count, wchar_t target) {
@@ -99,6 +116,11 @@ int findNonAsciiByte(const unsigned char* bytes, int from, int size) {
 int widenAscii(const unsigned char* bytes, int from, int size, unsigned char* out) {
   return goWide() ? widenAsciiSse2(bytes, from, size, out)
                   : widenAsciiPlain(bytes, from, size, out);
+}
+
+int narrowAscii(const unsigned char* data, int from, int size, unsigned char* out) {
+  return goWide() ? narrowAsciiSse2(data, from, size, out)
+                  : narrowAsciiPlain(data, from, size, out);
 }
 
 bool usePlainLoops(bool plain) { return g_forcePlain.exchange(plain); }

@@ -27,6 +27,12 @@ int findNonAsciiByte(const unsigned char* bytes, int from, int size);
 // (0x80 or above), |size| when it wrote them all.
 int widenAscii(const unsigned char* bytes, int from, int size, unsigned char* out);
 
+// Bytes [from, size) of |data| are little-endian UTF-16 units (|from| and
+// |size| even). Writes them into |out| as bytes as far as they are below
+// 0x80; answers the offset of the first unit it did not write, |size| when
+// it wrote them all.
+int narrowAscii(const unsigned char* data, int from, int size, unsigned char* out);
+
 // For tests: with |plain| every scan takes its plain loop from now on,
 // without it the processor decides again. Answers the previous setting.
 bool usePlainLoops(bool plain);

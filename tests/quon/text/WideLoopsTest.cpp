@@ -91,5 +91,35 @@ TEST(WideLoopsTest, AsciiScansStopAtTheFirstByteAbove0x7F) {
   });
 }
 
+TEST(WideLoopsTest, NarrowingStopsAtTheFirstUnitAbove0x7F) {
+  forBothLoops([](const char* path) {
+    int ran = 0;
+    for (const UnitCase& c : kUnitCases) {
+      for (wchar_t unit : {c.unit, static_cast<wchar_t>(0x80), static_cast<wchar_t>(0x7F)}) {
+        for (int length : kLengths) {
+          for (int at = 0; at < length; ++at) {
+            std::wstring units(length, L'a');
+            units[at] = unit;
+            const unsigned char* data = reinterpret_cast<const unsigned char*>(units.data());
+            const int from = at > 2 ? 2 : 0;
+            const int expected = unit < 0x80 ? length : at;
+            const std::string trace = std::string(c.name) + " (or 0x80, 0x7F) at " +
+                                      std::to_string(at) + " of " + std::to_string(length) +
+                                      ", " + path;
+            std::vector<unsigned char> out(length + 1, 0xEE);
+            const int end = wide::narrowAscii(data, 2 * from, 2 * length, out.data());
+            ASSERT_EQ(end, 2 * expected) << trace;
+            for (int i = from; i < expected; ++i)
+              EXPECT_EQ(out[i - from], units[i]) << trace << ", unit " << i;
+            EXPECT_EQ(out[expected - from], 0xEE) << trace;
+            ++ran;
+          }
+        }
+      }
+    }
+    EXPECT_GT(ran, 0);
+  });
+}
+
 }  // namespace
 }  // namespace quon
