@@ -1,12 +1,15 @@
 #include "quon/core/MutexFactory.h"
 
-#include "quon/win32/CMutexFactory.h"
+#include "quon/core/ServiceBindings.h"
 
 namespace quon {
 
 const P<IMutexFactory>& getMutexFactory() {
-  static const P<IMutexFactory> factory = P<IMutexFactory>::adopt(new win32::CMutexFactory);
-  return factory;
+  // Never destroyed, like the global lock it makes: both stay usable by
+  // exit destructors of statics made before them.
+  static const P<IMutexFactory>* const factory =
+      new P<IMutexFactory>(internal::makeDefaultMutexFactory());
+  return *factory;
 }
 
 P<IMutex> createMutex() { return getMutexFactory()->createMutex(); }

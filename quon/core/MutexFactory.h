@@ -7,7 +7,7 @@
 
 namespace quon {
 
-// The process-wide mutex factory, made on first use and released at exit.
+// The process-wide mutex factory, made on first use and never destroyed.
 // It sits below the service holders (whose lock it makes), so it takes no
 // lock of its own.
 const P<IMutexFactory>& getMutexFactory();

@@ -2,23 +2,34 @@
 
 #include <cstdlib>
 
+#include "quon/core/CError.h"
 #include "quon/core/CurrentThread.h"
 #include "quon/core/Mutex.h"
 #include "quon/core/MutexLock.h"
+#include "quon/core/TypeName.h"
+#include "quon/text/String.h"
 
 namespace quon {
 
 const Mutex& getSingletonMutex() {
   // Made on first use rather than as a namespace-scope object: this
   // toolchain runs static constructors of different files in reverse link
-  // order, so the first library constant could come before it. The mutex
-  // factory it is made with registers its exit destructor first, so at exit
-  // the lock goes before the factory.
-  static const Mutex lock;
-  return lock;
+  // order, so the first library constant could come before it. Never
+  // destroyed: an exit destructor of it would run before those of statics
+  // made earlier, which may still need it.
+  static const Mutex* const lock = new Mutex;
+  return *lock;
 }
 
-void CSingletonHolder::setUp(void (*make)(CSingletonHolder&), void (*exitDestructor)()) {
+void CSingletonHolder::raiseReleased(const std::type_info& type) {
+  throw CError(String("service used after its release: ") +
+                   String::copyLatin1(demangledTypeName(type).c_str()),
+               String());
+}
+
+void CSingletonHolder::setUp(void (*make)(CSingletonHolder&), void (*exitDestructor)(),
+                             const std::type_info& type) {
+  if (isReleased()) raiseReleased(type);
   {
     // Locking before looking at the created flag lets a thread that holds
     // the lock (making another service whose maker needs this one) make
@@ -35,12 +46,15 @@ void CSingletonHolder::setUp(void (*make)(CSingletonHolder&), void (*exitDestruc
       }
       marker1_.store(kMarker1, std::memory_order_release);
       marker2_.store(kMarker2, std::memory_order_release);
-      std::atexit(exitDestructor);
+      if (exitDestructor) std::atexit(exitDestructor);
     }
   }
   // Only a maker that asks for its own service gets here without a
-  // complete object, or a call after exit destruction.
-  while (!isComplete()) internal::sleepOneMillisecond();
+  // complete object, or a call that the exit destructor overtook.
+  while (!isComplete()) {
+    if (isReleased()) raiseReleased(type);
+    internal::sleepOneMillisecond();
+  }
 }
 
 }  // namespace quon

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <new>
+#include <typeinfo>
 #include <utility>
 
 #include "quon/core/P.h"
@@ -14,8 +15,20 @@ class Mutex;
 
 // The library's global lock: one re-entrant lock that serialises the making
 // of every service, made on its first use (which may come from any static
-// constructor) and released at exit after every service.
+// constructor) and never destroyed: a static made before it may still build
+// strings or ask for services in its exit destructor.
 const Mutex& getSingletonMutex();
+
+// Whether a service is released when the process exits.
+enum class SingletonRelease {
+  // The holder drops its object at exit, in reverse order of completion;
+  // later calls of its accessor raise CError.
+  kAtExit,
+  // The object lives until the process ends: constants that anything,
+  // exit-time code and the error raised for a released service included,
+  // may need (the shared encodings and null strings).
+  kNever,
+};
 
 // The record behind one service accessor. It is all zero before first use
 // and trivially destructible, so it needs no static construction: the
@@ -28,7 +41,8 @@ class CSingletonHolder {
   static constexpr std::uint32_t kMarker1 = 0x3d92a405;
   static constexpr std::uint32_t kMarker2 = 0x73df5089;
 
-  constexpr CSingletonHolder() noexcept : marker1_(0), marker2_(0), created_(false) {}
+  constexpr CSingletonHolder() noexcept
+      : marker1_(0), marker2_(0), released_(false), created_(false) {}
   CSingletonHolder(const CSingletonHolder&) = delete;
   CSingletonHolder& operator=(const CSingletonHolder&) = delete;
 
@@ -38,22 +52,34 @@ class CSingletonHolder {
            marker2_.load(std::memory_order_acquire) == kMarker2;
   }
 
+  // Whether the exit destructor has dropped the object; takes no lock.
+  bool isReleased() const noexcept { return released_.load(std::memory_order_acquire); }
+
   // Under the global lock: unless another call made the object already,
   // runs |make| (which stores the object) and registers |exitDestructor|
-  // with the run time's exit list. An error of |make| reaches the caller and
-  // leaves the holder as it was, so that the next call tries again. Returns
-  // once the object is complete.
-  void setUp(void (*make)(CSingletonHolder&), void (*exitDestructor)());
+  // (when not null) with the run time's exit list. An error of |make|
+  // reaches the caller and leaves the holder as it was, so that the next
+  // call tries again. Returns once the object is complete. Once the holder
+  // is released it raises CError ("service used after its release: " and
+  // the name of |type|) at once instead of waiting for an object that will
+  // never come.
+  void setUp(void (*make)(CSingletonHolder&), void (*exitDestructor)(),
+             const std::type_info& type);
 
  protected:
-  void clearMarkers() noexcept {
+  // Clears the markers and enters the released state.
+  void markReleased() noexcept {
     marker1_.store(0, std::memory_order_relaxed);
     marker2_.store(0, std::memory_order_relaxed);
+    released_.store(true, std::memory_order_release);
   }
 
  private:
+  [[noreturn]] static void raiseReleased(const std::type_info& type);
+
   std::atomic<std::uint32_t> marker1_;
   std::atomic<std::uint32_t> marker2_;
+  std::atomic<bool> released_;
   bool created_;  // guarded by the global lock; set while and after making
 };
 
@@ -72,9 +98,9 @@ class TSingletonHolder : public CSingletonHolder {
   // Takes over the maker's reference.
   void store(P<T>&& object) noexcept { new (storage_) P<T>(std::move(object)); }
 
-  // Clears the markers, then drops the object.
+  // Clears the markers and marks the holder released, then drops the object.
   void release() noexcept {
-    clearMarkers();
+    markReleased();
     std::launder(reinterpret_cast<P<T>*>(storage_))->~P<T>();
   }
 
@@ -106,14 +132,27 @@ TSingletonHolder<T> SingletonOf<T, Maker>::holder;
 // where makeFoo returns the new object adopted by a P (count 1). A maker may
 // use other accessors, but never, directly or through them, its own: that
 // call would wait for ever on the object its own thread is making. Once the
-// service exists a call costs two comparisons and takes no lock.
-template <class T, P<T> (*Maker)()>
+// service exists a call costs two comparisons and takes no lock. After its
+// release at exit, a call raises CError.
+template <class T, P<T> (*Maker)(), SingletonRelease Release = SingletonRelease::kAtExit>
 inline const P<T>& getSingleton() {
   using Singleton = internal::SingletonOf<T, Maker>;
   if (!Singleton::holder.isComplete()) {
-    Singleton::holder.setUp(&Singleton::make, &Singleton::exitDestructor);
+    Singleton::holder.setUp(
+        &Singleton::make,
+        Release == SingletonRelease::kAtExit ? &Singleton::exitDestructor : nullptr, typeid(T));
   }
   return Singleton::holder.object();
+}
+
+// Whether the service that Maker makes has been released at exit; takes no
+// lock and raises nothing. Code that may run at exit asks it before it uses
+// a service it can do without:
+//
+//   if (isSingletonReleased<IFoo, &makeFoo>()) return kDefaultText;
+template <class T, P<T> (*Maker)()>
+inline bool isSingletonReleased() noexcept {
+  return internal::SingletonOf<T, Maker>::holder.isReleased();
 }
 
 }  // namespace quon

@@ -2,16 +2,12 @@
 
 #include "quon/core/CThreadLocalStorage.h"
 #include "quon/core/CThreadLocalStorageManager.h"
+#include "quon/core/ISimpleThreadLocalStorageFactory.h"
+#include "quon/core/ServiceBindings.h"
 #include "quon/core/Singleton.h"
-#include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 
 namespace quon {
 namespace {
-
-P<ISimpleThreadLocalStorageFactory> makeSimpleThreadLocalStorageFactory() {
-  return P<ISimpleThreadLocalStorageFactory>::adopt(
-      new win32::CSimpleThreadLocalStorageFactory);
-}
 
 P<CThreadLocalStorageManager> makeThreadLocalStorageManager() {
   return P<CThreadLocalStorageManager>::adopt(new CThreadLocalStorageManager);
@@ -24,7 +20,8 @@ P<IThreadLocalStorage> makeExceptionTextStorage() {
 }  // namespace
 
 const P<ISimpleThreadLocalStorageFactory>& getSimpleThreadLocalStorageFactory() {
-  return getSingleton<ISimpleThreadLocalStorageFactory, &makeSimpleThreadLocalStorageFactory>();
+  return getSingleton<ISimpleThreadLocalStorageFactory,
+                      &internal::makeDefaultSimpleThreadLocalStorageFactory>();
 }
 
 const P<CThreadLocalStorageManager>& getThreadLocalStorageManager() {

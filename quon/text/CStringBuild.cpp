@@ -73,10 +73,14 @@ P<IString> replaceRangeOf(const IString& self, StringPosition start, int count,
   return splice(self, range, insertion);
 }
 
-// The slice without the code points |matcher| takes at the start and/or
-// the end; the empty Latin-1 string when nothing is left.
-P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, bool atStart,
-                   bool atEnd) {
+// Where a trim takes code points off.
+enum class TrimSides { kStart, kEnd, kBoth };
+
+// The slice without the code points |matcher| takes at |sides|; the empty
+// Latin-1 string when nothing is left.
+P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, TrimSides sides) {
+  const bool atStart = sides != TrimSides::kEnd;
+  const bool atEnd = sides != TrimSides::kStart;
   StringPosition from = StringPosition::START;
   StringPosition to = StringPosition::END;
   if (atStart) {
@@ -105,14 +109,13 @@ P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, bool at
   return self.substring(from, to);
 }
 
-P<IString> trimmed(const IString& self, unsigned int codePoint, CaseFold fold, bool atStart,
-                   bool atEnd) {
-  return trimmed(self, CodePointMatcher(codePoint, fold), atStart, atEnd);
+P<IString> trimmed(const IString& self, unsigned int codePoint, CaseFold fold, TrimSides sides) {
+  return trimmed(self, CodePointMatcher(codePoint, fold), sides);
 }
 
 template <class Set>
-P<IString> trimmed(const IString& self, Set& set, CaseFold fold, bool atStart, bool atEnd) {
-  return trimmed(self, CodePointMatcher(set, fold), atStart, atEnd);
+P<IString> trimmed(const IString& self, Set& set, CaseFold fold, TrimSides sides) {
+  return trimmed(self, CodePointMatcher(set, fold), sides);
 }
 
 // Case mapping of UTF-16 units without surrogates, which map to such units
@@ -242,71 +245,77 @@ P<IString> CString::replaceRange(int start, int count, const IString* text) cons
 // --- Trimming ---------------------------------------------------------------
 
 P<IString> CString::trim(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, kExact, true, true);
+  return trimmed(*this, codePoint, kExact, TrimSides::kBoth);
 }
 P<IString> CString::trimIgnoreCase(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimStart(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, kExact, true, false);
+  return trimmed(*this, codePoint, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartIgnoreCase(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimEnd(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, kExact, false, true);
+  return trimmed(*this, codePoint, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndIgnoreCase(unsigned int codePoint) const {
-  return trimmed(*this, codePoint, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, codePoint, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 
-P<IString> CString::trimAnyOf(WSet& set) const { return trimmed(*this, set, kExact, true, true); }
-P<IString> CString::trimAnyOf(CSet& set) const { return trimmed(*this, set, kExact, true, true); }
-P<IString> CString::trimAnyOf(USet& set) const { return trimmed(*this, set, kExact, true, true); }
+P<IString> CString::trimAnyOf(WSet& set) const {
+  return trimmed(*this, set, kExact, TrimSides::kBoth);
+}
+P<IString> CString::trimAnyOf(CSet& set) const {
+  return trimmed(*this, set, kExact, TrimSides::kBoth);
+}
+P<IString> CString::trimAnyOf(USet& set) const {
+  return trimmed(*this, set, kExact, TrimSides::kBoth);
+}
 P<IString> CString::trimAnyOfIgnoreCase(WSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimAnyOfIgnoreCase(CSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimAnyOfIgnoreCase(USet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kBoth);
 }
 P<IString> CString::trimStartAnyOf(WSet& set) const {
-  return trimmed(*this, set, kExact, true, false);
+  return trimmed(*this, set, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOf(CSet& set) const {
-  return trimmed(*this, set, kExact, true, false);
+  return trimmed(*this, set, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOf(USet& set) const {
-  return trimmed(*this, set, kExact, true, false);
+  return trimmed(*this, set, kExact, TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOfIgnoreCase(WSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOfIgnoreCase(CSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimStartAnyOfIgnoreCase(USet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), true, false);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kStart);
 }
 P<IString> CString::trimEndAnyOf(WSet& set) const {
-  return trimmed(*this, set, kExact, false, true);
+  return trimmed(*this, set, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOf(CSet& set) const {
-  return trimmed(*this, set, kExact, false, true);
+  return trimmed(*this, set, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOf(USet& set) const {
-  return trimmed(*this, set, kExact, false, true);
+  return trimmed(*this, set, kExact, TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOfIgnoreCase(WSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOfIgnoreCase(CSet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 P<IString> CString::trimEndAnyOfIgnoreCase(USet& set) const {
-  return trimmed(*this, set, CaseFold::ignoringCase(), false, true);
+  return trimmed(*this, set, CaseFold::ignoringCase(), TrimSides::kEnd);
 }
 
 // --- Replacing every occurrence ----------------------------------------------

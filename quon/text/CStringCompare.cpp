@@ -14,10 +14,10 @@ constexpr CaseFold kExact = CaseFold::exact();
 
 // The sign of the run time's collation of the UTF-16 forms of both texts,
 // lower-cased first when ignoring case.
-int collateTexts(const IString& self, const TextArgument& text, bool ignoreCase) {
+int collateTexts(const IString& self, const TextArgument& text, CaseFold fold) {
   P<IString> mine(const_cast<IString*>(&self));
   P<IString> other = text.toString();
-  if (ignoreCase) {
+  if (fold.ignoresCase()) {
     mine = mine->toLowerCase();
     other = other->toLowerCase();
   }
@@ -30,52 +30,57 @@ int collateTexts(const IString& self, const TextArgument& text, bool ignoreCase)
 }  // namespace
 
 int CString::compare(const wchar_t* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, false, kExact);
+  return textsearch::compare(*this, start, text, count, TextMatch::kWhole, kExact);
 }
 int CString::compare(const wchar_t* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
 int CString::compare(const char* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, false, kExact);
+  return textsearch::compare(*this, start, text, count, TextMatch::kWhole, kExact);
 }
 int CString::compare(const char* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
 int CString::compare(const IString* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, false, kExact);
+  return textsearch::compare(*this, start, text, count, TextMatch::kWhole, kExact);
 }
 int CString::compare(const IString* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
 
 int CString::compareIgnoreCase(const wchar_t* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, false, CaseFold::ignoringCase());
+  return textsearch::compare(*this, start, text, count, TextMatch::kWhole,
+                             CaseFold::ignoringCase());
 }
 int CString::compareIgnoreCase(const wchar_t* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
 int CString::compareIgnoreCase(const char* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, false, CaseFold::ignoringCase());
+  return textsearch::compare(*this, start, text, count, TextMatch::kWhole,
+                             CaseFold::ignoringCase());
 }
 int CString::compareIgnoreCase(const char* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
 int CString::compareIgnoreCase(const IString* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, false, CaseFold::ignoringCase());
+  return textsearch::compare(*this, start, text, count, TextMatch::kWhole,
+                             CaseFold::ignoringCase());
 }
 int CString::compareIgnoreCase(const IString* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
 
-int CString::collate(const wchar_t* text) const { return collateTexts(*this, text, false); }
-int CString::collate(const char* text) const { return collateTexts(*this, text, false); }
-int CString::collate(const IString* text) const { return collateTexts(*this, text, false); }
+int CString::collate(const wchar_t* text) const { return collateTexts(*this, text, kExact); }
+int CString::collate(const char* text) const { return collateTexts(*this, text, kExact); }
+int CString::collate(const IString* text) const { return collateTexts(*this, text, kExact); }
 int CString::collateIgnoreCase(const wchar_t* text) const {
-  return collateTexts(*this, text, true);
+  return collateTexts(*this, text, CaseFold::ignoringCase());
 }
-int CString::collateIgnoreCase(const char* text) const { return collateTexts(*this, text, true); }
+int CString::collateIgnoreCase(const char* text) const {
+  return collateTexts(*this, text, CaseFold::ignoringCase());
+}
 int CString::collateIgnoreCase(const IString* text) const {
-  return collateTexts(*this, text, true);
+  return collateTexts(*this, text, CaseFold::ignoringCase());
 }
 
 bool CString::equals(const wchar_t* text, StringPosition start, int count) const {
@@ -117,38 +122,41 @@ bool CString::equalsIgnoreCase(const IString* text, int start, int count) const 
 }
 
 bool CString::startsWith(const wchar_t* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, true, kExact) == 0;
+  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
 }
 bool CString::startsWith(const wchar_t* text, int start) const {
   return startsWith(text, getPosition(start));
 }
 bool CString::startsWith(const char* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, true, kExact) == 0;
+  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
 }
 bool CString::startsWith(const char* text, int start) const {
   return startsWith(text, getPosition(start));
 }
 bool CString::startsWith(const IString* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, true, kExact) == 0;
+  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
 }
 bool CString::startsWith(const IString* text, int start) const {
   return startsWith(text, getPosition(start));
 }
 
 bool CString::startsWithIgnoreCase(const wchar_t* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, true, CaseFold::ignoringCase()) == 0;
+  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix,
+                             CaseFold::ignoringCase()) == 0;
 }
 bool CString::startsWithIgnoreCase(const wchar_t* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
 bool CString::startsWithIgnoreCase(const char* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, true, CaseFold::ignoringCase()) == 0;
+  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix,
+                             CaseFold::ignoringCase()) == 0;
 }
 bool CString::startsWithIgnoreCase(const char* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
 bool CString::startsWithIgnoreCase(const IString* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, true, CaseFold::ignoringCase()) == 0;
+  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix,
+                             CaseFold::ignoringCase()) == 0;
 }
 bool CString::startsWithIgnoreCase(const IString* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));

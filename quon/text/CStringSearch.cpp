@@ -13,7 +13,7 @@ constexpr CaseFold kExact = CaseFold::exact();
 
 StringPosition findInList(const IString& self, const ListArgument& list, StringPosition start,
                           CaseFold fold, int* matched) {
-  textsearch::ListFinder finder(self, list, fold, false);
+  textsearch::ListFinder finder(self, list, fold, textsearch::EmptyEntries::kMatch);
   Occurrence found = finder.next(start);
   if (matched) *matched = found.which;
   return found.start;
@@ -21,7 +21,7 @@ StringPosition findInList(const IString& self, const ListArgument& list, StringP
 
 StringPosition findLastInList(const IString& self, const ListArgument& list,
                               StringPosition start, CaseFold fold, int* matched) {
-  textsearch::ListFinder finder(self, list, fold, false);
+  textsearch::ListFinder finder(self, list, fold, textsearch::EmptyEntries::kMatch);
   Occurrence found = finder.last(start);
   if (matched) *matched = found.which;
   return found.start;

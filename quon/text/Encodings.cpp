@@ -15,26 +15,33 @@ P<ICharEncoding> makeEncoding() {
   return P<ICharEncoding>::adopt(new C);
 }
 
+// The shared encodings are constants that strings built at exit, the error
+// about a released service among them, still need: they are never released.
+template <class C>
+const P<ICharEncoding>& sharedEncoding() {
+  return getSingleton<ICharEncoding, &makeEncoding<C>, SingletonRelease::kNever>();
+}
+
 }  // namespace
 
 const P<ICharEncoding>& getUTF8Encoding() {
-  return getSingleton<ICharEncoding, &makeEncoding<CUTF8CharEncoding>>();
+  return sharedEncoding<CUTF8CharEncoding>();
 }
 
 const P<ICharEncoding>& getUTF16Encoding() {
-  return getSingleton<ICharEncoding, &makeEncoding<CUTF16CharEncoding>>();
+  return sharedEncoding<CUTF16CharEncoding>();
 }
 
 const P<ICharEncoding>& getUTF32Encoding() {
-  return getSingleton<ICharEncoding, &makeEncoding<CUTF32CharEncoding>>();
+  return sharedEncoding<CUTF32CharEncoding>();
 }
 
 const P<ICharEncoding>& getLatin1Encoding() {
-  return getSingleton<ICharEncoding, &makeEncoding<CLatin1CharEncoding>>();
+  return sharedEncoding<CLatin1CharEncoding>();
 }
 
 const P<ICharEncoding>& getCPEncoding() {
-  return getSingleton<ICharEncoding, &makeEncoding<CCPCharEncoding>>();
+  return sharedEncoding<CCPCharEncoding>();
 }
 
 }  // namespace quon

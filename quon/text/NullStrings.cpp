@@ -23,26 +23,31 @@ P<IString> makeEmptyUTF8() {
 
 }  // namespace
 
+// The shared null strings are constants that strings built at exit, the error
+// about a released service among them, still need: they are never released.
+
 const P<IString>& getNullLatin1String() {
-  return getSingleton<IString, &makeNull<char, CLatin1String>>();
+  return getSingleton<IString, &makeNull<char, CLatin1String>, SingletonRelease::kNever>();
 }
 
 const P<IString>& getNullWCharString() {
-  return getSingleton<IString, &makeNull<wchar_t, CWCharString>>();
+  return getSingleton<IString, &makeNull<wchar_t, CWCharString>, SingletonRelease::kNever>();
 }
 
 const P<IString>& getNullUTF8String() {
-  return getSingleton<IString, &makeNull<unsigned char, CUTF8String>>();
+  return getSingleton<IString, &makeNull<unsigned char, CUTF8String>, SingletonRelease::kNever>();
 }
 
 const P<IString>& getNullUTF32String() {
-  return getSingleton<IString, &makeNull<unsigned int, CUTF32String>>();
+  return getSingleton<IString, &makeNull<unsigned int, CUTF32String>, SingletonRelease::kNever>();
 }
 
 const P<IString>& getNullCPString() {
-  return getSingleton<IString, &makeNull<unsigned char, CCPString>>();
+  return getSingleton<IString, &makeNull<unsigned char, CCPString>, SingletonRelease::kNever>();
 }
 
-const P<IString>& getEmptyUTF8String() { return getSingleton<IString, &makeEmptyUTF8>(); }
+const P<IString>& getEmptyUTF8String() {
+  return getSingleton<IString, &makeEmptyUTF8, SingletonRelease::kNever>();
+}
 
 }  // namespace quon

@@ -90,7 +90,7 @@ class CodePointOccurrences {
 class ListOccurrences {
  public:
   ListOccurrences(const IString& self, const ListArgument& list, CaseFold fold)
-      : self_(&self), finder_(self, list, fold, true) {}
+      : self_(&self), finder_(self, list, fold, textsearch::EmptyEntries::kSkip) {}
 
   Occurrence next(const IString& self, StringPosition from) {
     if (&self != self_) {

@@ -20,10 +20,10 @@ bool unitsOf(const IString& self, const wchar_t** units, int* count) {
   return true;
 }
 
-int compareReaders(CodePointReader& self, CodePointReader& text, int count, bool prefix,
+int compareReaders(CodePointReader& self, CodePointReader& text, int count, TextMatch match,
                    CaseFold fold) {
   for (int i = 0; count < 0 || i < count; ++i) {
-    if (!text.next()) return prefix ? 0 : (self.next() ? 1 : 0);
+    if (!text.next()) return match == TextMatch::kPrefix ? 0 : (self.next() ? 1 : 0);
     if (!self.next()) return -1;
     unsigned int a = self.current();
     unsigned int b = text.current();
@@ -84,7 +84,7 @@ StringPosition firstMatch(CodePointReader& reader, const CodePointMatcher& match
 }  // namespace
 
 int compare(const IString& self, StringPosition start, const TextArgument& text, int count,
-            bool prefix, CaseFold fold) {
+            TextMatch match, CaseFold fold) {
   start = resolveEnd(self, start);
   const wchar_t* units;
   int unitCount;
@@ -93,17 +93,17 @@ int compare(const IString& self, StringPosition start, const TextArgument& text,
   if (unitsOf(self, &units, &unitCount) && text.getUTF16(&textUnits, &textCount)) {
     int at = start.offset / 2;
     int passed = 0;
-    int result = utf16::compare(units + at, unitCount - at, textUnits, textCount, count, prefix,
+    int result = utf16::compare(units + at, unitCount - at, textUnits, textCount, count, match,
                                 fold, &passed);
     if (result != utf16::kUndecided) return result;
     // Equal so far, unit for code point: the readers take over from there.
     CodePointReader rest(self, {start.index + passed, start.offset + 2 * passed});
     CodePointReader textRest = text.readerFromUnit(passed);
-    return compareReaders(rest, textRest, count < 0 ? -1 : count - passed, prefix, fold);
+    return compareReaders(rest, textRest, count < 0 ? -1 : count - passed, match, fold);
   }
   CodePointReader reader(self, start);
   CodePointReader textReader = text.reader();
-  return compareReaders(reader, textReader, count, prefix, fold);
+  return compareReaders(reader, textReader, count, match, fold);
 }
 
 bool equals(const IString& self, StringPosition start, const TextArgument& text, int count,
@@ -112,13 +112,14 @@ bool equals(const IString& self, StringPosition start, const TextArgument& text,
     int rest = start.isEnd() ? 0 : self.getLength() - start.index;
     if (rest != text.knownLength()) return false;
   }
-  return compare(self, start, text, count, false, fold) == 0;
+  return compare(self, start, text, count, TextMatch::kWhole, fold) == 0;
 }
 
 bool endsWith(const IString& self, const TextArgument& text, CaseFold fold) {
   int length = text.length();
   if (self.getLength() < length) return false;
-  return compare(self, positionFromEnd(self, length), text, length, false, fold) == 0;
+  return compare(self, positionFromEnd(self, length), text, length, TextMatch::kWhole, fold) ==
+         0;
 }
 
 StringPosition find(const IString& self, StringPosition start, const TextArgument& text,
@@ -248,56 +249,71 @@ int count(const IString& self, const CodePointMatcher& matcher) {
 }
 
 ListFinder::ListFinder(const IString& self, const ListArgument& list, CaseFold fold,
-                       bool skipEmpty)
-    : self_(&self), list_(list), fold_(fold), skipEmpty_(skipEmpty), lastStart_(0), cached_() {}
+                       EmptyEntries empty)
+    : self_(&self), list_(list), fold_(fold), empty_(empty), firstEmpty_(-1), firstBits_(0),
+      entries_(inlineEntries_) {
+  const int count = list.count();
+  if (count > kInlineEntries) {
+    moreEntries_.reset(new Entry[count]);
+    entries_ = moreEntries_.get();
+  }
+  for (int i = 0; i < count; ++i) {
+    TextArgument item = list.item(i);
+    CodePointReader reader = item.reader();
+    entries_[i].first = reader.next() ? fold(reader.current()) : 0;
+    entries_[i].length = item.length();
+    if (entries_[i].length > 0)
+      firstBits_ |= std::uint64_t{1} << (entries_[i].first & 63);
+    else if (firstEmpty_ < 0)
+      firstEmpty_ = i;
+  }
+}
 
-void ListFinder::restart(const IString& self) {
-  self_ = &self;
-  lastStart_ = 0;
-  for (bool& cached : cached_) cached = false;
+bool ListFinder::matchesAt(int entry, StringPosition position) const {
+  // The first code point is known to match; a one-code-point entry is then
+  // a match, a longer one is compared whole.
+  if (entries_[entry].length == 1) return true;
+  return compare(*self_, position, list_.item(entry), -1, TextMatch::kPrefix, fold_) == 0;
 }
 
 Occurrence ListFinder::matchOf(int entry, StringPosition start) const {
   if (start.isEnd()) return Occurrence::none();
-  return {start, self_->movePosition(start, list_.item(entry).length()), entry};
+  return {start, self_->movePosition(start, entries_[entry].length), entry};
 }
 
 Occurrence ListFinder::next(StringPosition start) {
-  const int from = resolveEnd(*self_, start).index;
-  if (from < lastStart_) restart(*self_);
-  lastStart_ = from;
-  StringPosition best = StringPosition::END;
-  int bestEntry = -1;
-  for (int i = 0; i < list_.count(); ++i) {
-    StringPosition match;
-    // A match found from an earlier start stays the first one from a later
-    // start that does not pass it.
-    if (i < kCached && cached_[i] && (found_[i].isEnd() || found_[i].index >= from)) {
-      match = found_[i];
-    } else {
-      TextArgument item = list_.item(i);
-      match = skipEmpty_ && item.isEmpty() ? StringPosition::END
-                                           : find(*self_, start, item, fold_);
-      if (i < kCached) {
-        cached_[i] = true;
-        found_[i] = match;
-      }
+  const int count = list_.count();
+  if (empty_ == EmptyEntries::kMatch && firstEmpty_ >= 0) {
+    // The empty entry matches at the start, so the answer is there: it, or
+    // an entry before it that matches there too. END as a start stays "not
+    // found", as find answers it.
+    if (start.isEnd()) return Occurrence::none();
+    for (int i = 0; i < firstEmpty_; ++i) {
+      if (compare(*self_, start, list_.item(i), -1, TextMatch::kPrefix, fold_) == 0)
+        return matchOf(i, start);
     }
-    if (!match.isEnd() && (bestEntry < 0 || match.index < best.index)) {
-      best = match;
-      bestEntry = i;
+    return matchOf(firstEmpty_, start);
+  }
+  CodePointReader reader(*self_, resolveEnd(*self_, start));
+  while (reader.next()) {
+    const unsigned int codePoint = fold_(reader.current());
+    if (((firstBits_ >> (codePoint & 63)) & 1) == 0) continue;
+    const StringPosition here = reader.currentPosition();
+    for (int i = 0; i < count; ++i) {
+      const Entry& entry = entries_[i];
+      if (entry.length > 0 && entry.first == codePoint && matchesAt(i, here))
+        return matchOf(i, here);
     }
   }
-  return matchOf(bestEntry, best);
+  return Occurrence::none();
 }
 
 Occurrence ListFinder::last(StringPosition start) {
   StringPosition best = StringPosition::END;
   int bestEntry = -1;
   for (int i = 0; i < list_.count(); ++i) {
-    TextArgument item = list_.item(i);
-    if (skipEmpty_ && item.isEmpty()) continue;
-    StringPosition match = findLast(*self_, start, item, fold_);
+    if (empty_ == EmptyEntries::kSkip && entries_[i].length == 0) continue;
+    StringPosition match = findLast(*self_, start, list_.item(i), fold_);
     if (!match.isEnd() && (bestEntry < 0 || match.index > best.index)) {
       best = match;
       bestEntry = i;

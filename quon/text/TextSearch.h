@@ -1,9 +1,13 @@
 #ifndef QUON_TEXT_TEXTSEARCH_H
 #define QUON_TEXT_TEXTSEARCH_H
 
+#include <cstdint>
+#include <memory>
+
 #include "quon/text/CaseFold.h"
 #include "quon/text/CodePointMatcher.h"
 #include "quon/text/StringPosition.h"
+#include "quon/text/TextMatch.h"
 #include "quon/text/TextArgument.h"
 
 namespace quon {
@@ -29,9 +33,9 @@ struct Occurrence {
 namespace textsearch {
 
 // -1, 0 or 1: at most |count| (-1: all) code points of |self| from |start|
-// against |text|; with |prefix|, a text that runs out first gives 0.
+// against |text|, taken as |match| says.
 int compare(const IString& self, StringPosition start, const TextArgument& text, int count,
-            bool prefix, CaseFold fold);
+            TextMatch match, CaseFold fold);
 bool equals(const IString& self, StringPosition start, const TextArgument& text, int count,
             CaseFold fold);
 bool endsWith(const IString& self, const TextArgument& text, CaseFold fold);
@@ -54,35 +58,57 @@ StringPosition findLast(const IString& self, StringPosition start,
 // Code points |matcher| takes.
 int count(const IString& self, const CodePointMatcher& matcher);
 
+// What a list search does with an empty entry.
+enum class EmptyEntries {
+  // It matches at the start of the search (find, findLast).
+  kMatch,
+  // It never matches: where matches are taken one after the other (tokens,
+  // counts, replacements) it would match everywhere without advancing.
+  kSkip,
+};
+
 // Searches |self| for the entries of a list: the earliest match wins, the
-// first entry in the list on ties. With |skipEmpty| empty entries never
-// match (they would match everywhere without advancing); otherwise one
-// matches at the start. Successive next() calls with growing starts reuse
-// the matches found before, for up to 16 entries; a smaller start forgets
-// them.
+// first entry in the list on ties. next() scans forward once from its start
+// and stops at the first position where any entry matches, so that a loop
+// of next() calls, each from the end of the match before, reads the text
+// once whatever the number of entries. The list must outlive the finder.
 class ListFinder {
  public:
-  ListFinder(const IString& self, const ListArgument& list, CaseFold fold, bool skipEmpty);
+  ListFinder(const IString& self, const ListArgument& list, CaseFold fold, EmptyEntries empty);
+  ListFinder(const ListFinder&) = delete;
+  ListFinder& operator=(const ListFinder&) = delete;
 
-  // Forgets the matches found so far and searches |self| from now on.
-  void restart(const IString& self);
+  // Searches |self| from now on (the same list).
+  void restart(const IString& self) { self_ = &self; }
 
   Occurrence next(StringPosition start);
   // The latest match beginning at or before |start| (END: anywhere).
   Occurrence last(StringPosition start);
 
  private:
-  static constexpr int kCached = 16;
+  // What a scan compares first: the entry's first code point, folded.
+  struct Entry {
+    unsigned int first;
+    int length;  // code points; 0 for an empty entry
+  };
+  static constexpr int kInlineEntries = 8;
 
+  bool matchesAt(int entry, StringPosition position) const;
   Occurrence matchOf(int entry, StringPosition start) const;
 
   const IString* self_;
   const ListArgument& list_;
   CaseFold fold_;
-  bool skipEmpty_;
-  int lastStart_;
-  bool cached_[kCached];
-  StringPosition found_[kCached];
+  EmptyEntries empty_;
+  // The first empty entry, -1 for none.
+  int firstEmpty_;
+  // Bit (first & 63) of every non-empty entry: most code points of a text
+  // start no entry, and this lets the scan pass them in one test whatever
+  // the number of entries.
+  std::uint64_t firstBits_;
+  Entry inlineEntries_[kInlineEntries];
+  std::unique_ptr<Entry[]> moreEntries_;
+  Entry* entries_;
 };
 
 }  // namespace textsearch

@@ -4,6 +4,8 @@
 #include <cwchar>
 
 #include "quon/text/CaseFold.h"
+#include "quon/text/Codecs.h"
+#include "quon/text/TextMatch.h"
 #include "quon/text/WideLoops.h"
 
 // Direct scans over UTF-16 units for the string operations whose receiver
@@ -18,14 +20,14 @@ namespace utf16 {
 constexpr int kNotFound = -1;
 constexpr int kUndecided = -2;
 
-inline bool isSurrogate(unsigned int unit) { return (unit & 0xF800) == 0xD800; }
-inline bool isHigh(unsigned int unit) { return (unit & 0xFC00) == 0xD800; }
-inline bool isLow(unsigned int unit) { return (unit & 0xFC00) == 0xDC00; }
+using internal::isHighSurrogate;
+using internal::isLowSurrogate;
+using internal::isSurrogate;
 
 // Whether |count| units hold no surrogate.
 inline bool hasNoSurrogate(const wchar_t* units, int count) {
   unsigned int any = 0;
-  for (int i = 0; i < count; ++i) any |= (units[i] & 0xF800) == 0xD800;
+  for (int i = 0; i < count; ++i) any |= isSurrogate(units[i]);
   return any == 0;
 }
 
@@ -35,12 +37,12 @@ inline bool hasNoSurrogate(const wchar_t* units, int count) {
 // 0 or 1, or kUndecided with the number of equal units passed in |*passed|
 // when a surrogate unit is reached on either side.
 inline int compare(const wchar_t* self, int selfCount, const wchar_t* text, int textCount,
-                   int count, bool prefix, CaseFold fold, int* passed) {
+                   int count, TextMatch match, CaseFold fold, int* passed) {
   int i = 0;
   for (; count < 0 || i < count; ++i) {
     bool textEnd = textCount < 0 ? text[i] == 0 : i >= textCount;
     if (textEnd) {
-      if (prefix || i >= selfCount) return 0;
+      if (match == TextMatch::kPrefix || i >= selfCount) return 0;
       if (!isSurrogate(self[i])) return 1;
       break;
     }
@@ -82,7 +84,7 @@ inline int findUnit(const wchar_t* units, int count, int from, int* index, int* 
       *start = begin;
       return p;
     }
-    if (isHigh(units[p]) && p + 1 < count && isLow(units[p + 1])) {
+    if (isHighSurrogate(units[p]) && p + 1 < count && isLowSurrogate(units[p + 1])) {
       p += 2;
       ++i;
       begin = p;
@@ -115,7 +117,7 @@ inline int find(const wchar_t* units, int count, int from, int* index, const wch
       }
       ++p;
       ++i;
-    } else if (isHigh(units[p]) && p + 1 < count && isLow(units[p + 1])) {
+    } else if (isHighSurrogate(units[p]) && p + 1 < count && isLowSurrogate(units[p + 1])) {
       p += 2;
       ++i;
     } else {

@@ -147,4 +147,27 @@ TEST(Singleton, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
             "destroy early\n");
 }
 
+// Statics made before the library's first use run their exit destructors
+// after every service's release and after the global lock would have gone:
+// a string still builds, and a released service raises at once instead of
+// waiting for ever. Each child ends from that destructor with its code.
+TEST(Singleton, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedServices) {
+  struct Case {
+    const char* name;
+    const wchar_t* mode;
+    DWORD exitCode;
+  };
+  const Case cases[] = {
+      {"a string built after the release of every service", L"string-at-exit", 51},
+      {"a released service raises CError naming it", L"released-service", 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quon_test::ChildProcess child(c.mode);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitForExit(10000)) << "the child hung at exit";
+    EXPECT_EQ(child.exitCode(), c.exitCode);
+  }
+}
+
 }  // namespace

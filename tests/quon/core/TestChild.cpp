@@ -3,17 +3,28 @@
 //     when each is made and destroyed (also after main has returned);
 //   hold-mutex NAME READY RELEASE unlock|abandon: holds the named mutex,
 //     sets event READY, waits for event RELEASE, then unlocks or ends owning
-//     the mutex.
+//     the mutex;
+//   string-at-exit: a static made before the library's first use builds a
+//     string in its exit destructor, after every service's release, and
+//     ends the process with 51 when the string is right;
+//   released-service: such a static asks for a service made in main after
+//     its release and ends the process with 52 when that raised CError
+//     naming the service.
 #include <windows.h>
 #include <shellapi.h>
 
-#include <string>
+#include <stdlib.h>
 
+#include <string>
+#include <typeinfo>
+
+#include "quon/core/CError.h"
 #include "quon/core/CObject.h"
 #include "quon/core/IMutex.h"
 #include "quon/core/MutexFactory.h"
 #include "quon/core/P.h"
 #include "quon/core/Singleton.h"
+#include "quon/core/TypeName.h"
 #include "quon/text/String.h"
 
 namespace {
@@ -21,6 +32,7 @@ namespace {
 using quon::CObject;
 using quon::getSingleton;
 using quon::P;
+using quon::String;
 
 std::wstring argument(int index) {
   int count = 0;
@@ -82,6 +94,44 @@ int exitOrder() {
   return 0;
 }
 
+P<CObject> makeService() { return P<CObject>::adopt(new CObject); }
+
+// Run by the exit destructor of exitTimeUser below; the result is the exit code.
+int buildStringAtExit() {
+  // UTF-32 is first used here: its holder is set up under the global lock.
+  const unsigned int units[] = {'a', 't', ' ', 'e', 'x', 'i', 't', 0};
+  String text = String::copyUTF32(units)->replace("at", "after");
+  return text->equals("after exit", 0, -1) ? 51 : 50;
+}
+
+int useReleasedService() {
+  if (!quon::isSingletonReleased<CObject, &makeService>()) return 53;
+  try {
+    getSingleton<CObject, &makeService>();
+    return 54;
+  } catch (const quon::CError& error) {
+    String expected = String("service used after its release: ") +
+                      String::copyLatin1(quon::demangledTypeName(typeid(CObject)).c_str());
+    return error.getDescription()->equals(expected.get(), 0, -1) ? 52 : 55;
+  }
+}
+
+// Made during static construction, before anything of the library is used,
+// so that its exit destructor runs after every one the library registers.
+struct ExitTimeUser {
+  ~ExitTimeUser() {
+    std::wstring mode = argument(1);
+    if (mode == L"string-at-exit") _exit(buildStringAtExit());
+    if (mode == L"released-service") _exit(useReleasedService());
+  }
+} exitTimeUser;
+
+int useServicesInMain() {
+  String warm = String("warm") + L" up";
+  getSingleton<CObject, &makeService>();
+  return quon::isSingletonReleased<CObject, &makeService>() ? 56 : 0;
+}
+
 int holdMutex() {
   P<quon::IMutex> mutex =
       quon::getMutexFactory()->createGlobalMutex(quon::String::copyWide(argument(2).c_str()));
@@ -101,5 +151,6 @@ int main() {
   std::wstring mode = argument(1);
   if (mode == L"exit-order") return exitOrder();
   if (mode == L"hold-mutex") return holdMutex();
+  if (mode == L"string-at-exit" || mode == L"released-service") return useServicesInMain();
   return 1;
 }

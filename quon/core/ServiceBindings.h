@@ -1,0 +1,28 @@
+#ifndef QUON_CORE_SERVICEBINDINGS_H
+#define QUON_CORE_SERVICEBINDINGS_H
+
+#include "quon/core/P.h"
+
+namespace quon {
+
+class IMutexFactory;
+class ISimpleThreadLocalStorageFactory;
+
+namespace internal {
+
+// The default objects that the core's service accessors make: the one place
+// where the core names the Windows classes behind its interfaces. Each
+// returns a new object adopted by its P (count 1). A new service's default
+// binding goes here, beside its accessor's maker.
+
+// The factory of every plain and named mutex (win32::CMutexFactory).
+P<IMutexFactory> makeDefaultMutexFactory();
+
+// The factory of native thread-local slots
+// (win32::CSimpleThreadLocalStorageFactory).
+P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory();
+
+}  // namespace internal
+}  // namespace quon
+
+#endif  // QUON_CORE_SERVICEBINDINGS_H
