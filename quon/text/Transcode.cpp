@@ -184,6 +184,36 @@ int fillDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size, unsig
   return static_cast<int>(at - out);
 }
 
+// UTF-8 measured for UTF-16: the wide loop counts runs of code points of
+// one to three bytes, two bytes each in UTF-16. (Filling keeps the loop of
+// every pair: decoding without branches on the size makes each code point
+// wait for the one before it.)
+template <>
+TranscodedSize measureDirect<UTF8Codec, UTF16Codec>(const unsigned char* data, int size) {
+  TranscodedSize result{0, 0};
+  int p = 0;
+  while (p < size) {
+    int run = 0;
+    p = wide::findUtf8BmpRun(data, p, size, &run);
+    result.byteSize += 2 * static_cast<std::int64_t>(run);
+    result.length += run;
+    if (p >= size) break;
+    unsigned int codePoint;
+    const int step = UTF8Codec::decodeAt(data, p, size, &codePoint);
+    if (step < 0) {
+      ++p;
+      continue;
+    }
+    const int bytes = UTF16Codec::encodedSize(codePoint);
+    if (bytes > 0) {
+      result.byteSize += bytes;
+      ++result.length;
+    }
+    p += step;
+  }
+  return result;
+}
+
 template <>
 TranscodedSize measureDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size) {
   TranscodedSize result{0, 0};

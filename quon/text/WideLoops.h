@@ -33,6 +33,15 @@ int widenAscii(const unsigned char* bytes, int from, int size, unsigned char* ou
 // it wrote them all.
 int narrowAscii(const unsigned char* data, int from, int size, unsigned char* out);
 
+// Bytes [from, size) of |data| are UTF-8 with |from| at the start of a
+// sequence. Answers the first offset at or after |from| up to which they
+// are well-formed sequences of one to three bytes for code points that are
+// not surrogates (all of the Basic Multilingual Plane but those), and puts
+// the number of those code points in |*count|. Stops earlier where any
+// other byte is, or where the rest is too short for a block, at |from|
+// itself at worst.
+int findUtf8BmpRun(const unsigned char* data, int from, int size, int* count);
+
 // For tests: with |plain| every scan takes its plain loop from now on,
 // without it the processor decides again. Answers the previous setting.
 bool usePlainLoops(bool plain);

@@ -121,5 +121,54 @@ TEST(WideLoopsTest, NarrowingStopsAtTheFirstUnitAbove0x7F) {
   });
 }
 
+struct SequenceCase {
+  const char* name;
+  std::vector<unsigned char> bytes;  // put at one place among 'a' bytes
+  int takenBytes;                    // of them, before the run ends
+  int takenCodePoints;
+};
+
+TEST(WideLoopsTest, Utf8BmpRunsEndWhereAFormOutsideThemStands) {
+  const SequenceCase cases[] = {
+      {"two bytes", {0xD0, 0x96}, 2, 1},
+      {"the least of two bytes", {0xC2, 0x80}, 2, 1},
+      {"an overlong two bytes", {0xC1, 0xBF}, 0, 0},
+      {"three bytes", {0xE4, 0xB8, 0xAD}, 3, 1},
+      {"the least of three bytes", {0xE0, 0xA0, 0x80}, 3, 1},
+      {"an overlong three bytes", {0xE0, 0x9F, 0xBF}, 0, 0},
+      {"the last before the surrogates", {0xED, 0x9F, 0xBF}, 3, 1},
+      {"an encoded surrogate", {0xED, 0xA0, 0x80}, 0, 0},
+      {"the last of the plane", {0xEF, 0xBF, 0xBF}, 3, 1},
+      {"four bytes", {0xF0, 0x9F, 0x98, 0x80}, 0, 0},
+      {"a lone continuation", {0x80}, 0, 0},
+      {"a cut two bytes", {0xD0}, 0, 0},
+      {"a cut three bytes", {0xE4, 0xB8}, 0, 0},
+      {"two bytes and a stray continuation", {0xD0, 0x96, 0x96}, 2, 1},
+  };
+  forBothLoops([&](const char* path) {
+    int ran = 0;
+    for (const SequenceCase& c : cases) {
+      for (int before : {0, 1, 13, 14, 15, 16, 17, 30}) {
+        for (int after : {0, 1, 2, 20}) {
+          std::vector<unsigned char> bytes(before, 'a');
+          bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
+          bytes.insert(bytes.end(), after, 'a');
+          const bool whole = c.takenBytes == static_cast<int>(c.bytes.size());
+          const int end = before + c.takenBytes + (whole ? after : 0);
+          const int codePoints = before + c.takenCodePoints + (whole ? after : 0);
+          int count = -1;
+          EXPECT_EQ(wide::findUtf8BmpRun(bytes.data(), 0, static_cast<int>(bytes.size()),
+                                         &count),
+                    end)
+              << c.name << " after " << before << " bytes, " << path;
+          EXPECT_EQ(count, codePoints) << c.name << " after " << before << " bytes, " << path;
+          ++ran;
+        }
+      }
+    }
+    EXPECT_GT(ran, 0);
+  });
+}
+
 }  // namespace
 }  // namespace quon
