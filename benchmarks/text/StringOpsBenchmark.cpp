@@ -82,8 +82,8 @@ void BM_Wmemchr(benchmark::State& state) {
 }
 BENCHMARK(BM_Wmemchr)->Arg(kMB);
 BENCH_RATIO(BM_FindCodePoint/1048576, BM_Wmemchr/1048576, 1.0);
-BENCH_SAME_OUTPUT(BM_FindCodePoint/1048576, BM_Wmemchr/1048576, [] { return oursFindCodePoint(kMB); },
-                  [] { return wmemchrFind(kMB); });
+BENCH_SAME_OUTPUT(BM_FindCodePoint/1048576, BM_Wmemchr/1048576,
+                  [] { return oursFindCodePoint(kMB); }, [] { return wmemchrFind(kMB); });
 BENCH_GROWTH(BM_FindCodePoint);
 
 // --- find a text ------------------------------------------------------------

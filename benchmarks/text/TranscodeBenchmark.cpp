@@ -28,8 +28,8 @@ using bench::Script;
 constexpr long kKB = 1024;
 constexpr long kMB = 1024 * kKB;
 
-// Converts the sample of |script| at |bytes| with |convert|(in, in size,
-// out) into a buffer that fits any result; the output, as bytes.
+// Converts |in| with |convert|(in, in size, out) into a buffer that fits any
+// result; the output, as bytes.
 template <class Convert>
 std::string outputOf(const std::string& in, Convert convert) {
   std::vector<unsigned char> out(in.size() * 2 + 8);
