@@ -31,15 +31,8 @@ struct UTF8Rules : TVariableWidthWalk<UTF8Codec> {
       int run = 0;
       p = wide::findUtf8BmpRun(data, p, byteLength, &run);
       count += run;
-      if (p >= byteLength) break;
-      int size = getCharSizeAt(data, byteLength, p);
-      if (size < 0) {
-        p = findCharStart(data, byteLength, p);
-        if (p < 0) break;
-        size = getCharSizeAt(data, byteLength, p);
-      }
+      if (p >= byteLength || (p = nextCharEnd(data, byteLength, p)) < 0) break;
       ++count;
-      p += size;
     }
     return count;
   }

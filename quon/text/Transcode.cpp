@@ -87,6 +87,21 @@ void forEachCodePoint(const ICharEncoding& from, const unsigned char* data, int 
   } while (count == 16);
 }
 
+// The code point at |p| measured the general way, malformed units skipped
+// one at a time; answers the offset after it.
+template <class From, class To>
+inline int measureOne(const unsigned char* data, int p, int size, TranscodedSize* result) {
+  unsigned int codePoint;
+  const int step = From::decodeAt(data, p, size, &codePoint);
+  if (step < 0) return p + From::kUnit;
+  const int bytes = To::encodedSize(codePoint);
+  if (bytes > 0) {
+    result->byteSize += bytes;
+    ++result->length;
+  }
+  return p + step;
+}
+
 template <class From, class To>
 TranscodedSize measureDirect(const unsigned char* data, int size) {
   TranscodedSize result{0, 0};
@@ -197,19 +212,7 @@ TranscodedSize measureDirect<UTF8Codec, UTF16Codec>(const unsigned char* data, i
     p = wide::findUtf8BmpRun(data, p, size, &run);
     result.byteSize += 2 * static_cast<std::int64_t>(run);
     result.length += run;
-    if (p >= size) break;
-    unsigned int codePoint;
-    const int step = UTF8Codec::decodeAt(data, p, size, &codePoint);
-    if (step < 0) {
-      ++p;
-      continue;
-    }
-    const int bytes = UTF16Codec::encodedSize(codePoint);
-    if (bytes > 0) {
-      result.byteSize += bytes;
-      ++result.length;
-    }
-    p += step;
+    if (p < size) p = measureOne<UTF8Codec, UTF16Codec>(data, p, size, &result);
   }
   return result;
 }
@@ -226,15 +229,7 @@ TranscodedSize measureDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, i
       p += 2;
       continue;
     }
-    unsigned int codePoint;
-    const int step = UTF16Codec::decodeAt(data, p, size, &codePoint);
-    if (step < 0) {
-      p += 2;
-      continue;
-    }
-    result.byteSize += 4;
-    ++result.length;
-    p += step;
+    p = measureOne<UTF16Codec, UTF8Codec>(data, p, size, &result);
   }
   return result;
 }
