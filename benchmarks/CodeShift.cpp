@@ -4,4 +4,6 @@
 #define QUON_STRINGIFY2(x) #x
 #define QUON_STRINGIFY(x) QUON_STRINGIFY2(x)
 
+#if QUON_CODE_SHIFT > 0
 __asm__(".text\n.skip " QUON_STRINGIFY(QUON_CODE_SHIFT) ", 0x90\n");
+#endif
