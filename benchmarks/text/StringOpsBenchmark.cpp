@@ -302,4 +302,17 @@ BENCH_SAME_OUTPUT(BM_ReplaceAll/1048576, BM_WstringReplaceAll/1048576,
                   [] { return wstringReplaceAll(haystack(kMB)); });
 BENCH_GROWTH(BM_ReplaceAll);
 
+// --- list search -------------------------------------------------------------
+
+// Counts of a list of four texts, two of which occur in every few words.
+void BM_CountAnyOf(benchmark::State& state) {
+  const quon::String& text = ours(state.range(0));
+  const wchar_t* const texts[] = {L"qz", L"Fox", L"over", L"#needle"};
+  quon::IString::WList list(texts);
+  for (auto _ : state) benchmark::DoNotOptimize(text->countAnyOf(list));
+  setBytes(state, state.range(0));
+}
+GROWTH_SIZES(BM_CountAnyOf);
+BENCH_GROWTH(BM_CountAnyOf);
+
 }  // namespace
