@@ -2,9 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <set>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,46 +18,155 @@ struct Ratio {
   double goal;
 };
 
+struct Check {
+  std::string ours, peer;
+  std::function<bool()> same;
+  std::function<std::string()> describe;
+};
+
 // Made on first use: registrations run from static initialisers of other files.
 std::vector<Ratio>& ratios() {
   static std::vector<Ratio> list;
   return list;
 }
 
-// Keeps the CPU time per iteration of every run while the console shows them;
-// with repetitions (--benchmark_repetitions), the median of the runs.
+std::vector<Check>& checks() {
+  static std::vector<Check> list;
+  return list;
+}
+
+std::vector<std::string>& growthFamilies() {
+  static std::vector<std::string> list;
+  return list;
+}
+
+std::string familyOf(const std::string& name) { return name.substr(0, name.find('/')); }
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Quartile |q| (1 or 3) of |values|, between neighbours as needed.
+double quartile(std::vector<double> values, int q) {
+  std::sort(values.begin(), values.end());
+  const double at = (values.size() - 1) * q / 4.0;
+  const std::size_t below = static_cast<std::size_t>(at);
+  if (below + 1 >= values.size()) return values[below];
+  return values[below] + (at - below) * (values[below + 1] - values[below]);
+}
+
+// Whether the program's --benchmark_filter selects |name| (a leading '-'
+// turns it into "everything but").
+bool selected(const std::string& name) {
+  std::string filter = benchmark::GetBenchmarkFilter();
+  bool negated = !filter.empty() && filter[0] == '-';
+  if (negated) filter.erase(0, 1);
+  if (filter.empty() || filter == "all" || filter == ".") return !negated;
+  return std::regex_search(name, std::regex(filter)) != negated;
+}
+
+// Every ratio between two pieces of work needs a check of their outputs;
+// the checks of the selected pairs run once. False, after a message naming
+// the pair, when one is missing or fails.
+bool checkPairs() {
+  bool good = true;
+  for (const Ratio& r : ratios()) {
+    if (familyOf(r.ours) == familyOf(r.peer)) continue;
+    bool found = std::any_of(checks().begin(), checks().end(), [&](const Check& c) {
+      return c.ours == r.ours && c.peer == r.peer;
+    });
+    if (!found) {
+      std::fprintf(stderr, "pair %s / %s: no check that both do the same work\n",
+                   r.ours.c_str(), r.peer.c_str());
+      good = false;
+    }
+  }
+  int ran = 0;
+  for (const Check& c : checks()) {
+    if (!selected(c.ours) && !selected(c.peer)) continue;
+    ++ran;
+    if (!c.same()) {
+      std::fprintf(stderr, "pair %s / %s: the outputs differ (%s)\n", c.ours.c_str(),
+                   c.peer.c_str(), c.describe().c_str());
+      good = false;
+    }
+  }
+  std::fprintf(stderr, "%d pair checks passed\n", good ? ran : 0);
+  return good;
+}
+
+// Keeps the time per iteration of every repetition of every benchmark, and
+// shows only the median of each on the console when there are repetitions.
+// Wall-clock time: the processor time Wine reports moves in steps of a
+// scheduler tick, too coarse for one repetition; the medians of interleaved
+// repetitions take care of a busy machine instead.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    std::vector<Run> shown;
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 &&
-          medianOf_.count(run.run_name.str()) == 0) {
-        times_[run.run_name.str()] = run.GetAdjustedCPUTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medianOf_.insert(run.run_name.str());
-        times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+        times_[run.benchmark_name()].push_back(run.real_accumulated_time /
+                                               static_cast<double>(run.iterations));
       }
+      const bool repeated = run.repetitions > 1;
+      if (!repeated || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
+        shown.push_back(run);
     }
-    ConsoleReporter::ReportRuns(runs);
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
   void printRatios() const {
-    if (ratios().empty()) return;
-    std::printf("\n%-60s %10s %8s\n", "ours / peer", "ratio", "goal");
+    bool header = false;
     for (const Ratio& r : ratios()) {
       auto a = times_.find(r.ours), b = times_.find(r.peer);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::string label = r.ours + " / " + r.peer;
-      if (r.goal > 0)
-        std::printf("%-60s %10.3f %8.2f\n", label.c_str(), a->second / b->second, r.goal);
-      else
-        std::printf("%-60s %10.3f %8s\n", label.c_str(), a->second / b->second, "-");
+      if (a == times_.end() || b == times_.end()) continue;
+      if (!header) {
+        std::printf("\n%-44s %-44s %8s %7s %6s\n", "benchmark", "peer", "median", "spread",
+                    "goal");
+        header = true;
+      }
+      const double ratio = median(a->second) / median(b->second);
+      // The interquartile range of the ratios of the repetitions, taken in
+      // order, against the median ratio.
+      std::vector<double> each;
+      for (std::size_t i = 0; i < std::min(a->second.size(), b->second.size()); ++i)
+        each.push_back(a->second[i] / b->second[i]);
+      const double spread = quartile(each, 3) - quartile(each, 1);
+      char goal[16] = "-";
+      if (r.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", r.goal);
+      std::printf("%-44s %-44s %8.3f %6.1f%% %6s\n", r.ours.c_str(), r.peer.c_str(), ratio,
+                  100 * spread / ratio, goal);
+    }
+  }
+
+  void printGrowth() const {
+    bool header = false;
+    for (const std::string& family : growthFamilies()) {
+      std::map<long long, double> perKb;  // input bytes -> median seconds per KB
+      const std::string prefix = family + "/";
+      for (const auto& [name, times] : times_) {
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string size = name.substr(prefix.size());
+        if (size.empty() || size.find_first_not_of("0123456789") != std::string::npos) continue;
+        const double bytes = std::atof(size.c_str());
+        perKb[static_cast<long long>(bytes)] = median(times) / (bytes / 1024);
+      }
+      if (perKb.empty()) continue;
+      if (!header) {
+        std::printf("\n%-44s %s\n", "time per KB (ns)", "at 1 KB, 64 KB, 1 MB, 16 MB; last/first");
+        header = true;
+      }
+      std::printf("%-44s", family.c_str());
+      for (const auto& [bytes, seconds] : perKb) std::printf(" %9.1f", seconds * 1e9);
+      std::printf("   %.2f\n", perKb.rbegin()->second / perKb.begin()->second);
     }
   }
 
  private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medianOf_;
+  std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
@@ -65,12 +176,25 @@ bool registerRatio(const char* ours, const char* peer, double goal) {
   return true;
 }
 
+bool registerGrowth(const char* family) {
+  growthFamilies().push_back(family);
+  return true;
+}
+
+bool registerCheck(const char* ours, const char* peer, std::function<bool()> same,
+                   std::function<std::string()> describe) {
+  checks().push_back({ours, peer, std::move(same), std::move(describe)});
+  return true;
+}
+
 int runAll(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!checkPairs()) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
+  reporter.printGrowth();
   benchmark::Shutdown();
   return 0;
 }

@@ -1,21 +1,80 @@
 #ifndef BENCHMARKS_RATIO_H
 #define BENCHMARKS_RATIO_H
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// The figures of the benchmark program: ratios of medians between two
+// benchmarks of one run, with the spread over repetitions, and time per KB
+// as an input grows. A ratio between two different pieces of work is only
+// printed when a check says they produce the same output; the program
+// refuses to time anything otherwise.
 namespace bench {
 
-// Asks the benchmark program to print the time of benchmark |ours| divided
-// by the time of benchmark |peer| (full benchmark names, as Google Benchmark
-// prints them). |goal| is the ratio aimed at (0 for none); it is printed
-// beside the figure, never enforced.
+// Asks for the median time of benchmark |ours| divided by that of |peer|
+// (full benchmark names, as Google Benchmark prints them). |goal| is the
+// ratio aimed at (0 for none); it is printed beside the figure, never
+// enforced. Unless both are one function at two arguments (the same name
+// before the first '/'), the pair needs a BENCH_SAME_OUTPUT check.
 bool registerRatio(const char* ours, const char* peer, double goal);
+
+// Asks for time per KB of the benchmarks |family|/N, N being the input size
+// in bytes, in a table of their own.
+bool registerGrowth(const char* family);
+
+// A check run once before any timing: |same| answers whether the two sides
+// of the pair ours/peer produce the same output, |describe| tells both
+// outputs when not.
+bool registerCheck(const char* ours, const char* peer, std::function<bool()> same,
+                   std::function<std::string()> describe);
+
+// A short account of an output for a failed check.
+template <class T>
+std::string describeOutput(const T& value) {
+  if constexpr (std::is_arithmetic<T>::value)
+    return std::to_string(value);
+  else if constexpr (std::is_same<T, std::wstring>::value || std::is_same<T, std::string>::value)
+    return std::to_string(value.size()) + " units";
+  else
+    return "a value";
+}
+
+// Checks ours() == peer() once; both are callables without arguments that
+// do the pair's work on its input and answer what they produced.
+template <class Ours, class Peer>
+bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Peer peerOutput) {
+  using Output = decltype(oursOutput());
+  auto outputs = std::make_shared<std::pair<Output, Output>>();
+  return registerCheck(
+      ours, peer,
+      [=] {
+        outputs->first = oursOutput();
+        outputs->second = peerOutput();
+        return outputs->first == outputs->second;
+      },
+      [=] {
+        return "ours gave " + describeOutput(outputs->first) + ", the peer " +
+               describeOutput(outputs->second);
+      });
+}
 
 }  // namespace bench
 
 // At namespace scope in a benchmark file:
 //   BENCH_RATIO(BM_PCopy, BM_SharedPtrCopy, 1.0);
-#define BENCH_RATIO_NAME2(line) benchRatio##line
-#define BENCH_RATIO_NAME(line) BENCH_RATIO_NAME2(line)
+//   BENCH_SAME_OUTPUT(BM_Find, BM_Wmemchr, [] { return ours(); }, [] { return peer(); });
+//   BENCH_GROWTH(BM_FindGrowth);
+#define BENCH_RATIO_NAME2(n) benchRatio##n
+#define BENCH_RATIO_NAME(n) BENCH_RATIO_NAME2(n)
 #define BENCH_RATIO(ours, peer, goal) \
-  static const bool BENCH_RATIO_NAME(__LINE__) = ::bench::registerRatio(#ours, #peer, goal)
+  static const bool BENCH_RATIO_NAME(__COUNTER__) = ::bench::registerRatio(#ours, #peer, goal)
+#define BENCH_SAME_OUTPUT(ours, peer, oursOutput, peerOutput)                               \
+  static const bool BENCH_RATIO_NAME(__COUNTER__) =                                            \
+      ::bench::registerSameOutput(#ours, #peer, oursOutput, peerOutput)
+#define BENCH_GROWTH(family) \
+  static const bool BENCH_RATIO_NAME(__COUNTER__) = ::bench::registerGrowth(#family)
 
 #endif  // BENCHMARKS_RATIO_H

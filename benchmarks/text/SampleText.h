@@ -7,10 +7,11 @@ namespace bench {
 
 enum class Script { kAscii, kCyrillic, kCjk };
 
-// About 1 MB of UTF-8 words of one script, cut at a code-point boundary.
-const std::string& utf8Sample(Script script);
-// The same text in UTF-16.
-const std::wstring& utf16Sample(Script script);
+// UTF-8 words of one script, |bytes| long at most and cut at a code-point
+// boundary; the same words every time. Made once per size.
+const std::string& utf8Sample(Script script, long bytes);
+// The same kind of text in UTF-16, |bytes| long at most.
+const std::wstring& utf16Sample(Script script, long bytes);
 
 }  // namespace bench
 

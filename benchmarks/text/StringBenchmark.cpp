@@ -39,12 +39,14 @@ BENCHMARK(BM_SubstringByIndex)->Arg(1024)->Arg(1024 * 1024);
 BENCH_RATIO(BM_SubstringByPosition/524288, BM_SubstringByPosition/512, 1.0);
 BENCH_RATIO(BM_SubstringByIndex/1048576, BM_SubstringByIndex/1024, 1.0);
 
+const wchar_t kLiteral[] = L"a literal of the library";
+
 // A String over a wide literal: one object, no copy of the text.
 void BM_StringFromLiteral(benchmark::State& state) {
   quon::String warm(L"warm");  // the shared UTF-16 encoding exists from here on
   long before = bench::allocationCount();
   for (auto _ : state) {
-    quon::String text(L"a literal of the library");
+    quon::String text(kLiteral);
     benchmark::DoNotOptimize(text.get());
   }
   state.counters["allocations"] = benchmark::Counter(
@@ -57,7 +59,7 @@ BENCHMARK(BM_StringFromLiteral);
 void BM_StringCopyWide(benchmark::State& state) {
   long before = bench::allocationCount();
   for (auto _ : state) {
-    quon::String text = quon::String::copyWide(L"a literal of the library");
+    quon::String text = quon::String::copyWide(kLiteral);
     benchmark::DoNotOptimize(text.get());
   }
   state.counters["allocations"] = benchmark::Counter(
@@ -67,5 +69,9 @@ void BM_StringCopyWide(benchmark::State& state) {
 BENCHMARK(BM_StringCopyWide);
 
 BENCH_RATIO(BM_StringFromLiteral, BM_StringCopyWide, 1.0);
+// Both hold the literal's text.
+BENCH_SAME_OUTPUT(BM_StringFromLiteral, BM_StringCopyWide,
+                  [] { return quon::String(kLiteral)->compare(kLiteral, 0, -1); },
+                  [] { return quon::String::copyWide(kLiteral)->compare(kLiteral, 0, -1); });
 
 }  // namespace

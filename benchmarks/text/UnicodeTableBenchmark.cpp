@@ -1,10 +1,9 @@
-// Lower-casing 1 MB of mixed text through the case table, against the
-// system's CharLowerBuffW and the run time's towlower.
+// Lower-casing 1 MB of mixed text through the case table, code point by
+// code point, against the system's CharLowerBuffW; each side writes a new
+// buffer.
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
-#include <cstring>
-#include <cwctype>
 #include <vector>
 
 #include "benchmarks/Ratio.h"
@@ -36,45 +35,36 @@ const std::vector<wchar_t>& mixedText() {
   return text;
 }
 
-void BM_LowerUnicodeTable(benchmark::State& state) {
-  const std::vector<wchar_t>& in = mixedText();
+std::vector<wchar_t> lowerByTable(const std::vector<wchar_t>& in) {
   std::vector<wchar_t> out(in.size());
   const quon::UnicodeTable& table = quon::UnicodeTable::instance();
-  for (auto _ : state) {
-    for (size_t i = 0; i < in.size(); ++i) out[i] = static_cast<wchar_t>(table.mapLower(in[i]));
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
+  for (size_t i = 0; i < in.size(); ++i) out[i] = static_cast<wchar_t>(table.mapLower(in[i]));
+  return out;
+}
+
+std::vector<wchar_t> lowerBySystem(const std::vector<wchar_t>& in) {
+  std::vector<wchar_t> out(in);
+  CharLowerBuffW(out.data(), static_cast<DWORD>(out.size()));
+  return out;
+}
+
+void BM_LowerUnicodeTable(benchmark::State& state) {
+  const std::vector<wchar_t>& in = mixedText();
+  for (auto _ : state) benchmark::DoNotOptimize(lowerByTable(in).data());
   state.SetBytesProcessed(state.iterations() * in.size() * sizeof(wchar_t));
 }
 BENCHMARK(BM_LowerUnicodeTable);
 
 void BM_LowerCharLowerBuffW(benchmark::State& state) {
   const std::vector<wchar_t>& in = mixedText();
-  std::vector<wchar_t> out(in.size());
-  for (auto _ : state) {
-    std::memcpy(out.data(), in.data(), in.size() * sizeof(wchar_t));
-    CharLowerBuffW(out.data(), static_cast<DWORD>(out.size()));
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(lowerBySystem(in).data());
   state.SetBytesProcessed(state.iterations() * in.size() * sizeof(wchar_t));
 }
 BENCHMARK(BM_LowerCharLowerBuffW);
 
-void BM_LowerTowlower(benchmark::State& state) {
-  const std::vector<wchar_t>& in = mixedText();
-  std::vector<wchar_t> out(in.size());
-  for (auto _ : state) {
-    for (size_t i = 0; i < in.size(); ++i) out[i] = static_cast<wchar_t>(std::towlower(in[i]));
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * in.size() * sizeof(wchar_t));
-}
-BENCHMARK(BM_LowerTowlower);
-
 BENCH_RATIO(BM_LowerUnicodeTable, BM_LowerCharLowerBuffW, 1.0);
-BENCH_RATIO(BM_LowerUnicodeTable, BM_LowerTowlower, 1.0);
+BENCH_SAME_OUTPUT(BM_LowerUnicodeTable, BM_LowerCharLowerBuffW,
+                  [] { return lowerByTable(mixedText()); },
+                  [] { return lowerBySystem(mixedText()); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "quon/text/CUTF8CharEncoding.h"
 
 #include "quon/text/TCodecEncodingBodies.h"
+#include "quon/text/WideLoops.h"
 
 namespace quon {
 namespace internal {
@@ -18,6 +19,22 @@ struct UTF8Rules : TVariableWidthWalk<UTF8Codec> {
       return offset + 1;
     }
     return TVariableWidthWalk<UTF8Codec>::decodeNext(codePoint, data, byteLength, offset);
+  }
+
+  // Strings made over UTF-8 bytes count them: runs of well-formed sequences
+  // of up to three bytes go to the wide loop, the rest code point by code
+  // point.
+  static int countChars(const unsigned char* data, int byteLength, int startOffset) {
+    int count = 0;
+    int p = startOffset;
+    while (p < byteLength) {
+      int run = 0;
+      p = wide::findUtf8BmpRun(data, p, byteLength, &run);
+      count += run;
+      if (p >= byteLength || (p = nextCharEnd(data, byteLength, p)) < 0) break;
+      ++count;
+    }
+    return count;
   }
 
   static int getPreviousOffset(const unsigned char* data, int, int offset) {

@@ -118,34 +118,29 @@ struct TVariableWidthWalk : TCodecWalk<Codec> {
     return Codec::decodeAt(data, offset, byteLength, &ignored);
   }
 
+  // The offset behind the code point at |p|, or behind the next one when
+  // malformed units stand at |p|; -1 when none is left.
+  static int nextCharEnd(const unsigned char* data, int byteLength, int p) {
+    int size = getCharSizeAt(data, byteLength, p);
+    if (size < 0) {
+      p = findCharStart(data, byteLength, p);
+      if (p < 0) return -1;
+      size = getCharSizeAt(data, byteLength, p);
+    }
+    return p + size;
+  }
+
   static int getCharOffset(const unsigned char* data, int byteLength, int index) {
     if (index < 0) return -1;
     int p = 0;
-    for (int i = 0; i < index; ++i) {
-      int size = getCharSizeAt(data, byteLength, p);
-      if (size < 0) {
-        p = findCharStart(data, byteLength, p);
-        if (p < 0) return -1;
-        size = getCharSizeAt(data, byteLength, p);
-      }
-      p += size;
-    }
+    for (int i = 0; i < index && p >= 0; ++i) p = nextCharEnd(data, byteLength, p);
     return p;
   }
 
   static int countChars(const unsigned char* data, int byteLength, int startOffset) {
     int count = 0;
-    int p = startOffset;
-    while (p < byteLength) {
-      int size = getCharSizeAt(data, byteLength, p);
-      if (size < 0) {
-        p = findCharStart(data, byteLength, p);
-        if (p < 0) break;
-        size = getCharSizeAt(data, byteLength, p);
-      }
+    for (int p = startOffset; p < byteLength && (p = nextCharEnd(data, byteLength, p)) >= 0;)
       ++count;
-      p += size;
-    }
     return count;
   }
 };

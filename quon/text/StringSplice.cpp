@@ -34,11 +34,7 @@ bool Insertion::measure(const ICharEncoding& encoding) {
   return true;
 }
 
-int Insertion::write(unsigned char* buffer, int bufferSize, int offset) {
-  if (byteSize_ <= kEncoded) {
-    std::memcpy(buffer + offset, encoded_, static_cast<std::size_t>(byteSize_));
-    return offset + static_cast<int>(byteSize_);
-  }
+int Insertion::writeLong(unsigned char* buffer, int bufferSize, int offset) {
   // Code points dropped when measuring have no form here: encode skips them.
   CodePointReader text = reader();
   while (text.next()) offset = encoding_->encode(text.current(), buffer, bufferSize, offset);

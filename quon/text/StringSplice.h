@@ -34,13 +34,19 @@ class Insertion {
   std::int64_t length() const { return length_; }
   // Writes the measured code points at |offset| of |buffer|; returns the
   // offset behind them.
-  int write(unsigned char* buffer, int bufferSize, int offset);
+  int write(unsigned char* buffer, int bufferSize, int offset) {
+    if (byteSize_ > kEncoded) return writeLong(buffer, bufferSize, offset);
+    // Short and written at every range: copied without a call.
+    for (int i = 0; i < byteSize_; ++i) buffer[offset + i] = encoded_[i];
+    return offset + static_cast<int>(byteSize_);
+  }
 
  private:
   // Short insertions are encoded once and copied into every place.
   static constexpr int kEncoded = 64;
 
   CodePointReader reader();
+  int writeLong(unsigned char* buffer, int bufferSize, int offset);
 
   TextArgument text_;
   unsigned int codePoint_;

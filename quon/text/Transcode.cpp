@@ -11,6 +11,7 @@
 #include "quon/text/Codecs.h"
 #include "quon/text/IString.h"
 #include "quon/text/StringSize.h"
+#include "quon/text/WideLoops.h"
 
 namespace quon {
 namespace {
@@ -21,24 +22,22 @@ using internal::UTF32Codec;
 using internal::UTF8Codec;
 
 // Calls |sink| with every code point of |data|, skipping malformed units as
-// decodeNext does.
-template <class From, class Sink>
-inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink) {
+// decodeNext does. Where two ASCII bytes of UTF-8 follow each other the run
+// goes to |asciiRun|(p), which takes it (at least those two bytes) and
+// answers where it ended.
+template <class From, class Sink, class AsciiRun>
+inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink,
+                             AsciiRun& asciiRun) {
   int p = 0;
   while (p < size) {
-    // Runs of ASCII, four bytes (UTF-8) or two units (UTF-16) at a time once
-    // they are under way.
     if (std::is_same<From, UTF8Codec>::value && data[p] < 0x80) {
-      sink(data[p++]);
-      while (p + 4 <= size && (internal::loadUnit32(data, p) & 0x80808080u) == 0) {
-        sink(data[p]);
-        sink(data[p + 1]);
-        sink(data[p + 2]);
-        sink(data[p + 3]);
-        p += 4;
-      }
+      if (p + 1 < size && data[p + 1] < 0x80)
+        p = asciiRun(p);
+      else
+        sink(data[p++]);
       continue;
     }
+    // Runs of ASCII in UTF-16, two units at a time once they are under way.
     if (std::is_same<From, UTF16Codec>::value && p + 2 <= size &&
         internal::loadUnit16(data, p) < 0x80) {
       sink(data[p]);
@@ -61,6 +60,20 @@ inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink) {
   }
 }
 
+// A run of ASCII bytes from |p| given to |sink| one by one, four at a time.
+template <class Sink>
+inline int sinkAscii(const unsigned char* data, int p, int size, Sink& sink) {
+  sink(data[p++]);
+  while (p + 4 <= size && (internal::loadUnit32(data, p) & 0x80808080u) == 0) {
+    sink(data[p]);
+    sink(data[p + 1]);
+    sink(data[p + 2]);
+    sink(data[p + 3]);
+    p += 4;
+  }
+  return p;
+}
+
 // The same through an encoding object, 16 code points per call.
 template <class Sink>
 void forEachCodePoint(const ICharEncoding& from, const unsigned char* data, int size,
@@ -74,6 +87,21 @@ void forEachCodePoint(const ICharEncoding& from, const unsigned char* data, int 
   } while (count == 16);
 }
 
+// The code point at |p| measured the general way, malformed units skipped
+// one at a time; answers the offset after it.
+template <class From, class To>
+inline int measureOne(const unsigned char* data, int p, int size, TranscodedSize* result) {
+  unsigned int codePoint;
+  const int step = From::decodeAt(data, p, size, &codePoint);
+  if (step < 0) return p + From::kUnit;
+  const int bytes = To::encodedSize(codePoint);
+  if (bytes > 0) {
+    result->byteSize += bytes;
+    ++result->length;
+  }
+  return p + step;
+}
+
 template <class From, class To>
 TranscodedSize measureDirect(const unsigned char* data, int size) {
   TranscodedSize result{0, 0};
@@ -84,20 +112,130 @@ TranscodedSize measureDirect(const unsigned char* data, int size) {
       ++result.length;
     }
   };
-  forEachCodePoint<From>(data, size, sink);
+  auto asciiRun = [&](int p) {
+    const int end = wide::findNonAsciiByte(data, p, size);
+    result.byteSize += static_cast<std::int64_t>(end - p) * To::kAsciiSize;
+    result.length += end - p;
+    return end;
+  };
+  forEachCodePoint<From>(data, size, sink, asciiRun);
   return result;
 }
 
+// |room|: the bytes |out| has, the measured size at least.
 template <class From, class To>
-int fillDirect(const unsigned char* data, int size, unsigned char* out) {
+int fillDirect(const unsigned char* data, int size, unsigned char* out, int /*room*/) {
   unsigned char* at = out;
   auto sink = [&at](unsigned int codePoint) { at += To::put(codePoint, at); };
-  forEachCodePoint<From>(data, size, sink);
+  auto asciiRun = [&](int p) {
+    if (std::is_same<To, UTF16Codec>::value) {
+      const int end = wide::widenAscii(data, p, size, at);
+      at += 2 * (end - p);
+      return end;
+    }
+    if (std::is_same<To, UTF8Codec>::value || std::is_same<To, Latin1Codec>::value) {
+      const int end = wide::findNonAsciiByte(data, p, size);
+      std::memcpy(at, data + p, static_cast<std::size_t>(end - p));
+      at += end - p;
+      return end;
+    }
+    return sinkAscii(data, p, size, sink);
+  };
+  forEachCodePoint<From>(data, size, sink, asciiRun);
   return static_cast<int>(at - out);
 }
 
+// UTF-16 into UTF-8 takes a loop of its own. Runs of ASCII go to the wide
+// loop; other units below 0x10000 are written four at a time without
+// branching on their size, one store of four bytes each, of which the next
+// code points overwrite what is not theirs. Near the end of the room, and
+// around surrogates, code points are written one by one.
+inline unsigned char* putUnitBranchless(unsigned int unit, unsigned char* at) {
+  const unsigned int one = unit;
+  const unsigned int two = (0xC0 | (unit >> 6)) | (0x80 | (unit & 0x3F)) << 8;
+  const unsigned int three = (0xE0 | (unit >> 12)) | (0x80 | ((unit >> 6) & 0x3F)) << 8 |
+                             (0x80 | (unit & 0x3F)) << 16;
+  internal::storeUnit32(at, unit >= 0x800 ? three : unit >= 0x80 ? two : one);
+  return at + 1 + (unit >= 0x80) + (unit >= 0x800);
+}
+
+template <>
+int fillDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size, unsigned char* out,
+                                      int room) {
+  unsigned char* at = out;
+  const unsigned char* const end = out + room;
+  int p = 0;
+  while (p + 2 <= size) {
+    if (p + 4 <= size && (internal::loadUnit32(data, p) & 0xFF80FF80u) == 0) {
+      const int next = wide::narrowAscii(data, p, size & ~1, at);
+      at += (next - p) / 2;
+      p = next;
+      continue;
+    }
+    if (p + 8 <= size && end - at >= 16) {
+      const unsigned int a = internal::loadUnit16(data, p);
+      const unsigned int b = internal::loadUnit16(data, p + 2);
+      const unsigned int c = internal::loadUnit16(data, p + 4);
+      const unsigned int d = internal::loadUnit16(data, p + 6);
+      if (!(internal::isSurrogate(a) | internal::isSurrogate(b) | internal::isSurrogate(c) |
+            internal::isSurrogate(d))) {
+        at = putUnitBranchless(a, at);
+        at = putUnitBranchless(b, at);
+        at = putUnitBranchless(c, at);
+        at = putUnitBranchless(d, at);
+        p += 8;
+        continue;
+      }
+    }
+    unsigned int codePoint;
+    const int step = UTF16Codec::decodeAt(data, p, size, &codePoint);
+    if (step < 0) {
+      p += 2;
+      continue;
+    }
+    at += UTF8Codec::put(codePoint, at);
+    p += step;
+  }
+  return static_cast<int>(at - out);
+}
+
+// UTF-8 measured for UTF-16: the wide loop counts runs of code points of
+// one to three bytes, two bytes each in UTF-16. (Filling keeps the loop of
+// every pair: decoding without branches on the size makes each code point
+// wait for the one before it.)
+template <>
+TranscodedSize measureDirect<UTF8Codec, UTF16Codec>(const unsigned char* data, int size) {
+  TranscodedSize result{0, 0};
+  int p = 0;
+  while (p < size) {
+    int run = 0;
+    p = wide::findUtf8BmpRun(data, p, size, &run);
+    result.byteSize += 2 * static_cast<std::int64_t>(run);
+    result.length += run;
+    if (p < size) p = measureOne<UTF8Codec, UTF16Codec>(data, p, size, &result);
+  }
+  return result;
+}
+
+template <>
+TranscodedSize measureDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size) {
+  TranscodedSize result{0, 0};
+  int p = 0;
+  while (p + 2 <= size) {
+    const unsigned int unit = internal::loadUnit16(data, p);
+    if (!internal::isSurrogate(unit)) {
+      result.byteSize += 1 + (unit >= 0x80) + (unit >= 0x800);
+      ++result.length;
+      p += 2;
+      continue;
+    }
+    p = measureOne<UTF16Codec, UTF8Codec>(data, p, size, &result);
+  }
+  return result;
+}
+
 using MeasureFunction = TranscodedSize (*)(const unsigned char*, int);
-using FillFunction = int (*)(const unsigned char*, int, unsigned char*);
+using FillFunction = int (*)(const unsigned char*, int, unsigned char*, int);
 
 // The direct loops by source (row) and target (column), in the order of
 // directIndex.
@@ -156,7 +294,8 @@ int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   int fromIndex = directIndex(from);
   int toIndex = directIndex(to);
-  if (fromIndex >= 0 && toIndex >= 0) return kDirectFill[fromIndex][toIndex](bytes, byteSize, out);
+  if (fromIndex >= 0 && toIndex >= 0)
+    return kDirectFill[fromIndex][toIndex](bytes, byteSize, out, room);
   // Encoding objects check the room they write into.
   int offset = 0;
   auto sink = [&](unsigned int codePoint) { offset = to.encode(codePoint, out, room, offset); };

@@ -6,6 +6,7 @@
 #include "quon/text/CaseFold.h"
 #include "quon/text/Codecs.h"
 #include "quon/text/TextMatch.h"
+#include "quon/text/WideLoops.h"
 
 // Direct scans over UTF-16 units for the string operations whose receiver
 // and argument are both UTF-16. A unit outside the surrogate range is a code
@@ -74,7 +75,7 @@ inline int findUnit(const wchar_t* units, int count, int from, int* index, int* 
   int begin = from;
   while (p < count) {
     int run = p;
-    while (p < count && units[p] != target && !isSurrogate(units[p])) ++p;
+    p = wide::findUnitOrSurrogate(units, p, count, target);
     i += p - run;
     if (p > run) begin = p;
     if (p == count) break;
@@ -104,7 +105,7 @@ inline int find(const wchar_t* units, int count, int from, int* index, const wch
   int i = *index;
   while (p < count) {
     int run = p;
-    while (p < count && units[p] != first && !isSurrogate(units[p])) ++p;
+    p = wide::findUnitOrSurrogate(units, p, count, first);
     i += p - run;
     if (p == count) break;
     if (units[p] == first) {

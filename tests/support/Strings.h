@@ -15,6 +15,7 @@
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
+#include "quon/text/WideLoops.h"
 
 namespace testing_support {
 
@@ -85,6 +86,18 @@ inline std::string hex(const CodePoints& codePoints) {
     text += item;
   }
   return "[" + text + "]";
+}
+
+// Runs |body|(path name) once with the wide (SSE2) loops, as the processor
+// allows, and once with the plain loops forced, so that both paths meet the
+// same cases.
+template <class Body>
+void forBothLoops(Body body) {
+  for (bool plain : {false, true}) {
+    bool before = quon::wide::usePlainLoops(plain);
+    body(plain ? "plain loops" : "wide loops");
+    quon::wide::usePlainLoops(before);
+  }
 }
 
 }  // namespace testing_support

@@ -289,3 +289,57 @@ TEST(StringBuildTest, CaseConversionKeepsTheEncoding) {
 
 }  // namespace
 }  // namespace quon
+
+namespace quon {
+namespace {
+
+// The units of a UTF-16 string, lone surrogates and all.
+std::wstring unitsOf(const IString& text) {
+  return std::wstring(static_cast<const wchar_t*>(text.getData()),
+                      static_cast<std::size_t>(text.getByteSize()) / 2);
+}
+
+// Replacing and counting in UTF-16 text straight over its units, where lone
+// surrogates (which no reader sees) stand near or inside the matches, and
+// with many matches.
+TEST(StringBuildTest, ReplaceInUtf16TextGivesTheUnitsOfTheCodePointRules) {
+  const std::wstring many = [] {
+    std::wstring units;
+    for (int i = 0; i < 70000; ++i) units += L"ab-";
+    return units;
+  }();
+  const std::wstring manyReplaced = [] {
+    std::wstring units;
+    for (int i = 0; i < 70000; ++i) units += L"c-";
+    return units;
+  }();
+  struct Case {
+    const char* name;
+    std::wstring units;
+    const wchar_t* find;
+    const wchar_t* replacement;
+    std::wstring expected;
+    int count;
+  };
+  const Case cases[] = {
+      {"no surrogates", L"xabyab", L"ab", L"-", L"x-y-", 2},
+      {"lone high before a match", L"x\xD800" L"aby", L"ab", L"-", L"x-y", 1},
+      {"lone low inside a match", L"xa\xDC00" L"by", L"ab", L"-", L"x-y", 1},
+      {"pair before a match", L"\xD83D\xDE00" L"ab", L"ab", L"-", L"\xD83D\xDE00-", 1},
+      {"lone high at the end", L"ab\xD800", L"ab", L"-", L"-\xD800", 1},
+      {"many matches", many, L"ab", L"c", manyReplaced, 70000},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    P<IString> self = CString::make(c.units.data(), static_cast<int>(c.units.size() * 2), -1,
+                                    false, getUTF16Encoding().get(), CString::COPY);
+    P<IString> replaced = self->replace(c.find, c.replacement);
+    EXPECT_EQ(unitsOf(*replaced), c.expected) << c.name;
+    EXPECT_EQ(self->count(c.find), c.count) << c.name;
+    ++ran;
+  }
+  EXPECT_GT(ran, 0);
+}
+
+}  // namespace
+}  // namespace quon
