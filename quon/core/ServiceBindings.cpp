@@ -2,6 +2,7 @@
 
 #include "quon/core/IMutexFactory.h"
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
+#include "quon/core/stream/CStreamManager.h"
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
@@ -27,6 +28,10 @@ P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
 
 P<ITimeManager> makeDefaultTimeManager() {
   return P<ITimeManager>::adopt(new win32::CTimeManager);
+}
+
+P<IStreamManager> makeDefaultStreamManager() {
+  return P<IStreamManager>::adopt(new CStreamManager);
 }
 
 }  // namespace internal

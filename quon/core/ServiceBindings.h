@@ -8,6 +8,7 @@ namespace quon {
 class IMutexFactory;
 class IPathes;
 class ISimpleThreadLocalStorageFactory;
+class IStreamManager;
 class IThreadManager;
 class ITimeManager;
 
@@ -33,6 +34,10 @@ P<IPathes> makeDefaultPathes();
 
 // The time manager (win32::CTimeManager).
 P<ITimeManager> makeDefaultTimeManager();
+
+// The stream manager (CStreamManager), with no factory registered yet: the
+// disk stream factory is registered here once it exists.
+P<IStreamManager> makeDefaultStreamManager();
 
 }  // namespace internal
 }  // namespace quon
