@@ -6,6 +6,7 @@
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
+#include "quon/win32/system/CSystem.h"
 #include "quon/win32/thread/CThreadManager.h"
 #include "quon/win32/time/CTimeManager.h"
 
@@ -33,6 +34,8 @@ P<ITimeManager> makeDefaultTimeManager() {
 P<IStreamManager> makeDefaultStreamManager() {
   return P<IStreamManager>::adopt(new CStreamManager);
 }
+
+P<ISystem> makeDefaultSystem() { return P<ISystem>::adopt(new win32::CSystem); }
 
 }  // namespace internal
 }  // namespace quon

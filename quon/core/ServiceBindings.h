@@ -9,6 +9,7 @@ class IMutexFactory;
 class IPathes;
 class ISimpleThreadLocalStorageFactory;
 class IStreamManager;
+class ISystem;
 class IThreadManager;
 class ITimeManager;
 
@@ -38,6 +39,9 @@ P<ITimeManager> makeDefaultTimeManager();
 // The stream manager (CStreamManager), with no factory registered yet: the
 // disk stream factory is registered here once it exists.
 P<IStreamManager> makeDefaultStreamManager();
+
+// The system object (win32::CSystem).
+P<ISystem> makeDefaultSystem();
 
 }  // namespace internal
 }  // namespace quon
