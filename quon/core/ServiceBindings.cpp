@@ -7,6 +7,7 @@
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
 #include "quon/win32/stream/CDiskStreamFactory.h"
+#include "quon/win32/system/CSystem.h"
 #include "quon/win32/thread/CThreadManager.h"
 #include "quon/win32/time/CTimeManager.h"
 
@@ -36,6 +37,8 @@ P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
 P<ITimeManager> makeDefaultTimeManager() {
   return P<ITimeManager>::adopt(new win32::CTimeManager);
 }
+
+P<ISystem> makeDefaultSystem() { return P<ISystem>::adopt(new win32::CSystem); }
 
 }  // namespace internal
 }  // namespace quon

@@ -9,6 +9,7 @@ class IMutexFactory;
 class IPathes;
 class ISimpleThreadLocalStorageFactory;
 class IStreamManager;
+class ISystem;
 class IThreadManager;
 class ITimeManager;
 
@@ -38,6 +39,9 @@ P<IPathes> makeDefaultPathes();
 
 // The time manager (win32::CTimeManager).
 P<ITimeManager> makeDefaultTimeManager();
+
+// The system object (win32::CSystem).
+P<ISystem> makeDefaultSystem();
 
 }  // namespace internal
 }  // namespace quon
