@@ -2,9 +2,9 @@
 // threads and error texts. The local-time figures mean most in a zone with
 // daylight saving (TZ=Europe/Berlin tools/bench.sh).
 #include <benchmark/benchmark.h>
+#include <windows.h>
 #include <process.h>
 #include <shlwapi.h>
-#include <windows.h>
 
 #include "benchmarks/Ratio.h"
 #include "quon/core/P.h"
@@ -124,8 +124,8 @@ unsigned __stdcall returnAtOnce(void*) { return 0; }
 
 void BM_BeginThreadWaitClose(benchmark::State& state) {
   for (auto _ : state) {
-    HANDLE thread =
-        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &returnAtOnce, nullptr, 0, nullptr));
+    HANDLE thread = reinterpret_cast<HANDLE>(
+        _beginthreadex(nullptr, 0, &returnAtOnce, nullptr, 0, nullptr));
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
   }
@@ -141,9 +141,9 @@ BENCHMARK(BM_SystemErrorText);
 void BM_FormatMessageW(benchmark::State& state) {
   for (auto _ : state) {
     wchar_t* text = nullptr;
-    FormatMessageW(
-        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, 5, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, 5, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     benchmark::DoNotOptimize(text);
     LocalFree(text);
   }
