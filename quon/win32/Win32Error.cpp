@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "quon/core/CError.h"
 #include "quon/core/Cast.h"
 #include "quon/core/errors/CFileNotFoundError.h"
@@ -23,21 +25,29 @@ void throwWin32Error(std::uint32_t code, const String& text, IBase* object) {
 String getSystemErrorText(std::uint32_t code) {
   // Without FORMAT_MESSAGE_IGNORE_INSERTS the system would read the inserts
   // of a message such as "%1 is not a valid application" from an argument
-  // list that is not there; Wine then answers nothing at all.
-  wchar_t* buffer = nullptr;
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER |
-                                    FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0,
-                                nullptr);
-  if (length == 0 || !buffer) return String::empty();
+  // list that is not there; Wine then answers nothing at all. The text goes
+  // into a buffer that doubles until it fits, most texts fitting the first,
+  // which saves the system's allocation of one.
+  std::vector<wchar_t> heap;
+  wchar_t first[256];
+  wchar_t* buffer = first;
+  DWORD size = 256;
+  DWORD length = 0;
+  for (;;) {
+    length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                            code, 0, buffer, size, nullptr);
+    if (length != 0 || GetLastError() != ERROR_INSUFFICIENT_BUFFER || size >= 65536) break;
+    size *= 2;
+    heap.resize(size);
+    buffer = heap.data();
+  }
+  if (length == 0) return String::empty();
   if (length >= 2 && buffer[length - 2] == L'\r' && buffer[length - 1] == L'\n') {
     length -= 2;
   } else if (buffer[length - 1] == L'\n') {
     length -= 1;
   }
-  String result = String::copyWideChars(buffer, static_cast<int>(length));
-  LocalFree(buffer);
-  return result;
+  return String::copyWideChars(buffer, static_cast<int>(length));
 }
 
 }  // namespace win32

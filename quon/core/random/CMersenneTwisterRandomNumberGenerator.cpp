@@ -17,13 +17,26 @@ void CMersenneTwisterRandomNumberGenerator::seed(std::uint32_t value) {
   index_ = kStateSize;
 }
 
+namespace {
+
+constexpr int kMiddle = 397;
+
+inline std::uint32_t twist(std::uint32_t current, std::uint32_t next, std::uint32_t middle) {
+  std::uint32_t y = (current & 0x80000000u) | (next & 0x7FFFFFFFu);
+  return middle ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+}
+
+}  // namespace
+
 void CMersenneTwisterRandomNumberGenerator::refill() {
-  constexpr int kMiddle = 397;
   if (index_ == kStateSize + 1) seed(5489);
-  for (int i = 0; i < kStateSize; ++i) {
-    std::uint32_t y = (state_[i] & 0x80000000u) | (state_[(i + 1) % kStateSize] & 0x7FFFFFFFu);
-    state_[i] = state_[(i + kMiddle) % kStateSize] ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+  // Three runs, so that no index wraps inside a loop.
+  int i = 0;
+  for (; i < kStateSize - kMiddle; ++i) state_[i] = twist(state_[i], state_[i + 1], state_[i + kMiddle]);
+  for (; i < kStateSize - 1; ++i) {
+    state_[i] = twist(state_[i], state_[i + 1], state_[i + kMiddle - kStateSize]);
   }
+  state_[i] = twist(state_[i], state_[0], state_[kMiddle - 1]);
   index_ = 0;
 }
 

@@ -3,12 +3,15 @@
 #include <windows.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "quon/core/CError.h"
 #include "quon/core/Check.h"
 #include "quon/core/errors/CURIFormatError.h"
+#include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
@@ -31,6 +34,18 @@ const wchar_t* wideData(const String& wide) {
   return static_cast<const wchar_t*>(wide->getData());
 }
 
+// |text| as UTF-16 units to read by wideData and wideLength: itself when it
+// is UTF-16 (zero-terminated or not), else a copy.
+String asUTF16(const String& text) {
+  if (text->hasEncodingId(CUTF16CharEncoding::kId)) return text;
+  return String::toWCharString(text);
+}
+
+// The length of a UTF-16 string in units; 0 for the null string.
+std::size_t wideLength(const String& wide) {
+  return static_cast<std::size_t>(wide->getByteSize() / 2);
+}
+
 std::wstring wideOf(const String& text) {
   if (text->isNull()) return std::wstring();
   String wide = String::toWCharString(text);
@@ -43,31 +58,76 @@ String stringOf(const std::wstring& text) {
 
 String stringOf(const wchar_t* text) { return String::copyWide(text); }
 
+// Whether |scheme| is "file" in any case; as IURI::isScheme, without a
+// string made for the comparison.
+bool isFileScheme(const String& scheme) {
+  static const char kFile[] = "file";
+  if (scheme->getLength() != 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    unsigned int c = scheme->charAt(i);
+    if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != static_cast<unsigned char>(kFile[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
   if (uri->isEmpty()) return String::empty();
-  if (uri->hasScheme() && !uri->isScheme(String("file"))) {
+  if (uri->hasScheme() && !isFileScheme(uri->getScheme())) {
     return fallback == UriPathFallback::kUriText ? uri->toString() : String::empty();
   }
-  std::wstring path = wideOf(uri->getPath());
+  const String pathText = asUTF16(uri->getPath());
+  const String hostText = asUTF16(uri->getHost());
+  const wchar_t* path = wideData(pathText);
+  std::size_t pathLength = wideLength(pathText);
+  const std::size_t hostLength = wideLength(hostText);
   // "%00" decodes to a NUL, where every Windows call would end the path.
-  if (path.find(L'\0') != std::wstring::npos) throw CURIFormatError(uri);
-  if (!path.empty() && path[0] == L'/') path.erase(0, 1);
-  String host = uri->getHost();
-  if (!host->isNull() && host->getLength() > 0) path = L"\\\\" + wideOf(host) + L"\\" + path;
-  for (wchar_t& unit : path) {
-    if (unit == L'/') unit = L'\\';
+  if (std::find(path, path + pathLength, L'\0') != path + pathLength) throw CURIFormatError(uri);
+  if (pathLength > 0 && path[0] == L'/') {
+    ++path;
+    --pathLength;
   }
-  if (path.size() < kLongPath) return stringOf(path);
-  if (isWinNT()) {
-    if (path.compare(0, 2, L"\\\\") == 0) return stringOf(L"\\\\?\\UNC\\" + path.substr(2));
-    if (path.size() > 1 && path[1] == L':') return stringOf(L"\\\\?\\" + path);
+  // Built once, in the buffer the result adopts, behind room for the
+  // longest prefix ("\\?\UNC\" in place of "\\").
+  constexpr std::size_t kRoom = 6;
+  const std::size_t length = (hostLength > 0 ? hostLength + 3 : 0) + pathLength;
+  wchar_t* buffer = static_cast<wchar_t*>(::operator new((kRoom + length + 1) * sizeof(wchar_t)));
+  wchar_t* body = buffer + kRoom;
+  wchar_t* out = body;
+  if (hostLength > 0) {
+    *out++ = L'\\';
+    *out++ = L'\\';
+    out = std::copy(wideData(hostText), wideData(hostText) + hostLength, out);
+    *out++ = L'\\';
   }
-  throw CError(String(L"Error: Windows path is longer than MAX_PATH and the limit cannot be "
-                      L"circumvented (path='") +
-                   stringOf(path) + "').",
-               String());
+  out = std::replace_copy(path, path + pathLength, out, L'/', L'\\');
+  *out = 0;
+  const wchar_t* prefix = nullptr;
+  if (length >= kLongPath && isWinNT()) {
+    if (body[0] == L'\\' && body[1] == L'\\') {
+      prefix = L"\\\\?\\UNC";  // takes the place of the first "\"
+      ++body;
+    } else if (length > 1 && body[1] == L':') {
+      prefix = L"\\\\?\\";
+    }
+  }
+  if (prefix) {
+    const std::size_t prefixLength = wcslen(prefix);
+    body -= prefixLength;
+    std::copy(prefix, prefix + prefixLength, body);
+  } else if (length >= kLongPath) {
+    String built = String::copyWideChars(body, static_cast<int>(length));
+    ::operator delete(buffer);
+    throw CError(String(L"Error: Windows path is longer than MAX_PATH and the limit cannot be "
+                        L"circumvented (path='") +
+                     built + "').",
+                 String());
+  }
+  if (body != buffer) std::memmove(buffer, body, (wcslen(body) + 1) * sizeof(wchar_t));
+  return String::adoptWide(buffer);
 }
 
 P<IURI> CPathes::pathToURI(const String& text) {

@@ -10,15 +10,6 @@
 namespace quon {
 namespace win32 {
 
-namespace {
-
-std::int64_t millisOf(const FILETIME& time) {
-  return fileTimeToMillis(static_cast<std::int64_t>(
-      (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime));
-}
-
-}  // namespace
-
 CFileTimes::CFileTimes(const IURI* uri) : creation_(0), lastAccess_(0), lastWrite_(0) {
   String path;
   try {
@@ -31,9 +22,9 @@ CFileTimes::CFileTimes(const IURI* uri) : creation_(0), lastAccess_(0), lastWrit
                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   FILETIME creation = {}, lastAccess = {}, lastWrite = {};
   if (file.isValid() && GetFileTime(file.get(), &creation, &lastAccess, &lastWrite)) {
-    creation_ = millisOf(creation);
-    lastAccess_ = millisOf(lastAccess);
-    lastWrite_ = millisOf(lastWrite);
+    creation_ = fileTimeToMillis(fileTimeValue(creation));
+    lastAccess_ = fileTimeToMillis(fileTimeValue(lastAccess));
+    lastWrite_ = fileTimeToMillis(fileTimeValue(lastWrite));
   }
 }
 

@@ -15,22 +15,10 @@ namespace {
 
 constexpr std::int64_t kMicrosPerMinute = 60000000;
 
-std::int64_t fromFileTime(const FILETIME& time) {
-  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
-                                   time.dwLowDateTime);
-}
-
-FILETIME toFileTime(std::int64_t value) {
-  FILETIME time;
-  time.dwLowDateTime = static_cast<DWORD>(value);
-  time.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(value) >> 32);
-  return time;
-}
-
 // The fields of |micros|, to the millisecond; zeros when the system cannot
 // split it (before 1601 or after 30827).
 SYSTEMTIME split(std::int64_t micros) {
-  FILETIME fileTime = toFileTime(microsToFileTime(micros));
+  FILETIME fileTime = fileTimeOf(microsToFileTime(micros));
   SYSTEMTIME fields = {};
   FileTimeToSystemTime(&fileTime, &fields);
   return fields;
@@ -40,7 +28,7 @@ SYSTEMTIME split(std::int64_t micros) {
 bool join(const SYSTEMTIME& fields, std::int64_t& micros) {
   FILETIME fileTime = {};
   if (!SystemTimeToFileTime(&fields, &fileTime)) return false;
-  micros = fileTimeToMicros(fromFileTime(fileTime));
+  micros = fileTimeToMicros(fileTimeValue(fileTime));
   return true;
 }
 
@@ -49,12 +37,14 @@ bool join(const SYSTEMTIME& fields, std::int64_t& micros) {
 // convert it.
 bool convert(CTimeManager::ZoneConversion conversion, const TIME_ZONE_INFORMATION* zone,
              std::int64_t micros, std::int64_t& result) {
-  SYSTEMTIME from = split(micros);
-  std::int64_t whole = 0;
-  if (!join(from, whole)) return false;
+  FILETIME fileTime = fileTimeOf(microsToFileTime(micros));
+  SYSTEMTIME from = {};
+  if (!FileTimeToSystemTime(&fileTime, &from)) return false;
   SYSTEMTIME to = {};
   if (!conversion(zone, &from, &to) || !join(to, result)) return false;
-  result += micros - whole;
+  // The split cut the (positive) file time at the millisecond; both epochs
+  // lie on whole milliseconds, so the cut part is the floored remainder.
+  result += (micros % 1000 + 1000) % 1000;
   return true;
 }
 
@@ -117,10 +107,9 @@ String formatText(Format format, DWORD flags, const SYSTEMTIME& fields) {
   return String::copyWide(buffer.data());
 }
 
-}  // namespace
-
-namespace internal {
-
+// Where |time| lies against the yearly transition |rule| (month, weekday,
+// week 1 to 5 with 5 the last, hour, minute) in |time|'s own year: -1
+// before, 0 at, 1 after. |time| needs a valid weekday.
 int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule) {
   if (time.wMonth != rule.wMonth) return time.wMonth < rule.wMonth ? -1 : 1;
   // The first day of the month on the rule's weekday, then the rule's week
@@ -136,7 +125,7 @@ int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule) {
   return time.wSecond != 0 || time.wMilliseconds != 0 ? 1 : 0;
 }
 
-}  // namespace internal
+}  // namespace
 
 CTimeManager::CTimeManager() : localToSystem_(nullptr), systemToLocal_(nullptr) {
   HMODULE kernel = LoadLibraryW(L"kernel32.dll");
@@ -156,7 +145,7 @@ std::int64_t CTimeManager::nowMillis() { return nowMicros() / 1000; }
 std::int64_t CTimeManager::nowMicros() {
   FILETIME now = {};
   CoFileTimeNow(&now);
-  return fileTimeToMicros(fromFileTime(now));
+  return fileTimeToMicros(fileTimeValue(now));
 }
 
 void CTimeManager::toLocalFieldsMillis(TimeFields& fields, std::int64_t millis) {
@@ -200,7 +189,7 @@ std::int64_t CTimeManager::utcFieldsToMicros(TimeFields& fields) {
   FILETIME fileTime = {};
   SYSTEMTIME parts = toSystemTime(fields);
   SystemTimeToFileTime(&parts, &fileTime);
-  std::int64_t micros = fileTimeToMicros(fromFileTime(fileTime));
+  std::int64_t micros = fileTimeToMicros(fileTimeValue(fileTime));
   fields.dayOfWeek = split(micros).wDayOfWeek;
   return micros;
 }
@@ -224,8 +213,8 @@ std::int64_t CTimeManager::utcToLocal(std::int64_t micros) {
   const std::int64_t daylight = micros - minutes(zone.Bias + zone.DaylightBias);
   const SYSTEMTIME standardClock = split(standard);
   const SYSTEMTIME daylightClock = split(daylight);
-  int cmpD = internal::compareToTransition(standardClock, zone.DaylightDate);
-  int cmpS = internal::compareToTransition(daylightClock, zone.StandardDate);
+  int cmpD = compareToTransition(standardClock, zone.DaylightDate);
+  int cmpS = compareToTransition(daylightClock, zone.StandardDate);
   // The two clocks may lie on either side of a new year.
   if (daylightClock.wYear > standardClock.wYear) cmpS = 1;
   if (daylightClock.wYear < standardClock.wYear) cmpD = 1;
@@ -241,31 +230,20 @@ std::int64_t CTimeManager::localToUTC(std::int64_t micros) {
   }
   if (zone.DaylightDate.wMonth == 0) return micros + minutes(zone.Bias);
   const SYSTEMTIME local = split(micros);
-  int cmpD = internal::compareToTransition(local, zone.DaylightDate);
-  int cmpS = internal::compareToTransition(local, zone.StandardDate);
+  int cmpD = compareToTransition(local, zone.DaylightDate);
+  int cmpS = compareToTransition(local, zone.StandardDate);
   return micros + minutes(zone.Bias + (inDaylightSaving(zone, cmpD, cmpS) ? zone.DaylightBias
                                                                           : zone.StandardBias));
 }
 
+// The texts are made from the UTC fields; the date calls read only
+// their date, the time calls only their time.
 String CTimeManager::formatDate(std::int64_t micros) {
-  TimeFields fields;
-  toUTCFields(fields, micros);
-  SYSTEMTIME date = {};
-  date.wYear = static_cast<WORD>(fields.year);
-  date.wMonth = static_cast<WORD>(fields.month);
-  date.wDay = static_cast<WORD>(fields.day);
-  return formatText(&GetDateFormatW, DATE_SHORTDATE, date);
+  return formatText(&GetDateFormatW, DATE_SHORTDATE, split(micros));
 }
 
 String CTimeManager::formatTime(std::int64_t micros) {
-  TimeFields fields;
-  toUTCFields(fields, micros);
-  SYSTEMTIME time = {};
-  time.wHour = static_cast<WORD>(fields.hour);
-  time.wMinute = static_cast<WORD>(fields.minute);
-  time.wSecond = static_cast<WORD>(fields.second);
-  time.wMilliseconds = static_cast<WORD>(fields.millisecond);
-  return formatText(&GetTimeFormatW, TIME_NOSECONDS, time);
+  return formatText(&GetTimeFormatW, TIME_NOSECONDS, split(micros));
 }
 
 String CTimeManager::formatDateTime(std::int64_t micros) {

@@ -1,6 +1,8 @@
 #ifndef QUON_WIN32_TIME_FILETIME_H
 #define QUON_WIN32_TIME_FILETIME_H
 
+#include <windows.h>
+
 #include <cstdint>
 
 namespace quon {
@@ -27,6 +29,17 @@ constexpr std::int64_t fileTimeToMicros(std::int64_t fileTime) {
 
 constexpr std::int64_t microsToFileTime(std::int64_t micros) {
   return (micros + kEpochMicros) * 10;
+}
+
+// A FILETIME as one number of 100-ns units, and back.
+inline std::int64_t fileTimeValue(const FILETIME& time) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime);
+}
+
+inline FILETIME fileTimeOf(std::int64_t value) {
+  return FILETIME{static_cast<DWORD>(value),
+                  static_cast<DWORD>(static_cast<std::uint64_t>(value) >> 32)};
 }
 
 }  // namespace win32

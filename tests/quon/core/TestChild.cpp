@@ -14,7 +14,6 @@
 //     its release and ends the process with 52 when that raised CError
 //     naming the service.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <stdlib.h>
 
@@ -32,6 +31,7 @@
 #include "quon/core/localizer/Localize.h"
 #include "quon/core/TypeName.h"
 #include "quon/text/String.h"
+#include "tests/quon/core/TestSupport.h"
 
 namespace {
 
@@ -40,13 +40,7 @@ using quon::getSingleton;
 using quon::P;
 using quon::String;
 
-std::wstring argument(int index) {
-  int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::wstring result = index < count ? arguments[index] : L"";
-  LocalFree(arguments);
-  return result;
-}
+std::wstring argument(int index) { return quon_test::commandLineArgument(index); }
 
 // Appends a line to the record file; opened on first use, which may come
 // before main, and never closed, since destructors write after main.

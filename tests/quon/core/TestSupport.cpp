@@ -1,5 +1,7 @@
 #include "tests/quon/core/TestSupport.h"
 
+#include <shellapi.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -60,6 +62,14 @@ std::wstring programFolder() {
     }
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::wstring commandLineArgument(int index) {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::wstring result = index < count ? arguments[index] : L"";
+  LocalFree(arguments);
+  return result;
 }
 
 ChildProcess::ChildProcess(const std::wstring& arguments)

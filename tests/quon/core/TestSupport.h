@@ -35,6 +35,10 @@ void runTogether(int threads, const std::function<void(int)>& body);
 // The folder of the running program, with a trailing backslash.
 std::wstring programFolder();
 
+// Argument |index| of the program's command line (0: the program), split by
+// the system's rules; empty when there are fewer.
+std::wstring commandLineArgument(int index);
+
 // A child process of the helper program beside the tests.
 class ChildProcess {
  public:

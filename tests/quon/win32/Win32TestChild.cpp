@@ -12,33 +12,27 @@
 //   zone FILE: compares the time manager's local times with the system's
 //     over one year (ZoneCheck.h) and writes the report to FILE.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "quon/core/CError.h"
 #include "quon/core/IThreadLocalStorage.h"
-#include "quon/core/ThreadLocalStorage.h"
 #include "quon/core/P.h"
+#include "quon/core/ThreadLocalStorage.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/win32/WinVersion.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/time/TimeManager.h"
-#include "quon/win32/WinVersion.h"
+#include "tests/quon/core/TestSupport.h"
 #include "tests/quon/win32/time/ZoneCheck.h"
 
 namespace {
 
 using namespace quon::win32;
 
-std::wstring argument(int index) {
-  int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::wstring result = index < count ? arguments[index] : L"";
-  LocalFree(arguments);
-  return result;
-}
+std::wstring argument(int index) { return quon_test::commandLineArgument(index); }
 
 bool writeFile(const std::wstring& path, const std::string& text) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

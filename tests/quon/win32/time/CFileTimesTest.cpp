@@ -20,8 +20,7 @@ using quon::win32::CFileTimes;
 using testing_support::TestFolder;
 
 FILETIME fileTimeOfMillis(std::int64_t millis) {
-  std::int64_t value = quon::win32::microsToFileTime(millis * 1000);
-  return FILETIME{static_cast<DWORD>(value), static_cast<DWORD>(value >> 32)};
+  return quon::win32::fileTimeOf(quon::win32::microsToFileTime(millis * 1000));
 }
 
 P<CFileTimes> timesOf(const std::wstring& path) {
@@ -53,9 +52,7 @@ TEST(FileTimes, AreTheTimesTheFileWasGiven) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   ASSERT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data));
   EXPECT_EQ(times->getCreationTime(),
-            quon::win32::fileTimeToMillis(
-                (static_cast<std::int64_t>(data.ftCreationTime.dwHighDateTime) << 32) |
-                data.ftCreationTime.dwLowDateTime));
+            quon::win32::fileTimeToMillis(quon::win32::fileTimeValue(data.ftCreationTime)));
 }
 
 TEST(FileTimes, AreZeroForAFileThatCannotBeRead) {

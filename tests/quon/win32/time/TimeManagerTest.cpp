@@ -44,8 +44,7 @@ TEST(TimeManager, NowFollowsTheSystemClock) {
   FILETIME after;
   GetSystemTimeAsFileTime(&after);
   auto millis = [](const FILETIME& time) {
-    return fileTimeToMillis((static_cast<std::int64_t>(time.dwHighDateTime) << 32) |
-                            time.dwLowDateTime);
+    return fileTimeToMillis(fileTimeValue(time));
   };
   EXPECT_GE(now, millis(before) - 20);
   EXPECT_LE(now, millis(after) + 20);

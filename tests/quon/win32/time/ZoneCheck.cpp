@@ -18,8 +18,7 @@ constexpr std::int64_t kHour = 3600000000;
 constexpr std::int64_t kMinute = 60000000;
 
 SYSTEMTIME split(std::int64_t micros) {
-  std::int64_t value = microsToFileTime(micros);
-  FILETIME fileTime = {static_cast<DWORD>(value), static_cast<DWORD>(value >> 32)};
+  FILETIME fileTime = quon::win32::fileTimeOf(microsToFileTime(micros));
   SYSTEMTIME fields = {};
   FileTimeToSystemTime(&fileTime, &fields);
   return fields;
@@ -28,8 +27,7 @@ SYSTEMTIME split(std::int64_t micros) {
 std::int64_t join(const SYSTEMTIME& fields) {
   FILETIME fileTime = {};
   SystemTimeToFileTime(&fields, &fileTime);
-  return fileTimeToMicros((static_cast<std::int64_t>(fileTime.dwHighDateTime) << 32) |
-                          fileTime.dwLowDateTime);
+  return fileTimeToMicros(quon::win32::fileTimeValue(fileTime));
 }
 
 // The system's local time of a UTC time.
