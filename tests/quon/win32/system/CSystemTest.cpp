@@ -26,7 +26,7 @@
 #include "tests/quon/win32/WideText.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
