@@ -17,7 +17,7 @@
 #include "quon/win32/system/IdleCallbackNode.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/win32/window/Pump.h"
 
 namespace {
@@ -27,7 +27,7 @@ using quon::String;
 using quon::win32::CMessageWindow;
 using quon::win32::CSystem;
 using quon::win32::CWindowTimer;
-using quon_test::finishesWithin;
+using testing_support::FinishesWithin;
 using quon_test::pumpPending;
 using quon_test::pumpUntil;
 
@@ -245,7 +245,7 @@ TEST(CSystemLoopTest, WorkerErrorLeavesTheStepAndTheMutexFree) {
   P<CTestAction> action = makeAction([&] { ++actions; });
   system->postAction(action.get());
   EXPECT_THROW(system->doWork(), quon::CError);
-  EXPECT_TRUE(finishesWithin(5000, [system] { system->isQuitRequested(); }));
+  EXPECT_TRUE(FinishesWithin(5000, [system] { system->isQuitRequested(); }));
   EXPECT_EQ(actions, 0);
   system->removeWorker(failing.get());
   system->doWork();
@@ -367,7 +367,7 @@ TEST(CSystemLoopTest, RenewedOnAnotherThreadTheLoopMovesThere) {
   });
   // No pumping here until the windows have moved: a tick of the old timer
   // would run the step on this thread.
-  ASSERT_TRUE(finishesWithin(10000, [&] {
+  ASSERT_TRUE(FinishesWithin(10000, [&] {
     while (loopThread == 0) Sleep(5);
   }));
   // The first thread goes on pumping: the old windows get their close
