@@ -209,10 +209,11 @@ P<IFileType> CFileTypesManager::getFileTypeForURI(IURI* uri) {
   if (!folder && extension != L".exe" && extension != L".lnk")
     return getFileTypeForExtension(stringOf(extension));
 
-  const std::wstring key = lowerOf(uriToWin32Path(uri, UriPathFallback::kEmptyString));
+  const String windowsPath = uriToWin32Path(uri, UriPathFallback::kEmptyString);
+  const std::wstring key = lowerOf(windowsPath);
   auto cached = cache_.find(key);
   if (cached != cache_.end()) return cached->second;
-  const std::wstring path = wideOf(uriToWin32Path(uri, UriPathFallback::kEmptyString));
+  const std::wstring path = wideOf(windowsPath);
   SHFILEINFOW record;
   if (!fileInfo(path.c_str(), folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL, &record))
     return nullptr;
