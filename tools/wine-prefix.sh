@@ -4,10 +4,15 @@
 
 # wine_env PREFIX: what every Wine process of the prefix runs with. Installer
 # prompts are off, and a crashing program ends at once instead of waiting in
-# the debugger.
+# the debugger. The prefix's Desktop and Documents link into HOME, and
+# winemenubuilder writes menu entries and file types below XDG_DATA_HOME:
+# both point into the build folder, beside the prefix, and winemenubuilder
+# does not run, so that nothing a test does reaches the real home folder.
 wine_env() {
   export WINEPREFIX="$1" WINEDEBUG="${WINEDEBUG:--all}"
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+  export HOME="$1-home" XDG_DATA_HOME="$1-home/.local/share"
+  mkdir -p "$XDG_DATA_HOME"
 }
 
 # make_prefix: makes and boots $WINEPREFIX when it is not ready yet, in a Wine

@@ -6,6 +6,8 @@
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
+#include "quon/win32/stream/CDiskStreamFactory.h"
+#include "quon/win32/system/CSystem.h"
 #include "quon/win32/thread/CThreadManager.h"
 #include "quon/win32/time/CTimeManager.h"
 
@@ -21,7 +23,9 @@ P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory()
 }
 
 P<IStreamManager> makeDefaultStreamManager() {
-  return P<IStreamManager>::adopt(new CStreamManager);
+  P<CStreamManager> manager = P<CStreamManager>::adopt(new CStreamManager);
+  manager->addFactory(P<IStreamFactory>::adopt(new win32::CDiskStreamFactory).get());
+  return manager;
 }
 
 P<IThreadManager> makeDefaultThreadManager() {
@@ -33,6 +37,8 @@ P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
 P<ITimeManager> makeDefaultTimeManager() {
   return P<ITimeManager>::adopt(new win32::CTimeManager);
 }
+
+P<ISystem> makeDefaultSystem() { return P<ISystem>::adopt(new win32::CSystem); }
 
 }  // namespace internal
 }  // namespace quon

@@ -9,6 +9,7 @@ class IMutexFactory;
 class IPathes;
 class ISimpleThreadLocalStorageFactory;
 class IStreamManager;
+class ISystem;
 class IThreadManager;
 class ITimeManager;
 
@@ -26,8 +27,8 @@ P<IMutexFactory> makeDefaultMutexFactory();
 // (win32::CSimpleThreadLocalStorageFactory).
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory();
 
-// The stream manager (CStreamManager), with no factory registered yet: the
-// disk stream factory is registered here once it exists.
+// The stream manager (CStreamManager) with the one disk stream factory
+// registered.
 P<IStreamManager> makeDefaultStreamManager();
 
 // The thread manager (win32::CThreadManager).
@@ -38,6 +39,9 @@ P<IPathes> makeDefaultPathes();
 
 // The time manager (win32::CTimeManager).
 P<ITimeManager> makeDefaultTimeManager();
+
+// The system object (win32::CSystem).
+P<ISystem> makeDefaultSystem();
 
 }  // namespace internal
 }  // namespace quon

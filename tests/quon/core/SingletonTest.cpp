@@ -163,7 +163,7 @@ TEST(Singleton, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedServices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing_support::ChildProcess child(L"quon_core_test_child.exe", c.mode);
+    testing_support::ChildProcess child(kChild, c.mode);
     ASSERT_TRUE(child.Started());
     ASSERT_TRUE(child.WaitForExit(10000)) << "the child hung at exit";
     EXPECT_EQ(child.ExitCode(), c.exitCode);

@@ -243,11 +243,12 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
   }));
 }
 
-TEST(StreamManagerAccessorTest, OneManagerThatOpensNothingYet) {
+TEST(StreamManagerAccessorTest, OneManagerThatOpensFilesOnly) {
   EXPECT_EQ(getStreamManager().get(), getStreamManager().get());
-  P<IURI> uri = testing_support::uriOf(L"file:///C:/none.txt");
-  EXPECT_FALSE(getStreamManager()->tryOpenSeekableIOStream(uri.get(), kShare, kCreate, kKeep));
-  EXPECT_THROW(openInStream(uri.get(), kShare), CFileNotFoundError);
+  P<IURI> other = testing_support::uriOf(L"shellid:AAAA");
+  EXPECT_FALSE(getStreamManager()->tryOpenSeekableIOStream(other.get(), kShare, kCreate, kKeep));
+  P<IURI> missing = testing_support::uriOf(L"file:///C:/none.txt");
+  EXPECT_THROW(openInStream(missing.get(), kShare), CFileNotFoundError);
 }
 
 }  // namespace

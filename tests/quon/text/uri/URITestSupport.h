@@ -11,6 +11,8 @@ namespace testing_support {
 using quon::IURI;
 using quon::String;
 
+using testing_support::wide;
+
 // Every field of |uri| in one line, so that a table row states them all:
 // "key=raw" for a present component, "key=raw>decoded" where the decoded
 // form differs, nothing for an absent one; then the port when there is one
