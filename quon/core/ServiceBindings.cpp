@@ -2,9 +2,11 @@
 
 #include "quon/core/IMutexFactory.h"
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
+#include "quon/core/stream/CStreamManager.h"
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
+#include "quon/win32/system/CSystem.h"
 #include "quon/win32/thread/CThreadManager.h"
 #include "quon/win32/time/CTimeManager.h"
 
@@ -28,6 +30,12 @@ P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
 P<ITimeManager> makeDefaultTimeManager() {
   return P<ITimeManager>::adopt(new win32::CTimeManager);
 }
+
+P<IStreamManager> makeDefaultStreamManager() {
+  return P<IStreamManager>::adopt(new CStreamManager);
+}
+
+P<ISystem> makeDefaultSystem() { return P<ISystem>::adopt(new win32::CSystem); }
 
 }  // namespace internal
 }  // namespace quon

@@ -8,6 +8,8 @@ namespace quon {
 class IMutexFactory;
 class IPathes;
 class ISimpleThreadLocalStorageFactory;
+class IStreamManager;
+class ISystem;
 class IThreadManager;
 class ITimeManager;
 
@@ -33,6 +35,13 @@ P<IPathes> makeDefaultPathes();
 
 // The time manager (win32::CTimeManager).
 P<ITimeManager> makeDefaultTimeManager();
+
+// The stream manager (CStreamManager), with no factory registered yet: the
+// disk stream factory is registered here once it exists.
+P<IStreamManager> makeDefaultStreamManager();
+
+// The system object (win32::CSystem).
+P<ISystem> makeDefaultSystem();
 
 }  // namespace internal
 }  // namespace quon

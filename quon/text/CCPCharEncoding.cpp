@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "quon/core/CMethodNotImplementedError.h"
-#include "quon/text/EncodingLoops.h"
+#include "quon/text/TCodecEncodingBodies.h"
 
 namespace quon {
 namespace {
@@ -16,6 +16,12 @@ int toMultibyte(unsigned int codePoint, char (&scratch)[MB_LEN_MAX]) {
   int size = std::wctomb(scratch, static_cast<wchar_t>(codePoint));
   return size > 0 ? size : 0;
 }
+
+[[noreturn]] void cannotStepBack() { throw CMethodNotImplementedError(String(), nullptr, nullptr); }
+
+}  // namespace
+
+namespace internal {
 
 struct CPCodec {
   static constexpr int kUnit = 1;
@@ -38,89 +44,37 @@ struct CPCodec {
   }
 };
 
-using Walk = internal::TVariableWidthWalk<CPCodec>;
+struct CPRules : TVariableWidthWalk<CPCodec> {
+  static constexpr bool kCanStepBack = false;
 
-[[noreturn]] void cannotStepBack() { throw CMethodNotImplementedError(String(), nullptr, nullptr); }
+  static int maxCharSize() { return static_cast<int>(MB_CUR_MAX); }
 
-}  // namespace
+  static int encode(unsigned int codePoint, unsigned char* buffer, int bufferSize, int offset) {
+    // Converted aside first, so that a failing or unfitting conversion
+    // leaves the buffer untouched.
+    char scratch[MB_LEN_MAX];
+    int size = toMultibyte(codePoint, scratch);
+    if (size == 0 || size > bufferSize - offset) return offset;
+    std::memcpy(buffer + offset, scratch, static_cast<std::size_t>(size));
+    return offset + size;
+  }
+
+  static int getEncodedSize(unsigned int codePoint) { return codePointCPBytes(codePoint); }
+
+  static int getPreviousOffset(const unsigned char*, int, int) { cannotStepBack(); }
+  static int decodePreviousStrict(unsigned int*, const unsigned char*, int, int) {
+    cannotStepBack();
+  }
+  static int decodePrevious(unsigned int*, const unsigned char*, int, int) { cannotStepBack(); }
+};
+
+}  // namespace internal
 
 int codePointCPBytes(unsigned int codePoint) {
   char scratch[MB_LEN_MAX];
   return toMultibyte(codePoint, scratch);
 }
 
-int CCPCharEncoding::getMaxCharSize() const { return static_cast<int>(MB_CUR_MAX); }
-
-int CCPCharEncoding::encode(unsigned int codePoint, unsigned char* buffer, int bufferSize,
-                            int offset) const {
-  // Converted aside first, so that a failing or unfitting conversion leaves
-  // the buffer untouched.
-  char scratch[MB_LEN_MAX];
-  int size = toMultibyte(codePoint, scratch);
-  if (size == 0 || size > bufferSize - offset) return offset;
-  std::memcpy(buffer + offset, scratch, static_cast<std::size_t>(size));
-  return offset + size;
-}
-
-int CCPCharEncoding::getEncodedSize(unsigned int codePoint) const {
-  return codePointCPBytes(codePoint);
-}
-
-int CCPCharEncoding::getCharSizeAt(const unsigned char* data, int byteLength,
-                                   int offset) const {
-  return Walk::getCharSizeAt(data, byteLength, offset);
-}
-
-int CCPCharEncoding::countChars(const unsigned char* data, int byteLength,
-                                int startOffset) const {
-  return Walk::countChars(data, byteLength, startOffset);
-}
-
-int CCPCharEncoding::getZeroTerminatedSize(const unsigned char* data) const {
-  return static_cast<int>(std::strlen(reinterpret_cast<const char*>(data)));
-}
-
-int CCPCharEncoding::getCharOffset(const unsigned char* data, int byteLength, int index) const {
-  return Walk::getCharOffset(data, byteLength, index);
-}
-
-int CCPCharEncoding::findCharStart(const unsigned char* data, int byteLength,
-                                   int offset) const {
-  return Walk::findCharStart(data, byteLength, offset);
-}
-
-int CCPCharEncoding::decodeStrict(unsigned int* codePoint, const unsigned char* data,
-                                  int byteLength, int offset) const {
-  return Walk::decodeStrict(codePoint, data, byteLength, offset);
-}
-
-int CCPCharEncoding::decodeNext(unsigned int* codePoint, const unsigned char* data,
-                                int byteLength, int offset) const {
-  return Walk::decodeNext(codePoint, data, byteLength, offset);
-}
-
-int CCPCharEncoding::getPreviousOffset(const unsigned char*, int, int) const {
-  cannotStepBack();
-}
-
-int CCPCharEncoding::decodePreviousStrict(unsigned int*, const unsigned char*, int, int) const {
-  cannotStepBack();
-}
-
-int CCPCharEncoding::decodePrevious(unsigned int*, const unsigned char*, int, int) const {
-  cannotStepBack();
-}
-
-int CCPCharEncoding::decodeForward(unsigned int* codePoints, int maxCount, int* count,
-                                   const unsigned char* data, int byteLength, int offset,
-                                   int* startOffsets) const {
-  return internal::decodeForwardLoop(*this, codePoints, maxCount, count, data, byteLength,
-                                     offset, startOffsets);
-}
-
-int CCPCharEncoding::decodeBackward(unsigned int*, int, int*, const unsigned char*, int, int,
-                                    int*) const {
-  cannotStepBack();
-}
+template class TCodecEncoding<internal::CPRules>;
 
 }  // namespace quon

@@ -1,45 +1,24 @@
 #ifndef QUON_TEXT_CUTF32CHARENCODING_H
 #define QUON_TEXT_CUTF32CHARENCODING_H
 
-#include "quon/core/CObject.h"
-#include "quon/text/ICharEncoding.h"
+#include <cstdint>
+
+#include "quon/text/TCodecEncoding.h"
 
 namespace quon {
+namespace internal {
+struct UTF32Rules;
+}  // namespace internal
 
 // UTF-32 in 32-bit units of the machine's order. Every value is accepted and
 // written unchanged: nothing is malformed, and strict decoding is the same
 // as skipping decoding.
-class CUTF32CharEncoding final : public CObject, public virtual ICharEncoding {
+class CUTF32CharEncoding final : public TCodecEncoding<internal::UTF32Rules> {
  public:
   static constexpr std::uint32_t kId = 0x32334655;  // "UF32"
 
   std::uint32_t getId() const override { return kId; }
   const char* getName() const override { return "UTF-32"; }
-  int getMaxCharSize() const override { return 4; }
-  int encode(unsigned int codePoint, unsigned char* buffer, int bufferSize,
-             int offset) const override;
-  int getEncodedSize(unsigned int codePoint) const override;
-  int getCharSizeAt(const unsigned char* data, int byteLength, int offset) const override;
-  int countChars(const unsigned char* data, int byteLength, int startOffset) const override;
-  int getZeroTerminatedSize(const unsigned char* data) const override;
-  int getCharOffset(const unsigned char* data, int byteLength, int index) const override;
-  int findCharStart(const unsigned char* data, int byteLength, int offset) const override;
-  int decodeStrict(unsigned int* codePoint, const unsigned char* data, int byteLength,
-                   int offset) const override;
-  int decodeNext(unsigned int* codePoint, const unsigned char* data, int byteLength,
-                 int offset) const override;
-  bool canDecodeBackward() const override { return true; }
-  int getPreviousOffset(const unsigned char* data, int byteLength, int offset) const override;
-  int decodePreviousStrict(unsigned int* codePoint, const unsigned char* data, int byteLength,
-                           int offset) const override;
-  int decodePrevious(unsigned int* codePoint, const unsigned char* data, int byteLength,
-                     int offset) const override;
-  int decodeForward(unsigned int* codePoints, int maxCount, int* count,
-                    const unsigned char* data, int byteLength, int offset,
-                    int* startOffsets) const override;
-  int decodeBackward(unsigned int* codePoints, int maxCount, int* count,
-                     const unsigned char* data, int byteLength, int offset,
-                     int* startOffsets) const override;
 };
 
 }  // namespace quon

@@ -47,9 +47,27 @@ inline void storeUnit32(unsigned char* data, unsigned int unit) {
 }
 
 inline bool isUTF8Continuation(unsigned int byte) { return (byte & 0xC0) == 0x80; }
-inline bool isHighSurrogate(unsigned int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-inline bool isLowSurrogate(unsigned int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-inline bool isSurrogate(unsigned int unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+// Of a 16-bit unit or a code point alike: ranges, not masks, so that no
+// value above 0xFFFF counts.
+inline bool isHighSurrogate(unsigned int value) { return value - 0xD800u < 0x400u; }
+inline bool isLowSurrogate(unsigned int value) { return value - 0xDC00u < 0x400u; }
+inline bool isSurrogate(unsigned int value) { return value - 0xD800u < 0x800u; }
+
+// Bytes left over behind the last whole unit are malformed: stepping back
+// starts at the unit boundary, as forward decoding ends there.
+template <int kUnit>
+inline int unitBoundary(int offset) {
+  return offset & ~(kUnit - 1);
+}
+
+// Bytes before the first zero unit of |data|.
+template <int kUnit>
+inline int zeroTerminatedSize(const unsigned char* data) {
+  if (kUnit == 1) return static_cast<int>(std::strlen(reinterpret_cast<const char*>(data)));
+  int p = 0;
+  while ((kUnit == 2 ? loadUnit16(data, p) : loadUnit32(data, p)) != 0) p += kUnit;
+  return p;
+}
 
 // UTF-8: overlong forms, values above 0x10FFFF and cut-off sequences are
 // malformed; encoded surrogates are accepted.

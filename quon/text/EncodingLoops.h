@@ -1,27 +1,33 @@
 #ifndef QUON_TEXT_ENCODINGLOOPS_H
 #define QUON_TEXT_ENCODINGLOOPS_H
 
-// Loops shared by the encoding classes. They are templates over the class
-// (or its unit codec) so that the per-code-point calls inside them are
-// direct and inlined: strings decode through these loops 16 code points at
-// a time, and a virtual call per code point would dominate.
+// The rules of the encodings over their unit codecs (Codecs.h), as static
+// functions of two walks: one for encodings whose code points take a fixed
+// number of bytes, one for those that vary. The encoding classes forward to
+// them through TCodecEncoding, and the loops here call them directly, so
+// that the per-code-point calls are inlined: strings decode 16 code points
+// per virtual call, and a virtual call per code point would dominate.
+//
+// Codec provides kUnit, decodeAt, encodedSize and put (see Codecs.h).
+
+#include "quon/text/Codecs.h"
 
 namespace quon {
 namespace internal {
 
-// Walks a variable-width encoding in which malformed bytes are skipped one
-// code unit at a time. Codec provides:
-//   static constexpr int kUnit;  // bytes per code unit
-//   static int decodeAt(const unsigned char* data, int p, int limit,
-//                       unsigned int* codePoint);  // size, or -1 when malformed
+// What both walks share.
 template <class Codec>
-struct TVariableWidthWalk {
-  static int findCharStart(const unsigned char* data, int byteLength, int offset) {
-    unsigned int ignored;
-    for (int p = offset; p < byteLength; p += Codec::kUnit) {
-      if (Codec::decodeAt(data, p, byteLength, &ignored) > 0) return p;
-    }
-    return -1;
+struct TCodecWalk {
+  static int encode(unsigned int codePoint, unsigned char* buffer, int bufferSize, int offset) {
+    int size = Codec::encodedSize(codePoint);
+    if (size <= 0 || size > bufferSize - offset) return offset;
+    return offset + Codec::put(codePoint, buffer + offset);
+  }
+
+  static int getEncodedSize(unsigned int codePoint) { return Codec::encodedSize(codePoint); }
+
+  static int getZeroTerminatedSize(const unsigned char* data) {
+    return zeroTerminatedSize<Codec::kUnit>(data);
   }
 
   // Nothing for an offset before the buffer.
@@ -31,7 +37,72 @@ struct TVariableWidthWalk {
     int size = Codec::decodeAt(data, offset, byteLength, codePoint);
     return size < 0 ? -1 : offset + size;
   }
+};
 
+// Every code point one unit of kUnit bytes, every unit well-formed (Latin-1,
+// UTF-32): offsets are computed, not walked, and stepping back is direct.
+template <class Codec>
+struct TFixedWidthWalk : TCodecWalk<Codec> {
+  static constexpr int kUnit = Codec::kUnit;
+  static constexpr bool kCanStepBack = true;
+
+  static int maxCharSize() { return kUnit; }
+
+  static int getCharSizeAt(const unsigned char*, int byteLength, int offset) {
+    return offset >= 0 && offset + kUnit <= byteLength ? kUnit : -1;
+  }
+
+  static int countChars(const unsigned char*, int byteLength, int startOffset) {
+    return (byteLength - startOffset) / kUnit;
+  }
+
+  // Compared before multiplying: kUnit * index overflows for large indexes.
+  static int getCharOffset(const unsigned char*, int byteLength, int index) {
+    return index >= 0 && index <= byteLength / kUnit ? kUnit * index : -1;
+  }
+
+  static int findCharStart(const unsigned char*, int byteLength, int offset) {
+    return offset + kUnit <= byteLength ? offset : -1;
+  }
+
+  static int decodeNext(unsigned int* codePoint, const unsigned char* data, int byteLength,
+                        int offset) {
+    return TCodecWalk<Codec>::decodeStrict(codePoint, data, byteLength, offset);
+  }
+
+  static int getPreviousOffset(const unsigned char*, int, int offset) {
+    offset = unitBoundary<kUnit>(offset);
+    return offset >= kUnit ? offset - kUnit : -1;
+  }
+
+  static int decodePrevious(unsigned int* codePoint, const unsigned char* data, int,
+                            int offset) {
+    offset = unitBoundary<kUnit>(offset);
+    if (offset < kUnit) return -1;
+    Codec::decodeAt(data, offset - kUnit, offset, codePoint);
+    return offset - kUnit;
+  }
+
+  static int decodePreviousStrict(unsigned int* codePoint, const unsigned char* data,
+                                  int byteLength, int offset) {
+    return decodePrevious(codePoint, data, byteLength, offset);
+  }
+};
+
+// A variable-width encoding in which malformed bytes are skipped one code
+// unit at a time (UTF-8, UTF-16, the code page). Stepping back is each
+// encoding's own and not part of the walk.
+template <class Codec>
+struct TVariableWidthWalk : TCodecWalk<Codec> {
+  static int findCharStart(const unsigned char* data, int byteLength, int offset) {
+    unsigned int ignored;
+    for (int p = offset; p < byteLength; p += Codec::kUnit) {
+      if (Codec::decodeAt(data, p, byteLength, &ignored) > 0) return p;
+    }
+    return -1;
+  }
+
+  // Nothing for an offset before the buffer.
   static int decodeNext(unsigned int* codePoint, const unsigned char* data, int byteLength,
                         int offset) {
     if (offset < 0) return -1;
@@ -82,14 +153,13 @@ struct TVariableWidthWalk {
 // The forward chunk decoder of every encoding. A start offset is stored
 // before decoding, so malformed bytes that decodeNext skips belong to the
 // code point that follows them.
-template <class Encoding>
-int decodeForwardLoop(const Encoding& encoding, unsigned int* codePoints, int maxCount,
-                      int* count, const unsigned char* data, int byteLength, int offset,
-                      int* startOffsets) {
+template <class Rules>
+int decodeForwardLoop(unsigned int* codePoints, int maxCount, int* count,
+                      const unsigned char* data, int byteLength, int offset, int* startOffsets) {
   int n = 0;
   while (n < maxCount) {
     if (startOffsets) startOffsets[n] = offset;
-    int next = encoding.Encoding::decodeNext(&codePoints[n], data, byteLength, offset);
+    int next = Rules::decodeNext(&codePoints[n], data, byteLength, offset);
     if (next == -1) break;
     ++n;
     offset = next;
@@ -99,13 +169,13 @@ int decodeForwardLoop(const Encoding& encoding, unsigned int* codePoints, int ma
 }
 
 // The backward chunk decoder of the encodings that can step back.
-template <class Encoding>
-int decodeBackwardLoop(const Encoding& encoding, unsigned int* codePoints, int maxCount,
-                       int* count, const unsigned char* data, int byteLength, int offset,
+template <class Rules>
+int decodeBackwardLoop(unsigned int* codePoints, int maxCount, int* count,
+                       const unsigned char* data, int byteLength, int offset,
                        int* startOffsets) {
   int n = 0;
   while (n < maxCount) {
-    int start = encoding.Encoding::decodePrevious(&codePoints[n], data, byteLength, offset);
+    int start = Rules::decodePrevious(&codePoints[n], data, byteLength, offset);
     if (start == -1) break;
     if (startOffsets) startOffsets[n] = start;
     ++n;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "quon/core/Check.h"
 #include "quon/text/CLatin1String.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CWCharString.h"
@@ -9,17 +10,24 @@
 
 namespace quon {
 
+// Text arguments of the string operations are never null (IString.h).
+
 TextArgument::TextArgument(const wchar_t* text)
-    : wide_(text), latin1_(nullptr), string_(nullptr), length_(-1) {}
+    : wide_(text), latin1_(nullptr), string_(nullptr), length_(-1) {
+  QUON_DCHECK(text);
+}
 
 TextArgument::TextArgument(const char* text)
-    : wide_(nullptr),
-      latin1_(text),
-      string_(nullptr),
-      length_(static_cast<int>(std::strlen(text))) {}
+    : wide_(nullptr), latin1_(text), string_(nullptr), length_(0) {
+  QUON_DCHECK(text);
+  length_ = static_cast<int>(std::strlen(text));
+}
 
 TextArgument::TextArgument(const IString* text)
-    : wide_(nullptr), latin1_(nullptr), string_(text), length_(text->getLength()) {}
+    : wide_(nullptr), latin1_(nullptr), string_(text), length_(0) {
+  QUON_DCHECK(text);
+  length_ = text->getLength();
+}
 
 CodePointReader TextArgument::reader() const {
   if (string_) return CodePointReader(*string_);

@@ -60,8 +60,11 @@ void TextBuilder::appendCodePoint(unsigned int codePoint) {
     ++length_;
     return;
   }
-  if (codePoint > 0x10FFFF) return;
-  if (encoding_->getEncodedSize(codePoint) == 0) switchToUTF8();
+  if (encoding_->getEncodedSize(codePoint) == 0) {
+    // UTF-8 cannot hold it either: dropped, as transcoding drops it.
+    if (codePoint > 0x10FFFF) return;
+    switchToUTF8();
+  }
   reserve(maxCharSize_);
   size_ = encoding_->encode(codePoint, buffer_, capacity_, size_);
   ++length_;
@@ -91,6 +94,17 @@ void TextBuilder::appendLatin1(const char* text, int length) {
     return;
   }
   for (int i = 0; i < length; ++i) appendCodePoint(static_cast<unsigned char>(text[i]));
+}
+
+void TextBuilder::appendPlainUTF16(const wchar_t* units, int count) {
+  if (!utf16_) {
+    for (int i = 0; i < count; ++i) appendCodePoint(units[i]);
+    return;
+  }
+  reserve(2LL * count);
+  std::memcpy(buffer_ + size_, units, 2 * static_cast<std::size_t>(count));
+  size_ += 2 * count;
+  length_ += count;
 }
 
 void TextBuilder::appendRange(const IString& source, StringPosition from, StringPosition to) {

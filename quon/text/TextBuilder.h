@@ -15,7 +15,8 @@ namespace quon {
 // concatenating the pieces onto an empty string of the start encoding would
 // give: it stays in that encoding until a code point arrives that has no
 // form there but one in UTF-8 (a surrogate value in UTF-16), from which on
-// the whole text is UTF-8. Code points above 0x10FFFF are dropped.
+// the whole text is UTF-8. Code points above 0x10FFFF that the encoding
+// cannot hold are dropped.
 //
 //   TextBuilder out(getUTF16Encoding());
 //   out.appendLatin1("x=", 2);
@@ -34,6 +35,8 @@ class TextBuilder {
   void appendRepeated(char c, long long count);
   // |length| bytes, each the code point of its value.
   void appendLatin1(const char* text, int length);
+  // |count| UTF-16 units that hold no surrogate, each one code point.
+  void appendPlainUTF16(const wchar_t* units, int count);
   // The code points of |source| in [from, to) (END: its end).
   void appendRange(const IString& source, StringPosition from, StringPosition to);
   void appendString(const IString& source) {

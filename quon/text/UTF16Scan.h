@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "quon/text/CaseFold.h"
+#include "quon/text/Codecs.h"
 #include "quon/text/TextMatch.h"
 
 // Direct scans over UTF-16 units for the string operations whose receiver
@@ -18,14 +19,14 @@ namespace utf16 {
 constexpr int kNotFound = -1;
 constexpr int kUndecided = -2;
 
-inline bool isSurrogate(unsigned int unit) { return (unit & 0xF800) == 0xD800; }
-inline bool isHigh(unsigned int unit) { return (unit & 0xFC00) == 0xD800; }
-inline bool isLow(unsigned int unit) { return (unit & 0xFC00) == 0xDC00; }
+using internal::isHighSurrogate;
+using internal::isLowSurrogate;
+using internal::isSurrogate;
 
 // Whether |count| units hold no surrogate.
 inline bool hasNoSurrogate(const wchar_t* units, int count) {
   unsigned int any = 0;
-  for (int i = 0; i < count; ++i) any |= (units[i] & 0xF800) == 0xD800;
+  for (int i = 0; i < count; ++i) any |= isSurrogate(units[i]);
   return any == 0;
 }
 
@@ -82,7 +83,7 @@ inline int findUnit(const wchar_t* units, int count, int from, int* index, int* 
       *start = begin;
       return p;
     }
-    if (isHigh(units[p]) && p + 1 < count && isLow(units[p + 1])) {
+    if (isHighSurrogate(units[p]) && p + 1 < count && isLowSurrogate(units[p + 1])) {
       p += 2;
       ++i;
       begin = p;
@@ -115,7 +116,7 @@ inline int find(const wchar_t* units, int count, int from, int* index, const wch
       }
       ++p;
       ++i;
-    } else if (isHigh(units[p]) && p + 1 < count && isLow(units[p + 1])) {
+    } else if (isHighSurrogate(units[p]) && p + 1 < count && isLowSurrogate(units[p + 1])) {
       p += 2;
       ++i;
     } else {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace quon {
 namespace internal {
@@ -45,16 +46,23 @@ int base64DecodedLength(int length) { return 6 * length / 8; }
 void encodeBase64(const unsigned char* bytes, int n, char* text) {
   const auto& pairs = charPairs().pairs;
   int i = 0;
-  for (; i + 3 <= n; i += 3) {
+  // Four bytes loaded at once while a fourth is there to spare; the
+  // characters of each 12 bits are stored as one pair.
+  for (; i + 4 <= n; i += 3) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes + i, 4);
+    std::uint32_t group = __builtin_bswap32(word) >> 8;
+    std::memcpy(text, pairs[group >> 12], 2);
+    std::memcpy(text + 2, pairs[group & 0xFFF], 2);
+    text += 4;
+  }
+  if (i + 3 <= n) {  // the last full group
     std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16 |
                           static_cast<std::uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2];
-    const char* high = pairs[group >> 12];
-    const char* low = pairs[group & 0xFFF];
-    text[0] = high[0];
-    text[1] = high[1];
-    text[2] = low[0];
-    text[3] = low[1];
+    std::memcpy(text, pairs[group >> 12], 2);
+    std::memcpy(text + 2, pairs[group & 0xFFF], 2);
     text += 4;
+    i += 3;
   }
   int left = n - i;
   if (left == 1) {

@@ -10,11 +10,12 @@ namespace quon {
 namespace {
 
 // The open forms' one wrapper: the try form's stream, or CFileNotFoundError
-// for the URI asked.
+// for the URI asked (the general one for a null URI).
 template <class Stream>
 P<Stream> openedOrNotFound(P<Stream> stream, IURI* uri) {
-  if (!stream) throw CFileNotFoundError(uri);
-  return stream;
+  if (stream) return stream;
+  if (uri) throw CFileNotFoundError(uri);
+  throw CFileNotFoundError();
 }
 
 }  // namespace

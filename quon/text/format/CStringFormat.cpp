@@ -42,9 +42,12 @@ int writeDecimal(char* spec, int at, int value) {
 }  // namespace
 
 CStringFormat::CStringFormat(const String& format)
-    : format_(format),
+    : format_(String::toWCharString(format)),
+      units_(static_cast<const wchar_t*>(format_->getData())),
+      unitCount_(format_->getByteSize() / 2),
+      plain_(format_->getByteSize() == 2 * format_->getLength()),
       cursor_(StringPosition::START),
-      result_(getUTF16Encoding(), 2 * format->getByteSize() + 32),
+      result_(getUTF16Encoding(), format_->getByteSize() + 32),
       fieldType_(NONE),
       conversion_(0),
       widthPending_(false),
@@ -66,6 +69,33 @@ CStringFormat::CStringFormat(const String& format)
 
 CStringFormat::~CStringFormat() { delete[] scratch_; }
 
+StringPosition CStringFormat::positionOfUnit(int unit) const {
+  if (plain_) return {unit, 2 * unit};
+  // Code points as the decoder counts them: a pair is one, a lone
+  // surrogate none.
+  int index = 0;
+  for (int i = 0; i < unit; ++i) {
+    const wchar_t c = units_[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < unitCount_ && units_[i + 1] >= 0xDC00 &&
+        units_[i + 1] <= 0xDFFF) {
+      ++index;
+      ++i;
+    } else if (c < 0xD800 || c > 0xDFFF) {
+      ++index;
+    }
+  }
+  return {index, 2 * unit};
+}
+
+void CStringFormat::appendFormatText(int from, int to) {
+  if (to <= from) return;
+  if (plain_) {
+    result_.appendPlainUTF16(units_ + from, to - from);
+  } else {
+    result_.appendRange(*format_, positionOfUnit(from), positionOfUnit(to));
+  }
+}
+
 void CStringFormat::advance() {
   if (cursor_.isEnd()) return;
   fieldType_ = NONE;
@@ -74,33 +104,30 @@ void CStringFormat::advance() {
   zeroFlag_ = minusFlag_ = hashFlag_ = plusFlag_ = spaceFlag_ = false;
   runTimeSpecLength_ = 1;
 
-  const IString& format = *format_;
-  StringPosition copyFrom = cursor_;
-  StringPosition percent = format.find(static_cast<unsigned int>('%'), copyFrom);
-  while (!percent.isEnd()) {
-    StringPosition after = format.movePosition(percent, 1);
-    if (format.charAt(after) != '%') break;
-    result_.appendRange(format, copyFrom, after);
-    copyFrom = format.movePosition(after, 1);
-    percent = format.find(static_cast<unsigned int>('%'), copyFrom);
+  auto findPercent = [&](int from) {
+    for (int i = from; i < unitCount_; ++i) {
+      if (units_[i] == L'%') return i;
+    }
+    return -1;
+  };
+  int copyFrom = cursor_.offset / 2;
+  int percent = findPercent(copyFrom);
+  while (percent >= 0 && percent + 1 < unitCount_ && units_[percent + 1] == L'%') {
+    appendFormatText(copyFrom, percent + 1);
+    copyFrom = percent + 2;
+    percent = findPercent(copyFrom);
   }
-  result_.appendRange(format, copyFrom, percent);
-  if (percent.isEnd()) {
+  appendFormatText(copyFrom, percent < 0 ? unitCount_ : percent);
+  if (percent < 0) {
     cursor_ = StringPosition::END;
     return;
   }
-  parseField(format.movePosition(percent, 1));
+  parseField(percent + 1);
 }
 
-void CStringFormat::parseField(StringPosition at) {
-  const IString& format = *format_;
-  StringPosition next = at;
-  // The code point at |at| (0 at the end); |next| is the place after it.
-  auto peek = [&]() {
-    next = at;
-    return format.nextChar(next);
-  };
-  auto take = [&]() { at = next; };
+void CStringFormat::parseField(int at) {
+  // The unit at |at|, 0 past the end.
+  auto peek = [&]() -> unsigned int { return at < unitCount_ ? units_[at] : 0; };
 
   int flags = 0;
   for (unsigned int c = peek();; c = peek()) {
@@ -114,7 +141,7 @@ void CStringFormat::parseField(StringPosition at) {
     if (++flags > 5) fail(kTooManyFlags);
     *flag = true;
     runTimeSpec_[runTimeSpecLength_++] = static_cast<char>(c);
-    take();
+    ++at;
   }
 
   // A count of decimal digits, saturated: no field can be that wide anyway.
@@ -123,22 +150,22 @@ void CStringFormat::parseField(StringPosition at) {
     for (unsigned int c = peek(); c >= '0' && c <= '9'; c = peek()) {
       count = count * 10 + (c - '0');
       if (count > 0x7FFFFFFF) count = 0x7FFFFFFF;
-      take();
+      ++at;
     }
     return static_cast<int>(count);
   };
   unsigned int c = peek();
   if (c == '*') {
     widthPending_ = true;
-    take();
+    ++at;
   } else if (c >= '1' && c <= '9') {
     width_ = readCount();
   }
   if (peek() == '.') {
-    take();
+    ++at;
     if (peek() == '*') {
       precisionPending_ = true;
-      take();
+      ++at;
     } else {
       precision_ = readCount();
     }
@@ -146,16 +173,16 @@ void CStringFormat::parseField(StringPosition at) {
 
   c = peek();
   if (c == 'h' || c == 'l') {
-    take();
-    if (peek() == c) take();
+    ++at;
+    if (peek() == c) ++at;
   } else if (c == 'L' || c == 'j' || c == 't' || c == 'z') {
-    take();
+    ++at;
   } else if (c == 'I') {
-    take();
+    ++at;
     if (peek() != '6') fail(kInvalidFormat);
-    take();
+    ++at;
     if (peek() != '4') fail(kInvalidFormat);
-    take();
+    ++at;
   }
 
   c = peek();
@@ -176,8 +203,7 @@ void CStringFormat::parseField(StringPosition at) {
       fail(kInvalidFormat);
   }
   conversion_ = static_cast<char>(c);
-  take();
-  cursor_ = at;
+  cursor_ = positionOfUnit(at + 1);
 }
 
 bool CStringFormat::fillPendingStar(ArgKind kind, std::int64_t value) {

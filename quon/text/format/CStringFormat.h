@@ -65,7 +65,12 @@ class CStringFormat : public CObject {
   enum class ArgKind { INTEGER, FLOATING, CHARACTER, STRING };
 
   void advance();
-  void parseField(StringPosition percent);
+  // Parses the field whose "%" stands before unit |at| of the format.
+  void parseField(int at);
+  // The place of format unit |unit|.
+  StringPosition positionOfUnit(int unit) const;
+  // Format units [from, to) into the result.
+  void appendFormatText(int from, int to);
   // Takes a pending "*" from an integer push; false when none waits. Raises
   // for a pending "*" and another kind of argument.
   bool fillPendingStar(ArgKind kind, std::int64_t value);
@@ -78,7 +83,12 @@ class CStringFormat : public CObject {
   void appendRunTime(char conversion, V value, long long scratchBytes);
   void completeField();
 
+  // The format as zero-terminated UTF-16, read unit by unit; plain when it
+  // holds no surrogate, so that unit i is code point i.
   String format_;
+  const wchar_t* units_;
+  int unitCount_;
+  bool plain_;
   StringPosition cursor_;
   // Built once; the finished text is kept for further reads.
   mutable TextBuilder result_;

@@ -1,5 +1,6 @@
 #include "quon/text/format/NumberConversion.h"
 
+#include <cstring>
 #include <cwchar>
 #include <new>
 #include <type_traits>
@@ -7,7 +8,9 @@
 #include "quon/core/errors/CParseError.h"
 #include "quon/core/Check.h"
 #include "quon/text/format/CStringFormat.h"
+#include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
+#include "quon/text/Encodings.h"
 #include "quon/text/CodePointReader.h"
 
 namespace quon {
@@ -110,7 +113,9 @@ String intToString(int value) {
 }
 
 String int64ToString(std::int64_t value) {
-  CStringFormat format(L"%d");
+  // One format string for the process, made on first use.
+  static const String kDecimal(L"%d");
+  CStringFormat format(kDecimal);
   format.pushInt64(value, true);
   return format.getString();
 }
@@ -154,14 +159,24 @@ std::int64_t parseInt64Whole(const String& text, int base) {
 }
 
 String bytesToHex(const unsigned char* data, int length) {
-  static const char kDigits[] = "0123456789abcdef";
-  char* hex = static_cast<char*>(::operator new(2 * static_cast<std::size_t>(length) + 1));
-  for (int i = 0; i < length; ++i) {
-    hex[2 * i] = kDigits[data[i] >> 4];
-    hex[2 * i + 1] = kDigits[data[i] & 0xF];
-  }
-  hex[2 * length] = 0;
-  return String::adoptLatin1(hex);
+  // Both digits of every byte value, looked up two at a time.
+  static const auto kPairs = [] {
+    static const char kDigits[] = "0123456789abcdef";
+    struct Pairs {
+      char digits[256][2];
+    } pairs;
+    for (int b = 0; b < 256; ++b) {
+      pairs.digits[b][0] = kDigits[b >> 4];
+      pairs.digits[b][1] = kDigits[b & 0xF];
+    }
+    return pairs;
+  }();
+  const int size = 2 * length;
+  char* hex = static_cast<char*>(::operator new(static_cast<std::size_t>(size) + 1));
+  for (int i = 0; i < length; ++i) std::memcpy(hex + 2 * i, kPairs.digits[data[i]], 2);
+  hex[size] = 0;
+  // The length is known: the string need not count it.
+  return CString::make(hex, size, size, true, getLatin1Encoding().get(), CString::ADOPT);
 }
 
 void decodeHexPairs(const String& text, unsigned char* bytes) {

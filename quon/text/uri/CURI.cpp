@@ -4,20 +4,24 @@
 #include "quon/text/Encodings.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/uri/URIScan.h"
 
 namespace quon {
 namespace {
 
 const unsigned int kSlash = '/';
 
+// A component cut from |text|; the whole text is shared rather than sliced.
 String slice(const String& text, StringPosition from, StringPosition to) {
+  if (from.index == 0 && (to.isEnd() || to.index == text->getLength())) return text;
   return String(text->substring(from, to));
 }
 
-// The first code point of |set| at or after |from|, or END.
+using uriscan::findChar;
+using uriscan::findLastOf;
+
 StringPosition findFirstOf(const String& text, const wchar_t* set, StringPosition from) {
-  IString::WSet members(set);
-  return text->findAnyOf(members, from, nullptr);
+  return uriscan::findFirstOf(*text, set, from);
 }
 
 bool startsWithSlash(const String& text) {
@@ -193,7 +197,7 @@ void CURI::parseSchemeSpecificPart() {
   }
   if (c == '?') {
     const StringPosition from = s->movePosition(at, 1);
-    StringPosition end = s->find(static_cast<unsigned int>('#'), from);
+    StringPosition end = findChar(*s, L'#', from);
     if (end.isEnd()) end = endOf(*s);
     rawQuery_ = slice(s, from, end);
     at = end;
@@ -211,13 +215,12 @@ void CURI::parseAuthority() {
   dropAuthorityParts();
   const String& a = rawAuthority_;
   StringPosition hostStart = StringPosition::START;
-  const StringPosition at = a->find(static_cast<unsigned int>('@'), StringPosition::START);
+  const StringPosition at = findChar(*a, L'@', StringPosition::START);
   if (!at.isEnd()) {
     rawUserInfo_ = slice(a, StringPosition::START, at);
     hostStart = a->movePosition(at, 1);
   }
-  IString::WSet marks(L":]");
-  const StringPosition last = a->findLastAnyOf(marks, -1, nullptr);
+  const StringPosition last = findLastOf(*a, L":]", -1);
   if (!last.isEnd() && a->getChar(last) == ':' && last.index >= hostStart.index) {
     host_ = slice(a, hostStart, last);
     portText_ = slice(a, a->movePosition(last, 1), StringPosition::END);
@@ -248,11 +251,11 @@ void CURI::splitPath() {
   if (path->isNull()) return;
   const int length = path->getLength();
   if (!endsWithSlash(path)) {
-    const StringPosition slash = path->findLast(kSlash, -1);
+    const StringPosition slash = findLastOf(*path, L"/", -1);
     rawFileName_ = slash.isEnd() ? path : slice(path, path->movePosition(slash, 1),
                                                 StringPosition::END);
     rawName_ = rawFileName_;
-    const StringPosition dot = rawFileName_->findLast(static_cast<unsigned int>('.'), -1);
+    const StringPosition dot = findLastOf(*rawFileName_, L".", -1);
     if (!dot.isEnd()) rawExtension_ = slice(rawFileName_, dot, StringPosition::END);
     if (!slash.isEnd()) rawParentPath_ = slice(path, StringPosition::START,
                                                path->movePosition(slash, 1));
@@ -263,7 +266,7 @@ void CURI::splitPath() {
     return;
   }
   const StringPosition last = path->getPosition(length - 1);
-  const StringPosition slash = path->findLast(kSlash, length - 2);
+  const StringPosition slash = findLastOf(*path, L"/", length - 2);
   if (slash.isEnd()) {
     // "a/": the name is the one segment; there is no parent path.
     rawName_ = slice(path, StringPosition::START, last);

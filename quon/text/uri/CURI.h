@@ -96,11 +96,11 @@ class CURI : public CObject, public virtual IURI {
   // section 5.2, steps 6b to 6e); leading ".." stay.
   //   "/a/b/../c" -> "/a/c", "a/.." -> "", "/../x" stays
   static void normalizePath(String& path);
-  // The index of the first occurrence of the segment |segment| in |path| at
+  // The code-point index of the first occurrence of |segment| in |path| at
   // or after |from| that starts the path or follows "/", and ends it or is
   // followed by "/"; -1 when there is none.
-  static int findPathSegment(const unsigned int* path, int length, const char* segment,
-                             int from);
+  //   findPathSegment(L"a/../..x/..", "..", 3) == 9
+  static int findPathSegment(const String& path, const char* segment, int from);
   // |reference| against the folder of |base| (raw paths), normalized.
   static String mergePaths(const String& base, const String& reference);
 

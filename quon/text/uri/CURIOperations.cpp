@@ -9,6 +9,7 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/uri/URIScan.h"
 
 namespace quon {
 namespace {
@@ -29,7 +30,7 @@ struct QueryPair {
 
 QueryPair splitPair(const P<IString>& token) {
   if (!token) return {String(L""), String()};
-  const StringPosition equals = token->find(static_cast<unsigned int>('='), StringPosition::START);
+  const StringPosition equals = uriscan::findChar(*token, L'=', StringPosition::START);
   if (equals.isEnd()) return {CURI::decode(String(token)), String()};
   return {CURI::decode(String(token->substring(StringPosition::START, equals))),
           CURI::decode(String(token->substring(token->movePosition(equals, 1),

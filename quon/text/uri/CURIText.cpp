@@ -1,13 +1,16 @@
 // The text helpers of CURI: escaping, unescaping, path normalization and
 // merging.
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "quon/text/uri/CURI.h"
 #include "quon/text/CUTF8CharEncoding.h"
+#include "quon/text/CString.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/uri/URIScan.h"
 
 namespace quon {
 namespace {
@@ -54,6 +57,22 @@ int hexValue(unsigned int c) {
 template <class Replace, class Write>
 String rewrite(const String& text, Replace replace, Write write) {
   if (text->isNull()) return text;
+  if (const wchar_t* units = uriscan::plainUnits(*text)) {
+    const int n = text->getLength();
+    int i = 0;
+    while (i < n && !replace(units[i])) ++i;
+    if (i == n) return text;
+    TextBuilder out(text->getEncoding(), text->getByteSize() + 16);
+    int run = 0;
+    for (; i < n; ++i) {
+      if (!replace(units[i])) continue;
+      out.appendPlainUTF16(units + run, i - run);
+      write(out, units[i]);
+      run = i + 1;
+    }
+    out.appendPlainUTF16(units + run, n - run);
+    return out.finish();
+  }
   CodePointReader reader(*text);
   while (reader.next()) {
     if (!replace(reader.current())) continue;
@@ -74,14 +93,51 @@ String rewrite(const String& text, Replace replace, Write write) {
   return text;
 }
 
-bool isSegmentAt(const unsigned int* path, int length, int at, const char* segment, int n) {
+template <class T>
+bool isSegmentAt(const T* path, int length, int at, const char* segment, int n) {
   if (at + n > length) return false;
   if (at > 0 && path[at - 1] != '/') return false;
   if (at + n < length && path[at + n] != '/') return false;
   for (int i = 0; i < n; ++i) {
-    if (path[at + i] != static_cast<unsigned char>(segment[i])) return false;
+    if (static_cast<unsigned int>(path[at + i]) != static_cast<unsigned char>(segment[i]))
+      return false;
   }
   return true;
+}
+
+template <class T>
+int findSegment(const T* path, int length, const char* segment, int from) {
+  const int n = static_cast<int>(std::strlen(segment));
+  for (int at = from; at + n <= length; ++at) {
+    if (isSegmentAt(path, length, at, segment, n)) return at;
+  }
+  return -1;
+}
+
+// The steps of normalizePath on |length| code points in place; returns the
+// new length.
+template <class T>
+int normalizeInPlace(T* p, int length) {
+  auto erase = [&](int from, int to) {
+    std::memmove(p + from, p + to, static_cast<std::size_t>(length - to) * sizeof(T));
+    length -= to - from;
+  };
+  for (int at; (at = findSegment(p, length, ".", 0)) >= 0;) {
+    erase(at, at + 1 < length ? at + 2 : at + 1);
+  }
+  int region = 0;
+  for (int at; (at = findSegment(p, length, "..", region)) >= 0;) {
+    if (at == region || (at == region + 1 && p[region] == '/')) {
+      region = at + 2;
+      continue;
+    }
+    // The segment before runs from after the "/" before it, or from the
+    // region start.
+    int start = at - 1;
+    while (start > region && p[start - 1] != '/') --start;
+    erase(start, at + 2 < length ? at + 3 : at + 2);
+  }
+  return length;
 }
 
 }  // namespace
@@ -95,6 +151,28 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
   AsciiSet set = kEscapeSet;
   for (const wchar_t* a = allowed; a && *a; ++a) {
     if (*a < 128) set.remove(static_cast<unsigned int>(*a));
+  }
+  if (const wchar_t* units = uriscan::plainUnits(*text)) {
+    // Sized exactly: each escape adds two units.
+    const int n = text->getLength();
+    int escapes = 0;
+    for (int i = 0; i < n; ++i) escapes += set.has(units[i]) ? 1 : 0;
+    if (escapes == 0) return text;
+    const int size = n + 2 * escapes;
+    wchar_t* out = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(size) + 2));
+    wchar_t* p = out;
+    for (int i = 0; i < n; ++i) {
+      const wchar_t c = units[i];
+      if (set.has(c)) {
+        *p++ = L'%';
+        *p++ = static_cast<wchar_t>(kHexUpper[c >> 4]);
+        *p++ = static_cast<wchar_t>(kHexUpper[c & 0xF]);
+      } else {
+        *p++ = c;
+      }
+    }
+    *p = 0;
+    return CString::make(out, 2 * size, size, true, getUTF16Encoding().get(), CString::ADOPT);
   }
   return rewrite(
       text, [&](unsigned int c) { return set.has(c); },
@@ -149,75 +227,69 @@ bool CURI::readEscapedChar(const IString& text, StringPosition at, unsigned int*
 String CURI::unescape(const String& text, unsigned int lowest) {
   if (text->isNull()) return text;
   const IString& source = *text;
-  StringPosition percent = source.find(static_cast<unsigned int>('%'), StringPosition::START);
-  if (percent.isEnd()) return text;
-  TextBuilder out(source.getEncoding(), source.getByteSize());
+  // Nothing is built before the first escape that is replaced.
+  std::optional<TextBuilder> out;
   StringPosition copyFrom = StringPosition::START;
-  while (!percent.isEnd()) {
+  for (StringPosition percent = uriscan::findChar(source, L'%', StringPosition::START);
+       !percent.isEnd();) {
     unsigned int codePoint;
     StringPosition after;
     if (readEscapedChar(source, percent, &codePoint, &after) && codePoint >= lowest) {
-      out.appendRange(source, copyFrom, percent);
-      out.appendCodePoint(codePoint);
+      if (!out) out.emplace(source.getEncoding(), source.getByteSize());
+      out->appendRange(source, copyFrom, percent);
+      out->appendCodePoint(codePoint);
       copyFrom = after;
-      percent = source.find(static_cast<unsigned int>('%'), after);
+      percent = uriscan::findChar(source, L'%', after);
     } else {
-      percent = source.find(static_cast<unsigned int>('%'), source.movePosition(percent, 1));
+      percent = uriscan::findChar(source, L'%', source.movePosition(percent, 1));
     }
   }
-  if (copyFrom == StringPosition::START) return text;
-  out.appendRange(source, copyFrom, StringPosition::END);
-  return out.finish();
+  if (!out) return text;
+  out->appendRange(source, copyFrom, StringPosition::END);
+  return out->finish();
 }
 
-int CURI::findPathSegment(const unsigned int* path, int length, const char* segment, int from) {
-  const int n = static_cast<int>(std::strlen(segment));
-  for (int at = from; at + n <= length; ++at) {
-    if (isSegmentAt(path, length, at, segment, n)) return at;
-  }
-  return -1;
+int CURI::findPathSegment(const String& path, const char* segment, int from) {
+  std::vector<unsigned int> p;
+  CodePointReader reader(*path);
+  while (reader.next()) p.push_back(reader.current());
+  return findSegment(p.data(), static_cast<int>(p.size()), segment, from);
 }
 
 void CURI::normalizePath(String& path) {
-  if (path->isNull() || path->find(static_cast<unsigned int>('.'), 0).isEnd()) return;
+  if (path->isNull() || uriscan::findChar(*path, L'.', StringPosition::START).isEnd()) return;
+  const int length = path->getLength();
+  if (const wchar_t* units = uriscan::plainUnits(*path)) {
+    wchar_t* p = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(length) + 2));
+    std::memcpy(p, units, 2 * static_cast<std::size_t>(length));
+    const int normalized = normalizeInPlace(p, length);
+    if (normalized == length) {
+      ::operator delete(p);
+      return;
+    }
+    p[normalized] = 0;
+    path = CString::make(p, 2 * normalized, normalized, true, getUTF16Encoding().get(),
+                         CString::ADOPT);
+    return;
+  }
   std::vector<unsigned int> p;
-  p.reserve(static_cast<std::size_t>(path->getLength()));
+  p.reserve(static_cast<std::size_t>(length));
   CodePointReader reader(*path);
   while (reader.next()) p.push_back(reader.current());
-  const std::size_t original = p.size();
-  auto erase = [&](int from, int to) { p.erase(p.begin() + from, p.begin() + to); };
-  auto size = [&]() { return static_cast<int>(p.size()); };
-
-  for (int at; (at = findPathSegment(p.data(), size(), ".", 0)) >= 0;) {
-    erase(at, at + 1 < size() ? at + 2 : at + 1);
-  }
-  int region = 0;
-  for (int at; (at = findPathSegment(p.data(), size(), "..", region)) >= 0;) {
-    if (at == region || (at == region + 1 && p[region] == '/')) {
-      region = at + 2;
-      continue;
-    }
-    // The segment before runs from after the "/" before it, or from the
-    // region start.
-    int start = at - 1;
-    while (start > region && p[start - 1] != '/') --start;
-    int end = at + 2;
-    if (end < size()) ++end;
-    erase(start, end);
-  }
-  if (p.size() == original) return;
-  TextBuilder out(path->getEncoding(), static_cast<int>(p.size()) * 2);
-  for (unsigned int c : p) out.appendCodePoint(c);
+  const int normalized = normalizeInPlace(p.data(), static_cast<int>(p.size()));
+  if (normalized == static_cast<int>(p.size())) return;
+  TextBuilder out(path->getEncoding(), normalized * 2);
+  for (int i = 0; i < normalized; ++i) out.appendCodePoint(p[i]);
   path = out.finish();
 }
 
 String CURI::mergePaths(const String& base, const String& reference) {
   if (base->isNull()) return reference;
-  const StringPosition slash = base->findLast(static_cast<unsigned int>('/'), -1);
-  // An empty slice when there is no "/": the base's encoding either way.
-  String merged = base->substring(
-      StringPosition::START, slash.isEnd() ? StringPosition::START : base->movePosition(slash, 1));
-  if (!reference->isNull()) merged = merged + reference;
+  const StringPosition slash = uriscan::findLastOf(*base, L"/", -1);
+  TextBuilder out(base->getEncoding(), base->getByteSize() + 2 * reference->getByteSize());
+  if (!slash.isEnd()) out.appendRange(*base, StringPosition::START, base->movePosition(slash, 1));
+  if (!reference->isNull()) out.appendString(*reference);
+  String merged = out.finish();
   normalizePath(merged);
   return merged;
 }

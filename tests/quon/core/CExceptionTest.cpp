@@ -10,6 +10,9 @@
 #include "quon/core/CException.h"
 #include "quon/core/CMethodNotImplementedError.h"
 #include "quon/core/CObjectError.h"
+#include "quon/core/CThreadLocalStorageManager.h"
+#include "quon/core/IThreadLocalStorage.h"
+#include "quon/core/ThreadLocalStorage.h"
 #include "quon/text/CCPString.h"
 #include "quon/text/CLatin1CharEncoding.h"
 #include "quon/text/CString.h"
@@ -176,6 +179,32 @@ TEST(CExceptionTest, WhatGivesCodePageText) {
   std::thread thread([&] { elsewhere = first.what(); });
   thread.join();
   EXPECT_NE(text, elsewhere);
+}
+
+// The buffer is the thread's object in the exception text slot: releasing
+// the thread's library data lets it go, and any other object found there is
+// replaced rather than raising from what().
+TEST(CExceptionTest, WhatKeepsItsBufferInTheThreadSlot) {
+  std::thread thread([] {
+    CError error(String(L"text"), String());
+    const char* first = error.what();
+    IBase* buffer = getExceptionTextStorage()->getObject();
+    ASSERT_NE(nullptr, buffer);
+    EXPECT_EQ(first, error.what());
+
+    P<CObject> foreign = P<CObject>::adopt(new CObject);
+    getExceptionTextStorage()->setObject(foreign.get());
+    EXPECT_STREQ("text", error.what());
+    EXPECT_NE(static_cast<IBase*>(foreign.get()), getExceptionTextStorage()->getObject());
+    EXPECT_EQ(1, foreign->referenceCount());  // the slot let it go
+
+    getThreadLocalStorageManager()->releaseThread(CThreadLocalStorageManager::kCallingThread);
+    EXPECT_EQ(nullptr, getExceptionTextStorage()->getObject());
+    EXPECT_STREQ("text", error.what());
+    EXPECT_NE(nullptr, getExceptionTextStorage()->getObject());
+    getThreadLocalStorageManager()->releaseThread(CThreadLocalStorageManager::kCallingThread);
+  });
+  thread.join();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Helper program of the core tests, started by them in a process of its own:
 //   exit-order FILE: makes services in a known order and records, in FILE,
 //     when each is made and destroyed (also after main has returned);
+//   keyed-error-at-exit: stores a keyed text, and builds the keyed error
+//     again after the localizer's release at exit (exit code 0 when it has
+//     its default text);
 //   hold-mutex NAME READY RELEASE unlock|abandon: holds the named mutex,
 //     sets event READY, waits for event RELEASE, then unlocks or ends owning
 //     the mutex;
@@ -23,6 +26,9 @@
 #include "quon/core/MutexFactory.h"
 #include "quon/core/P.h"
 #include "quon/core/Singleton.h"
+#include "quon/core/errors/CFileNotFoundError.h"
+#include "quon/core/localizer/IStringLocalizer.h"
+#include "quon/core/localizer/Localize.h"
 #include "quon/core/TypeName.h"
 #include "quon/text/String.h"
 #include "tests/quon/core/TestSupport.h"
@@ -110,6 +116,13 @@ int useReleasedService() {
   }
 }
 
+// A keyed error built after the localizer's release gets its default text;
+// any other answer ends the process with 57.
+void buildKeyedErrorAtExit() {
+  quon::CFileNotFoundError error;
+  if (!error.getDescription()->equals("The file was not found.", 0, -1)) _exit(57);
+}
+
 // Made during static construction, before anything of the library is used,
 // so that its exit destructor runs after every one the library registers.
 struct ExitTimeUser {
@@ -117,6 +130,7 @@ struct ExitTimeUser {
     std::wstring mode = argument(1);
     if (mode == L"string-at-exit") _exit(buildStringAtExit());
     if (mode == L"released-service") _exit(useReleasedService());
+    if (mode == L"keyed-error-at-exit") buildKeyedErrorAtExit();
   }
 } exitTimeUser;
 
@@ -124,6 +138,14 @@ int useServicesInMain() {
   String warm = String("warm") + L" up";
   getSingleton<CObject, &makeService>();
   return quon::isSingletonReleased<CObject, &makeService>() ? 56 : 0;
+}
+
+// Makes the localizer late, after exitTimeUser, with a text that the error
+// at exit must not see.
+int storeKeyedText() {
+  quon::getStringLocalizer()->setText(String("quon.CFileNotFoundError.GeneralDesc"),
+                                      String("stored"));
+  return quon::CFileNotFoundError().getDescription()->equals("stored", 0, -1) ? 0 : 58;
 }
 
 int holdMutex() {
@@ -145,6 +167,7 @@ int main() {
   std::wstring mode = argument(1);
   if (mode == L"exit-order") return exitOrder();
   if (mode == L"hold-mutex") return holdMutex();
+  if (mode == L"keyed-error-at-exit") return storeKeyedText();
   if (mode == L"string-at-exit" || mode == L"released-service") return useServicesInMain();
   return 1;
 }

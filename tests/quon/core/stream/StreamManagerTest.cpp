@@ -156,6 +156,12 @@ TEST(CStreamManagerTest, WithoutAnyFactoryTryFormsGiveNullAndOpenFormsNameTheURI
       EXPECT_NE(std::string(error.what()).find("'C:\\nowhere\\missing.bin'"), std::string::npos)
           << error.what();
     }
+    try {
+      kind.openForm(manager.get(), nullptr);
+      ADD_FAILURE() << "no error for a null URI";
+    } catch (const CFileNotFoundError& error) {
+      EXPECT_FALSE(error.getURI());
+    }
     ++ran;
   }
   EXPECT_EQ(ran, 9);

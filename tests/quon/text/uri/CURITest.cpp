@@ -189,8 +189,11 @@ TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
         swprintf(escaped, 8, L"%%%02Xx", c);
         expected = escaped;
       }
-      EXPECT_EQ(wide(CURI::escape(String::copyWideChars(text, 2), set.chars)), expected)
+      const String utf16 = String::copyWideChars(text, 2);
+      EXPECT_EQ(wide(CURI::escape(utf16, set.chars)), expected)
           << set.name << ", code point " << c;
+      EXPECT_EQ(wide(CURI::escape(String(CString::toUTF8(*utf16)), set.chars)), expected)
+          << set.name << ", code point " << c << ", UTF-8";
     }
   }
   EXPECT_GT(ran, 0);
@@ -268,11 +271,24 @@ TEST(CURIPaths, NormalizePath) {
   int ran = 0;
   for (const Case& c : kCases) {
     ++ran;
-    String path{c.path};
-    CURI::normalizePath(path);
-    EXPECT_EQ(wide(path), c.normalized) << ::testing::PrintToString(std::wstring(c.path));
+    // UTF-16 as parsed, and UTF-8, which takes the general way.
+    String utf16{c.path};
+    String utf8 = CString::toUTF8(*utf16);
+    CURI::normalizePath(utf16);
+    CURI::normalizePath(utf8);
+    EXPECT_EQ(wide(utf16), c.normalized) << ::testing::PrintToString(std::wstring(c.path));
+    EXPECT_EQ(wide(utf8), c.normalized) << ::testing::PrintToString(std::wstring(c.path));
+    EXPECT_EQ(utf8->getEncoding()->getName(), std::string("UTF-8"));
   }
   EXPECT_GT(ran, 0);
+}
+
+TEST(CURIPaths, FindPathSegment) {
+  const String path(L"a/../..x/..");
+  EXPECT_EQ(CURI::findPathSegment(path, "..", 0), 2);
+  EXPECT_EQ(CURI::findPathSegment(path, "..", 3), 9);
+  EXPECT_EQ(CURI::findPathSegment(path, ".", 0), -1);
+  EXPECT_EQ(CURI::findPathSegment(String(L"\U0001F600/."), ".", 0), 2) << "counts code points";
 }
 
 struct ComponentsCase {

@@ -1,0 +1,248 @@
+// The system object's Windows helpers: shell DLL versions, item-ID lists,
+// version predicates and special-folder paths.
+#include <windows.h>
+#include <shlobj.h>
+#include <shlwapi.h>
+
+#include <cstring>
+
+#include "quon/win32/FindExport.h"
+#include "quon/win32/WideText.h"
+#include "quon/win32/WinVersion.h"
+#include "quon/win32/system/CSystem.h"
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+// Cached when a DLL tells no version.
+constexpr int kVersion4 = 0x40000;
+
+// The special-folder path buffer, and the item-ID list path buffer, in
+// UTF-16 units.
+constexpr int kSpecialFolderBuffer = 1040;
+constexpr int kItemPathBuffer = 521;
+
+int sizeOfItem(const ITEMIDLIST* item) { return item->mkid.cb; }
+
+const ITEMIDLIST* nextItem(const ITEMIDLIST* item) {
+  return reinterpret_cast<const ITEMIDLIST*>(reinterpret_cast<const BYTE*>(item) +
+                                             item->mkid.cb);
+}
+
+// The shell allocator for the scope; null when the shell has none.
+class ShellAllocator {
+ public:
+  ShellAllocator() : malloc_(nullptr) {
+    if (FAILED(SHGetMalloc(&malloc_))) malloc_ = nullptr;
+  }
+  ShellAllocator(const ShellAllocator&) = delete;
+  ShellAllocator& operator=(const ShellAllocator&) = delete;
+  ~ShellAllocator() {
+    if (malloc_) malloc_->Release();
+  }
+  IMalloc* get() const { return malloc_; }
+
+ private:
+  IMalloc* malloc_;
+};
+
+}  // namespace
+
+int CSystem::getDllVersion(const String& name) {
+  HMODULE module = LoadLibraryW(WideText(name).get());
+  if (!module) return 0;
+  int version = 0;
+  auto dllGetVersion = findExport<DLLGETVERSIONPROC>(module, "DllGetVersion");
+  if (dllGetVersion) {
+    DLLVERSIONINFO info = {};
+    info.cbSize = sizeof info;
+    if (dllGetVersion(&info) == S_OK) {
+      version = static_cast<int>(info.dwMajorVersion << 16 | info.dwMinorVersion);
+    }
+  }
+  FreeLibrary(module);
+  return version;
+}
+
+int CSystem::cachedDllVersion(int& cache, const wchar_t* name) {
+  if (cache != -1) return cache;
+  int version = getDllVersion(String(name));
+  cache = version == 0 ? kVersion4 : version;
+  return cache;
+}
+
+int CSystem::getShell32Version() { return cachedDllVersion(shell32Version_, L"shell32.dll"); }
+
+int CSystem::getShlwapiVersion() { return cachedDllVersion(shlwapiVersion_, L"shlwapi.dll"); }
+
+int CSystem::getComctl32Version() {
+  return cachedDllVersion(comctl32Version_, L"comctl32.dll");
+}
+
+bool CSystem::isShell32VersionAtLeast(unsigned major, unsigned minor) {
+  return static_cast<unsigned>(getShell32Version()) >= (major << 16 | minor);
+}
+
+bool CSystem::isShlwapiVersionAtLeast(unsigned major, unsigned minor) {
+  return static_cast<unsigned>(getShlwapiVersion()) >= (major << 16 | minor);
+}
+
+bool CSystem::isComctl32VersionAtLeast(unsigned major, unsigned minor) {
+  return static_cast<unsigned>(getComctl32Version()) >= (major << 16 | minor);
+}
+
+LPITEMIDLIST CSystem::allocItemIDList(int size) {
+  ShellAllocator allocator;
+  if (!allocator.get()) return nullptr;
+  return static_cast<LPITEMIDLIST>(allocator.get()->Alloc(static_cast<SIZE_T>(size)));
+}
+
+void CSystem::freeItemIDList(LPITEMIDLIST list) {
+  ShellAllocator allocator;
+  if (allocator.get()) allocator.get()->Free(list);
+}
+
+namespace {
+
+// |size| bytes of |items| in a new block of the shell allocator, ended by
+// a 16-bit 0; null when the allocator gives none.
+LPITEMIDLIST copyItems(CSystem& system, const void* items, int size) {
+  auto* block = reinterpret_cast<BYTE*>(system.allocItemIDList(size + 3));
+  if (!block) return nullptr;
+  std::memcpy(block, items, static_cast<std::size_t>(size));
+  block[size] = 0;
+  block[size + 1] = 0;
+  return reinterpret_cast<LPITEMIDLIST>(block);
+}
+
+}  // namespace
+
+LPITEMIDLIST CSystem::splitItemIDList(LPCITEMIDLIST list, LPITEMIDLIST* last) {
+  int parentSize = 0;
+  int lastSize = 0;
+  const ITEMIDLIST* lastItem = list;
+  for (const ITEMIDLIST* item = list; sizeOfItem(item) != 0; item = nextItem(item)) {
+    parentSize += lastSize;
+    lastSize = sizeOfItem(item);
+    lastItem = item;
+  }
+  LPITEMIDLIST parent = copyItems(*this, list, parentSize);
+  if (last) *last = copyItems(*this, lastItem, lastSize);
+  return parent;
+}
+
+LPITEMIDLIST CSystem::copyItemIDList(LPCITEMIDLIST list) {
+  int size = 0;
+  for (const ITEMIDLIST* item = list; sizeOfItem(item) != 0; item = nextItem(item)) {
+    size += sizeOfItem(item);
+  }
+  return copyItems(*this, list, size);
+}
+
+IShellFolder* CSystem::getDesktopShellFolder() {
+  IShellFolder* desktop = nullptr;
+  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
+  return desktop;
+}
+
+void* CSystem::bindToObject(LPCITEMIDLIST list, REFIID iid) {
+  IShellFolder* desktop = getDesktopShellFolder();
+  if (!desktop) return nullptr;
+  void* object = nullptr;
+  HRESULT result = list->mkid.cb != 0 ? desktop->BindToObject(list, nullptr, iid, &object)
+                                      : desktop->QueryInterface(iid, &object);
+  desktop->Release();
+  return SUCCEEDED(result) ? object : nullptr;
+}
+
+void* CSystem::bindToParent(LPCITEMIDLIST list, REFIID iid, LPITEMIDLIST* last) {
+  if (last) *last = nullptr;
+  void* result = nullptr;
+  if (LPITEMIDLIST parent = splitItemIDList(list, last)) {
+    result = bindToObject(parent, iid);
+    freeItemIDList(parent);
+  }
+  if (!result && last && *last) {
+    freeItemIDList(*last);
+    *last = nullptr;
+  }
+  return result;
+}
+
+void* CSystem::getUIObjectOf(LPCITEMIDLIST list, REFIID iid, HWND owner) {
+  LPITEMIDLIST last = nullptr;
+  auto* parent = static_cast<IShellFolder*>(bindToParent(list, IID_IShellFolder, &last));
+  if (!parent) return nullptr;
+  void* object = nullptr;
+  LPCITEMIDLIST item = last;
+  if (FAILED(parent->GetUIObjectOf(owner, 1, &item, iid, nullptr, &object))) object = nullptr;
+  parent->Release();
+  freeItemIDList(last);
+  return object;
+}
+
+LPITEMIDLIST CSystem::getLinkTarget(LPCITEMIDLIST list, NotShortcut notShortcut) {
+  LPITEMIDLIST target = nullptr;
+  if (auto* link = static_cast<IShellLinkW*>(getUIObjectOf(list, IID_IShellLinkW, nullptr))) {
+    if (FAILED(link->GetIDList(&target))) target = nullptr;
+    link->Release();
+  }
+  if (target) return target;
+  return notShortcut == NotShortcut::kCopy ? copyItemIDList(list) : nullptr;
+}
+
+String CSystem::itemIDListToPath(LPCITEMIDLIST list, Shortcuts shortcuts) {
+  LPITEMIDLIST followed = shortcuts == Shortcuts::kFollow
+                              ? getLinkTarget(list, NotShortcut::kCopy)
+                              : nullptr;
+  if (followed) list = followed;
+  bool folder = false;
+  if (auto* object = static_cast<IShellFolder*>(bindToObject(list, IID_IShellFolder))) {
+    folder = true;
+    object->Release();
+  }
+  wchar_t buffer[kItemPathBuffer] = {};
+  String path;
+  if (SHGetPathFromIDListW(list, buffer) && buffer[0] != 0) {
+    path = String::copyWide(buffer);
+    if (folder && !path->endsWith(L"\\") && !path->endsWith(L"/")) path += L"\\";
+  }
+  if (followed) freeItemIDList(followed);
+  return path;
+}
+
+P<IURI> CSystem::itemIDListToURI(LPCITEMIDLIST list, Shortcuts shortcuts) {
+  String path = itemIDListToPath(list, shortcuts);
+  return path->isNull() ? P<IURI>() : pathToURI(path);
+}
+
+P<IURI> CSystem::getSpecialFolderPath(int csidl) {
+  ShellAllocator allocator;
+  if (!allocator.get()) return P<IURI>();
+  LPITEMIDLIST list = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list))) return P<IURI>();
+  wchar_t buffer[kSpecialFolderBuffer] = {};
+  P<IURI> folder;
+  if (SHGetPathFromIDListW(list, buffer) && buffer[0] != 0) {
+    String path = String::copyWide(buffer);
+    if (!path->endsWith(L"\\") && !path->endsWith(L"/")) path += L"/";
+    folder = pathToURI(path);
+  }
+  allocator.get()->Free(list);
+  return folder;
+}
+
+bool CSystem::isWinNT() { return win32::isWinNT(); }
+bool CSystem::isWin2000Or98() { return win32::isWin2000Or98(); }
+bool CSystem::isWin2000OrME() { return win32::isWin2000OrME(); }
+bool CSystem::isWin2000() { return win32::isWin2000(); }
+bool CSystem::isWinXPExactly() { return win32::isWinXPExactly(); }
+bool CSystem::isWinXP() { return win32::isWinXP(); }
+bool CSystem::isWinVista() { return win32::isWinVista(); }
+bool CSystem::isWin7() { return win32::isWin7(); }
+bool CSystem::isWin8() { return win32::isWin8(); }
+
+}  // namespace win32
+}  // namespace quon
