@@ -174,6 +174,7 @@ void BM_CryptBinaryToStringA(benchmark::State& state) {
 }
 BENCHMARK(BM_CryptBinaryToStringA)->Arg(1032)->Arg(1 << 20);
 BENCH_RATIO(BM_Base64StreamEncode/1048576, BM_CryptBinaryToStringA/1048576, 1.0);
+BENCH_RATIO(BM_Base64StreamEncodeSharedManager/1048576, BM_CryptBinaryToStringA/1048576, 1.0);
 BENCH_RATIO(BM_Base64StreamEncode/1032, BM_CryptBinaryToStringA/1032, 0);
 BENCH_RATIO(BM_Base64StreamEncodeSharedManager/1032, BM_CryptBinaryToStringA/1032, 0);
 

@@ -57,8 +57,9 @@ BENCH_RATIO(BM_ParseURI, BM_CrackAndCanonicalizeURL, 2.0);
 // RFC 3986 section 5.4.1: its base and its 23 normal references.
 const wchar_t kBase[] = L"http://a/b/c/d;p?q";
 const wchar_t* const kReferences[] = {
-    L"g:h", L"g",   L"./g",  L"g/", L"/g",  L"//g",  L"?y",   L"g?y",   L"#s",   L"g#s",    L"g?y#s", L";x",
-    L"g;x", L"g;x?y#s", L"", L".", L"./", L"..", L"../", L"../g", L"../..", L"../../", L"../../g",
+    L"g:h", L"g",  L"./g", L"g/", L"/g",   L"//g",    L"?y",      L"g?y",
+    L"#s",  L"g#s", L"g?y#s", L";x", L"g;x", L"g;x?y#s", L"",        L".",
+    L"./",  L"..", L"../", L"../g", L"../..", L"../../", L"../../g",
 };
 
 void BM_ResolveReferences(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <string>
 
+#include "quon/core/Check.h"
+
 namespace quon {
 namespace {
 
@@ -28,6 +30,7 @@ String replaceAll(const String& text, const wchar_t* placeholder, const String& 
   std::wstring replacement;
   appendWide(replacement, value);
   std::size_t placeholderSize = std::wcslen(placeholder);
+  QUON_DCHECK(placeholderSize > 0);
   std::wstring result;
   std::size_t from = 0;
   for (; found != std::wstring::npos; found = source.find(placeholder, from)) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "quon/core/Check.h"
 #include "quon/core/IMutex.h"
 #include "quon/core/P.h"
 
@@ -15,7 +16,7 @@ class Mutex {
   // A new in-process lock from the process-wide mutex factory.
   Mutex();
   // Holds |mutex|, which must not be null.
-  explicit Mutex(P<IMutex> mutex) noexcept : mutex_(std::move(mutex)) {}
+  explicit Mutex(P<IMutex> mutex) noexcept : mutex_(std::move(mutex)) { QUON_DCHECK(mutex_); }
 
   const P<IMutex>& get() const noexcept { return mutex_; }
   IMutex* operator->() const noexcept { return mutex_.get(); }

@@ -1,6 +1,7 @@
 #ifndef QUON_CORE_MUTEXLOCK_H
 #define QUON_CORE_MUTEXLOCK_H
 
+#include "quon/core/Check.h"
 #include "quon/core/IMutex.h"
 #include "quon/core/Mutex.h"
 #include "quon/core/P.h"
@@ -13,7 +14,10 @@ namespace quon {
 class MutexLock {
  public:
   // |mutex| must not be null.
-  explicit MutexLock(IMutex* mutex) : mutex_(mutex) { mutex_->lock(); }
+  explicit MutexLock(IMutex* mutex) : mutex_(mutex) {
+    QUON_DCHECK(mutex);
+    mutex_->lock();
+  }
   explicit MutexLock(const P<IMutex>& mutex) : MutexLock(mutex.get()) {}
   explicit MutexLock(const Mutex& mutex) : MutexLock(mutex.get().get()) {}
   MutexLock(const MutexLock&) = delete;

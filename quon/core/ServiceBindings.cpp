@@ -21,6 +21,10 @@ P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory()
   return P<ISimpleThreadLocalStorageFactory>::adopt(new win32::CSimpleThreadLocalStorageFactory);
 }
 
+P<IStreamManager> makeDefaultStreamManager() {
+  return P<IStreamManager>::adopt(new CStreamManager);
+}
+
 P<IThreadManager> makeDefaultThreadManager() {
   return P<IThreadManager>::adopt(new win32::CThreadManager);
 }
@@ -29,10 +33,6 @@ P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
 
 P<ITimeManager> makeDefaultTimeManager() {
   return P<ITimeManager>::adopt(new win32::CTimeManager);
-}
-
-P<IStreamManager> makeDefaultStreamManager() {
-  return P<IStreamManager>::adopt(new CStreamManager);
 }
 
 P<ISystem> makeDefaultSystem() { return P<ISystem>::adopt(new win32::CSystem); }

@@ -27,6 +27,10 @@ P<IMutexFactory> makeDefaultMutexFactory();
 // (win32::CSimpleThreadLocalStorageFactory).
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory();
 
+// The stream manager (CStreamManager), with no factory registered yet: the
+// disk stream factory is registered here once it exists.
+P<IStreamManager> makeDefaultStreamManager();
+
 // The thread manager (win32::CThreadManager).
 P<IThreadManager> makeDefaultThreadManager();
 
@@ -35,10 +39,6 @@ P<IPathes> makeDefaultPathes();
 
 // The time manager (win32::CTimeManager).
 P<ITimeManager> makeDefaultTimeManager();
-
-// The stream manager (CStreamManager), with no factory registered yet: the
-// disk stream factory is registered here once it exists.
-P<IStreamManager> makeDefaultStreamManager();
 
 // The system object (win32::CSystem).
 P<ISystem> makeDefaultSystem();

@@ -1,6 +1,8 @@
 #ifndef QUON_TEXT_CSTRING_H
 #define QUON_TEXT_CSTRING_H
 
+#include <utility>
+
 #include "quon/core/CObject.h"
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
@@ -56,7 +58,7 @@ class CString : public CObject, public virtual IString {
   static P<IString> makeAdopting(void* buffer, Args&&... args) {
     S* string;
     try {
-      string = new S(static_cast<Args&&>(args)...);
+      string = new S(std::forward<Args>(args)...);
     } catch (...) {
       freeAdopted(buffer);
       throw;
@@ -361,7 +363,7 @@ class CString : public CObject, public virtual IString {
 
  protected:
   // The string that owns the buffer this one reads: this string, or for a
-  // slice the owner of its parent, so that a slice of a slice never forms a
+  // slice the owner it refers to, so that a slice of a slice never forms a
   // chain of parents.
   virtual const IString* bufferOwner() const;
 

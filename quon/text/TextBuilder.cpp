@@ -31,7 +31,8 @@ void TextBuilder::reserve(long long bytes) {
   long long capacity = capacity_ > 0 ? capacity_ : 32;
   while (capacity < needed) capacity *= 2;
   if (capacity > 0x7FFFFFF0LL) capacity = 0x7FFFFFF0LL;
-  unsigned char* grown = static_cast<unsigned char*>(::operator new(static_cast<std::size_t>(capacity)));
+  unsigned char* grown =
+      static_cast<unsigned char*>(::operator new(static_cast<std::size_t>(capacity)));
   if (size_ > 0) std::memcpy(grown, buffer_, static_cast<std::size_t>(size_));
   ::operator delete(buffer_);
   buffer_ = grown;

@@ -30,7 +30,9 @@ class PoolLock {
 }  // namespace
 
 CMemoryManager::CMemoryManager(int classCount)
-    : purgeLimit_(0xFFFFFFFFu), cachedCount_(0), pools_(new Pool[static_cast<std::size_t>(classCount)]),
+    : purgeLimit_(0xFFFFFFFFu),
+      cachedCount_(0),
+      pools_(new Pool[static_cast<std::size_t>(classCount)]),
       classCount_(classCount) {
   QUON_DCHECK(classCount >= 1 && classCount <= kLibraryClassCount);
 }

@@ -15,7 +15,8 @@ const char kInvalidFormat[] = "CStringFormat: invalid format string.";
 const char kTooManyFlags[] = "CStringFormat: too many field flags specified.";
 const char kExpectedWidth[] = "CStringFormat: expected integer value (field width).";
 const char kExpectedPrecision[] = "CStringFormat: expected integer value (field precision).";
-const char kMismatch[] = "CStringFormat: argument does not match the field's format specification.";
+const char kMismatch[] =
+    "CStringFormat: argument does not match the field's format specification.";
 const char kNotComplete[] = "CStringFormat: not all parameters have been pushed in yet.";
 
 [[noreturn]] void fail(const char* message) {

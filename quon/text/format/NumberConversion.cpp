@@ -113,8 +113,9 @@ String intToString(int value) {
 }
 
 String int64ToString(std::int64_t value) {
-  // One format string for the process, made on first use.
-  static const String kDecimal(L"%d");
+  // One format string for the process, made on first use and never
+  // destroyed, so that exit-time destructors may still format.
+  static const String& kDecimal = *new String(L"%d");
   CStringFormat format(kDecimal);
   format.pushInt64(value, true);
   return format.getString();

@@ -28,13 +28,22 @@ bool startsWithSlash(const String& text) {
   return !text->isNull() && text->charAt(0) == kSlash;
 }
 
-bool endsWithSlash(const String& text) { return !text->isNull() && text->endsWith(L"/"); }
+using uriscan::endsWithSlash;
 
 // A port text is a decimal number up to 65535; the parse error otherwise.
 int parsePort(const String& portText) {
   const std::uint32_t port = parseUInt32Whole(portText, 10);
   if (port > 65535) throw CParseError(String("Error parsing integer."));
   return static_cast<int>(port);
+}
+
+// decoded = decode(raw), without touching the counts when it already holds
+// the same string (most components hold no escape).
+void decodeInto(String& decoded, const String& raw) {
+  if (decoded.get() == raw.get()) {
+    if (raw->isNull() || uriscan::findChar(*raw, L'%', StringPosition::START).isEnd()) return;
+  }
+  decoded = CURI::decode(raw);
 }
 
 }  // namespace
@@ -90,7 +99,9 @@ CURI::CURI(const IURI* base, const CURI* relative) : CURI() {
   resolve(base);
 }
 
-CURI::~CURI() { destructorBody(); }
+// The members release the texts themselves: dropping them first as well
+// would only count every reference up and down once more.
+CURI::~CURI() = default;
 
 void CURI::destructorBody() {
   const String none;
@@ -235,12 +246,12 @@ void CURI::parseAuthority() {
 }
 
 void CURI::decodeComponents() {
-  schemeSpecificPart_ = decode(rawSchemeSpecificPart_);
-  authority_ = decode(rawAuthority_);
-  userInfo_ = decode(rawUserInfo_);
-  path_ = decode(rawPath_);
-  query_ = decode(rawQuery_);
-  fragment_ = decode(rawFragment_);
+  decodeInto(schemeSpecificPart_, rawSchemeSpecificPart_);
+  decodeInto(authority_, rawAuthority_);
+  decodeInto(userInfo_, rawUserInfo_);
+  decodeInto(path_, rawPath_);
+  decodeInto(query_, rawQuery_);
+  decodeInto(fragment_, rawFragment_);
   decodePathParts();
 }
 
@@ -277,10 +288,10 @@ void CURI::splitPath() {
 }
 
 void CURI::decodePathParts() {
-  fileName_ = decode(rawFileName_);
-  name_ = decode(rawName_);
-  extension_ = decode(rawExtension_);
-  parentPath_ = decode(rawParentPath_);
+  decodeInto(fileName_, rawFileName_);
+  decodeInto(name_, rawName_);
+  decodeInto(extension_, rawExtension_);
+  decodeInto(parentPath_, rawParentPath_);
 }
 
 void CURI::appendHierarchicalPart(TextBuilder& out) const {

@@ -166,7 +166,9 @@ class CURI : public CObject, public virtual IURI {
   String findQueryValue(const String& name) const;
 
  protected:
-  // Releases the texts; subclasses that replace the destructor run it too.
+  // Releases the 23 texts now, leaving null strings; for a subclass that
+  // must drop them before its own teardown. The destructor needs no call:
+  // the members release them anyway.
   void destructorBody();
 
   // Parsing steps, in order: the scheme, the scheme-specific part, the

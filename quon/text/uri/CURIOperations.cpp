@@ -19,7 +19,7 @@ bool sameText(const String& a, const String& b) {
   return a->equals(b.get(), 0, -1);
 }
 
-bool endsWithSlash(const String& text) { return !text->isNull() && text->endsWith(L"/"); }
+using uriscan::endsWithSlash;
 
 // One name=value pair of a raw query: the decoded name and, when the pair
 // has an "=", the decoded value.

@@ -5,6 +5,7 @@
 
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/IString.h"
+#include "quon/text/String.h"
 #include "quon/text/StringPosition.h"
 
 namespace quon {
@@ -59,6 +60,21 @@ inline StringPosition findLastOf(const IString& text, const wchar_t* set, int la
   }
   IString::WSet members(set);
   return text.findLastAnyOf(members, last, nullptr);
+}
+
+// Whether |text| (not null) ends with the ASCII code point |c|.
+inline bool endsWithChar(const IString& text, wchar_t c) {
+  if (const wchar_t* units = plainUnits(text)) {
+    const int n = text.getLength();
+    return n > 0 && units[n - 1] == c;
+  }
+  const wchar_t suffix[] = {c, 0};
+  return text.endsWith(suffix);
+}
+
+// A present path (or other component) that ends with "/".
+inline bool endsWithSlash(const String& text) {
+  return !text->isNull() && endsWithChar(*text, L'/');
 }
 
 }  // namespace uriscan

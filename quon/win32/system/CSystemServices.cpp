@@ -97,8 +97,7 @@ int CSystem::getProcessorCount() {
 }
 
 bool CSystem::isTouchInputReady() {
-  const int digitizer = GetSystemMetrics(SM_DIGITIZER);
-  return (digitizer & NID_READY) && (digitizer & (NID_MULTI_INPUT | NID_INTEGRATED_TOUCH));
+  return isTouchInputReadyFor(GetSystemMetrics(SM_DIGITIZER));
 }
 
 String CSystem::getUserName() {

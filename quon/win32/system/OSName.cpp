@@ -173,5 +173,9 @@ String composeOSName(const OSNameRecords& records) {
   return text;
 }
 
+bool isTouchInputReadyFor(int digitizer) {
+  return (digitizer & NID_READY) && (digitizer & (NID_MULTI_INPUT | NID_INTEGRATED_TOUCH));
+}
+
 }  // namespace win32
 }  // namespace quon

@@ -33,6 +33,10 @@ OSNameRecords readOSNameRecords();
 //   "unsupported Windows verison." (spelt so).
 String composeOSName(const OSNameRecords& records);
 
+// Whether GetSystemMetrics(SM_DIGITIZER) = |digitizer| reports a ready
+// digitiser (NID_READY) with multiple input or integrated touch.
+bool isTouchInputReadyFor(int digitizer);
+
 }  // namespace win32
 }  // namespace quon
 

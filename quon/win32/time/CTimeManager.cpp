@@ -107,10 +107,9 @@ String formatText(Format format, DWORD flags, const SYSTEMTIME& fields) {
   return String::copyWide(buffer.data());
 }
 
-}  // namespace
-
-namespace internal {
-
+// Where |time| lies against the yearly transition |rule| (month, weekday,
+// week 1 to 5 with 5 the last, hour, minute) in |time|'s own year: -1
+// before, 0 at, 1 after. |time| needs a valid weekday.
 int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule) {
   if (time.wMonth != rule.wMonth) return time.wMonth < rule.wMonth ? -1 : 1;
   // The first day of the month on the rule's weekday, then the rule's week
@@ -126,7 +125,7 @@ int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule) {
   return time.wSecond != 0 || time.wMilliseconds != 0 ? 1 : 0;
 }
 
-}  // namespace internal
+}  // namespace
 
 CTimeManager::CTimeManager() : localToSystem_(nullptr), systemToLocal_(nullptr) {
   HMODULE kernel = LoadLibraryW(L"kernel32.dll");
@@ -214,8 +213,8 @@ std::int64_t CTimeManager::utcToLocal(std::int64_t micros) {
   const std::int64_t daylight = micros - minutes(zone.Bias + zone.DaylightBias);
   const SYSTEMTIME standardClock = split(standard);
   const SYSTEMTIME daylightClock = split(daylight);
-  int cmpD = internal::compareToTransition(standardClock, zone.DaylightDate);
-  int cmpS = internal::compareToTransition(daylightClock, zone.StandardDate);
+  int cmpD = compareToTransition(standardClock, zone.DaylightDate);
+  int cmpS = compareToTransition(daylightClock, zone.StandardDate);
   // The two clocks may lie on either side of a new year.
   if (daylightClock.wYear > standardClock.wYear) cmpS = 1;
   if (daylightClock.wYear < standardClock.wYear) cmpD = 1;
@@ -231,8 +230,8 @@ std::int64_t CTimeManager::localToUTC(std::int64_t micros) {
   }
   if (zone.DaylightDate.wMonth == 0) return micros + minutes(zone.Bias);
   const SYSTEMTIME local = split(micros);
-  int cmpD = internal::compareToTransition(local, zone.DaylightDate);
-  int cmpS = internal::compareToTransition(local, zone.StandardDate);
+  int cmpD = compareToTransition(local, zone.DaylightDate);
+  int cmpS = compareToTransition(local, zone.StandardDate);
   return micros + minutes(zone.Bias + (inDaylightSaving(zone, cmpD, cmpS) ? zone.DaylightBias
                                                                           : zone.StandardBias));
 }

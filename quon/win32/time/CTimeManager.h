@@ -50,15 +50,6 @@ class CTimeManager : public CObject, public virtual ITimeManager {
   ZoneConversion systemToLocal_;
 };
 
-namespace internal {
-
-// Where |time| lies against the yearly transition |rule| (month, weekday,
-// week 1 to 5 with 5 the last, hour, minute) in |time|'s own year: -1
-// before, 0 at, 1 after. |time| needs a valid weekday.
-int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule);
-
-}  // namespace internal
-
 }  // namespace win32
 }  // namespace quon
 

@@ -9,10 +9,10 @@
 namespace quon_test {
 
 int runChildAs(const testing_support::TestFolder& folder, const std::wstring& name,
-               const std::wstring& version, const std::wstring& arguments) {
+               const std::wstring& version, const std::wstring& arguments,
+               const std::wstring& helper) {
   std::wstring program = folder / (name + L".exe");
-  if (!CopyFileW((programFolder() + L"quon_win32_test_child.exe").c_str(), program.c_str(),
-                 FALSE)) {
+  if (!CopyFileW((programFolder() + helper).c_str(), program.c_str(), FALSE)) {
     return -1;
   }
   // Wine reads the key when the program starts.

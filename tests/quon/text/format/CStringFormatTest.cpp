@@ -1,5 +1,5 @@
 // The formatter: grammar, integer and string fields, errors; floating-point
-// and character fields against msvcrt's _snprintf of the same specification.
+// and character fields against msvcrt's _snprintf of the same field.
 #include <gtest/gtest.h>
 
 #include <cmath>

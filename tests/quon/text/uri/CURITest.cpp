@@ -148,6 +148,20 @@ TEST(CURIParse, CopiesAndClonesKeepEveryField) {
   EXPECT_EQ(fieldsOf(assigned), fields);
 }
 
+// The icon URIs of the Windows layer derive from CURI and drop the texts
+// themselves.
+class CDroppingURI : public CURI {
+ public:
+  using CURI::CURI;
+  void drop() { destructorBody(); }
+};
+
+TEST(CURIParse, DestructorBodyReleasesEveryText) {
+  CDroppingURI uri{String(L"s://u@h:1/a.b?q#f")};
+  uri.drop();
+  EXPECT_EQ(fieldsOf(uri), L" | port=1") << "every text null, the port kept";
+}
+
 TEST(CURIParse, SetQueryChangesTheQueryOnly) {
   CURI uri{String(L"s://h/p?old#f")};
   uri.setQuery(String(L"a b=&"));
@@ -180,8 +194,9 @@ TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
   for (const AllowedSet& set : kSets) {
     for (unsigned int c = 0; c < 0x80; ++c) {
       ++ran;
-      const bool allowed = set.chars && c != 0 && std::wstring(set.chars).find(
-                                                       static_cast<wchar_t>(c)) != std::wstring::npos;
+      const bool allowed =
+          set.chars && c != 0 &&
+          std::wstring(set.chars).find(static_cast<wchar_t>(c)) != std::wstring::npos;
       wchar_t text[] = {static_cast<wchar_t>(c), L'x', 0};
       std::wstring expected = text;
       if (inEscapeSet(c) && !allowed) {

@@ -74,7 +74,6 @@ TEST(ThreadManager, SleepsThroughSleepExNotAlertable) {
 
 TEST(ThreadManager, CurrentThreadIdIsTheSystemId) {
   EXPECT_EQ(getThreadManager()->getCurrentThreadId(), GetCurrentThreadId());
-  EXPECT_EQ(quon::internal::currentThreadId(), GetCurrentThreadId());
 }
 
 // The core's waiting loops and stream copies sleep through the manager.

@@ -1,0 +1,13 @@
+#ifndef TESTS_QUON_WIN32_WIDETEXT_H
+#define TESTS_QUON_WIN32_WIDETEXT_H
+
+#include "tests/quon/text/TextTestSupport.h"
+
+namespace quon_test {
+
+// A library text as std::wstring, for comparisons and messages.
+using quon::testing::wide;
+
+}  // namespace quon_test
+
+#endif  // TESTS_QUON_WIN32_WIDETEXT_H

@@ -1,0 +1,119 @@
+// Helper program of the system object's tests, started in a process of its
+// own, often under a name for which the Wine prefix reports another Windows
+// version. Each mode writes its answers (UTF-16, one per line) to FILE:
+//   report FILE: the OS name, the user name, then the nine version
+//     predicates as 0s and 1s;
+//   current-folder FILE FOLDER: the current folder's URI after changing
+//     into FOLDER;
+//   fallbacks FILE KEY: the local application-data and documents folders of
+//     a system object without special folders whose Shell Folders values
+//     are below KEY;
+//   thread-error: a short-lived thread raises a file error for a URI, then
+//     the main thread runs the system object's loop; ends with 0 when an
+//     action posted to it ran on the main thread.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+#include <thread>
+
+#include "quon/core/CObject.h"
+#include "quon/core/P.h"
+#include "quon/core/errors/CFileNotFoundError.h"
+#include "quon/core/workers/IAction.h"
+#include "quon/text/IURI.h"
+#include "quon/text/uri/CURI.h"
+#include "quon/win32/system/CSystem.h"
+#include "quon/win32/system/System.h"
+#include "tests/quon/win32/WideText.h"
+#include "tests/quon/win32/system/TestSystems.h"
+#include "tests/support/Files.h"
+
+namespace {
+
+using quon::P;
+using quon::String;
+
+// Read once, at the start: under a long current folder Wine's
+// CommandLineToArgvW answers nothing.
+std::vector<std::wstring> arguments;
+
+std::wstring argument(std::size_t index) {
+  return index < arguments.size() ? arguments[index] : std::wstring();
+}
+
+std::wstring uriText(const P<quon::IURI>& uri) {
+  return uri ? quon_test::wide(uri->toString()) : L"(null)";
+}
+
+int answer(const std::wstring& lines) {
+  return testing_support::WriteBytes(argument(2), testing_support::Utf16Bytes(lines)) ? 0 : 2;
+}
+
+quon::win32::CSystem& theSystem() {
+  return *dynamic_cast<quon::win32::CSystem*>(quon::getSystem().get());
+}
+
+int report() {
+  quon::win32::CSystem& system = theSystem();
+  const bool predicates[] = {system.isWinNT(),       system.isWin2000Or98(), system.isWin2000OrME(),
+                             system.isWin2000(),     system.isWinXPExactly(), system.isWinXP(),
+                             system.isWinVista(),    system.isWin7(),         system.isWin8()};
+  std::wstring line;
+  for (bool predicate : predicates) line += predicate ? L'1' : L'0';
+  return answer(quon_test::wide(system.getOSName()) + L"\n" +
+                quon_test::wide(system.getUserName()) + L"\n" + line);
+}
+
+int currentFolder() {
+  if (!SetCurrentDirectoryW(argument(3).c_str())) return 3;
+  return answer(uriText(theSystem().getAbsolutePath()));
+}
+
+int fallbacks() {
+  P<quon_test::CSystemWithoutShell> system =
+      P<quon_test::CSystemWithoutShell>::adopt(new quon_test::CSystemWithoutShell(argument(3)));
+  return answer(uriText(system->getLocalAppDataFolder()) + L"\n" +
+                uriText(system->getDocumentsFolder(0)));
+}
+
+class CQuitAction : public quon::CObject, public virtual quon::IAction {
+ public:
+  void run() override {
+    thread = GetCurrentThreadId();
+    quon::getSystem()->quit();
+  }
+  DWORD thread = 0;
+};
+
+int threadError() {
+  std::thread shortLived([] {
+    try {
+      P<quon::IURI> uri = P<quon::IURI>::adopt(new quon::CURI(String(L"file:///C:/missing.txt")));
+      throw quon::CFileNotFoundError(uri.get());
+    } catch (const quon::CFileNotFoundError& error) {
+      error.getDescription();
+    }
+  });
+  shortLived.join();
+  P<CQuitAction> action = P<CQuitAction>::adopt(new CQuitAction);
+  quon::getSystem()->postAction(action.get());
+  quon::getSystem()->runMainLoop();
+  return action->thread == GetCurrentThreadId() ? 0 : 4;
+}
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  wchar_t** given = CommandLineToArgvW(GetCommandLineW(), &count);
+  arguments.assign(given, given + count);
+  LocalFree(given);
+  const std::wstring mode = argument(1);
+  if (mode == L"report") return report();
+  if (mode == L"current-folder") return currentFolder();
+  if (mode == L"fallbacks") return fallbacks();
+  if (mode == L"thread-error") return threadError();
+  return 1;
+}

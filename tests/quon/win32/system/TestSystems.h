@@ -1,0 +1,45 @@
+#ifndef TESTS_QUON_WIN32_SYSTEM_TESTSYSTEMS_H
+#define TESTS_QUON_WIN32_SYSTEM_TESTSYSTEMS_H
+
+#include <string>
+#include <vector>
+
+#include "quon/core/P.h"
+#include "quon/text/IURI.h"
+#include "quon/win32/system/CSystem.h"
+
+namespace quon_test {
+
+// A system object that finds no special folder (as on a system without
+// the shell's folder calls), reads its Shell Folders values from a key of
+// the test's own below HKEY_CURRENT_USER, and may report a DLL version of
+// 0. It records the CSIDLs it was asked for.
+class CSystemWithoutShell : public quon::win32::CSystem {
+ public:
+  explicit CSystemWithoutShell(std::wstring shellFoldersKey, bool dllVersionsUnknown = false)
+      : shellFoldersKey_(std::move(shellFoldersKey)), dllVersionsUnknown_(dllVersionsUnknown) {}
+
+  quon::P<quon::IURI> getSpecialFolderPath(int csidl) override {
+    asked.push_back(csidl);
+    return quon::P<quon::IURI>();
+  }
+  int getDllVersion(const quon::String& name) override {
+    return dllVersionsUnknown_ ? 0 : CSystem::getDllVersion(name);
+  }
+
+  std::vector<int> asked;
+
+ protected:
+  quon::String getShellFoldersKey() override {
+    return quon::String::copyWideChars(shellFoldersKey_.data(),
+                                       static_cast<int>(shellFoldersKey_.size()));
+  }
+
+ private:
+  std::wstring shellFoldersKey_;
+  bool dllVersionsUnknown_;
+};
+
+}  // namespace quon_test
+
+#endif  // TESTS_QUON_WIN32_SYSTEM_TESTSYSTEMS_H

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "quon/core/P.h"
+#include "quon/text/IURI.h"
+#include "quon/win32/system/CSystem.h"
+#include "quon/win32/system/System.h"
+#include "tests/quon/win32/WideText.h"
+#include "tests/quon/win32/system/TestSystems.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+using quon::P;
+using quon::String;
+using quon::win32::CSystem;
+using quon::win32::NotShortcut;
+using quon::win32::Shortcuts;
+using quon_test::wide;
+using testing_support::TestFolder;
+
+CSystem& theSystem() { return *dynamic_cast<CSystem*>(quon::getSystem().get()); }
+
+using Bytes = std::vector<unsigned char>;
+
+// A list of items whose bodies are the given bytes.
+Bytes listOf(const std::vector<Bytes>& items) {
+  Bytes list;
+  for (const Bytes& body : items) {
+    const std::size_t size = body.size() + 2;
+    list.push_back(static_cast<unsigned char>(size));
+    list.push_back(static_cast<unsigned char>(size >> 8));
+    list.insert(list.end(), body.begin(), body.end());
+  }
+  list.push_back(0);
+  list.push_back(0);
+  return list;
+}
+
+// The bytes of |list| up to and with its closing 0 count.
+Bytes bytesOf(LPCITEMIDLIST list) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(list);
+  std::size_t size = 0;
+  while (bytes[size] | bytes[size + 1]) size += bytes[size] | bytes[size + 1] << 8;
+  return Bytes(bytes, bytes + size + 2);
+}
+
+LPCITEMIDLIST asList(const Bytes& bytes) { return reinterpret_cast<LPCITEMIDLIST>(bytes.data()); }
+
+TEST(Win32HelpersTest, SplitAndCopyItemIDLists) {
+  const Bytes a = {1, 2}, b = {3}, c = {4, 5, 6};
+  struct Case {
+    const char* name;
+    std::vector<Bytes> items;
+    std::vector<Bytes> parent;
+    std::vector<Bytes> last;
+  };
+  const Case cases[] = {
+      {"empty", {}, {}, {}},
+      {"one item", {a}, {}, {a}},
+      {"three items", {a, b, c}, {a, b}, {c}},
+  };
+  CSystem& system = theSystem();
+  int ran = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Bytes list = listOf(test.items);
+    LPITEMIDLIST last = nullptr;
+    LPITEMIDLIST parent = system.splitItemIDList(asList(list), &last);
+    ASSERT_TRUE(parent && last);
+    EXPECT_EQ(bytesOf(parent), listOf(test.parent));
+    EXPECT_EQ(bytesOf(last), listOf(test.last));
+    LPITEMIDLIST copy = system.copyItemIDList(asList(list));
+    EXPECT_EQ(bytesOf(copy), list);
+    system.freeItemIDList(parent);
+    system.freeItemIDList(last);
+    system.freeItemIDList(copy);
+    ++ran;
+  }
+  EXPECT_EQ(ran, 3);
+}
+
+// The shell's list of a special folder, freed with the scope.
+class SpecialFolderList {
+ public:
+  explicit SpecialFolderList(int csidl) : list_(nullptr) {
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list_))) list_ = nullptr;
+  }
+  ~SpecialFolderList() { CoTaskMemFree(list_); }
+  LPITEMIDLIST get() const { return list_; }
+
+ private:
+  LPITEMIDLIST list_;
+};
+
+TEST(Win32HelpersTest, BindingAndPathsOfLists) {
+  CSystem& system = theSystem();
+  const Bytes empty = listOf({});
+  auto* desktop = static_cast<IShellFolder*>(system.bindToObject(asList(empty), IID_IShellFolder));
+  ASSERT_TRUE(desktop);
+  desktop->Release();
+
+  SpecialFolderList windows(CSIDL_WINDOWS);
+  ASSERT_TRUE(windows.get());
+  wchar_t expected[MAX_PATH];
+  GetWindowsDirectoryW(expected, MAX_PATH);
+  EXPECT_EQ(wide(system.itemIDListToPath(windows.get(), Shortcuts::kKeep)),
+            std::wstring(expected) + L"\\");
+  P<quon::IURI> uri = system.itemIDListToURI(windows.get(), Shortcuts::kFollow);
+  ASSERT_TRUE(uri);
+  EXPECT_EQ(wide(uri->toString()).back(), L'/');
+
+  SpecialFolderList controls(CSIDL_CONTROLS);
+  ASSERT_TRUE(controls.get());
+  EXPECT_TRUE(system.itemIDListToPath(controls.get(), Shortcuts::kKeep)->isNull());
+  EXPECT_FALSE(system.itemIDListToURI(controls.get(), Shortcuts::kKeep));
+}
+
+// The shell's list of |path|, freed with the scope.
+class PathList {
+ public:
+  explicit PathList(const std::wstring& path) : list_(nullptr) {
+    if (FAILED(SHParseDisplayName(path.c_str(), nullptr, &list_, 0, nullptr))) list_ = nullptr;
+  }
+  ~PathList() { CoTaskMemFree(list_); }
+  LPITEMIDLIST get() const { return list_; }
+
+ private:
+  LPITEMIDLIST list_;
+};
+
+bool makeShortcut(const std::wstring& shortcut, const std::wstring& target) {
+  IShellLinkW* link = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&link)))) {
+    return false;
+  }
+  IPersistFile* file = nullptr;
+  bool saved = SUCCEEDED(link->SetPath(target.c_str())) &&
+               SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+               SUCCEEDED(file->Save(shortcut.c_str(), TRUE));
+  if (file) file->Release();
+  link->Release();
+  return saved;
+}
+
+TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
+  CoInitialize(nullptr);
+  {
+    TestFolder folder;
+    const std::wstring target = folder / L"target.txt";
+    ASSERT_TRUE(testing_support::WriteBytes(target, "target"));
+    ASSERT_TRUE(makeShortcut(folder / L"shortcut.lnk", target));
+    CSystem& system = theSystem();
+
+    PathList shortcut(folder / L"shortcut.lnk");
+    ASSERT_TRUE(shortcut.get());
+    LPITEMIDLIST followed = system.getLinkTarget(shortcut.get(), NotShortcut::kNull);
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(wide(system.itemIDListToPath(followed, Shortcuts::kKeep)), target);
+    system.freeItemIDList(followed);
+    EXPECT_EQ(wide(system.itemIDListToPath(shortcut.get(), Shortcuts::kFollow)), target);
+
+    PathList plain(target);
+    ASSERT_TRUE(plain.get());
+    EXPECT_EQ(system.getLinkTarget(plain.get(), NotShortcut::kNull), nullptr);
+    LPITEMIDLIST copy = system.getLinkTarget(plain.get(), NotShortcut::kCopy);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(bytesOf(copy), bytesOf(plain.get()));
+    system.freeItemIDList(copy);
+  }
+  CoUninitialize();
+}
+
+TEST(Win32HelpersTest, DllVersionsAndTheirCachedForms) {
+  CSystem& system = theSystem();
+  EXPECT_EQ(system.getDllVersion(String(L"kernel32.dll")), 0);
+  EXPECT_EQ(system.getDllVersion(String(L"no-such-library.dll")), 0);
+  EXPECT_EQ(system.getShell32Version(), 0x60000);
+  EXPECT_EQ(system.getShlwapiVersion(), 0x60000);
+  EXPECT_EQ(system.getComctl32Version(), 0x50051);
+  EXPECT_TRUE(system.isComctl32VersionAtLeast(5, 81));
+  EXPECT_FALSE(system.isComctl32VersionAtLeast(5, 82));
+
+  P<quon_test::CSystemWithoutShell> unknown = P<quon_test::CSystemWithoutShell>::adopt(
+      new quon_test::CSystemWithoutShell(L"Software\\quon-tests\\none", true));
+  for (int version : {unknown->getShell32Version(), unknown->getShlwapiVersion(),
+                      unknown->getComctl32Version()}) {
+    EXPECT_EQ(version, 0x40000);
+  }
+  EXPECT_TRUE(unknown->isShell32VersionAtLeast(4, 0));
+  EXPECT_FALSE(unknown->isShell32VersionAtLeast(4, 71));
+  EXPECT_FALSE(unknown->isShell32VersionAtLeast(0xFFFF, 0));
+}
+
+}  // namespace
