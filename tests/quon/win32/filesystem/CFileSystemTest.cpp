@@ -115,6 +115,17 @@ TEST(CFileSystemTest, DesktopAsFileURI) {
   EXPECT_EQ(toFileURI(file.get()).get(), file.get());
 }
 
+TEST(CFileSystemTest, SystemShellURIOfTheDocumentsFolder) {
+  ComOnThisThread com;
+  P<IURI> shell = getSystem()->getSpecialFolderShellURI(0);
+  ASSERT_TRUE(shell);
+  const std::wstring text = wide(shell->toString());
+  EXPECT_EQ(text.rfind(L"shellid:/", 0), 0u) << text;
+  EXPECT_EQ(text.back(), L'/');
+  EXPECT_EQ(wide(toFileURI(shell.get())->toString()),
+            wide(getSystem()->getDocumentsFolder(0)->toString()));
+}
+
 TEST(CFileSystemTest, VolumeOfAShare) {
   // GetVolumePathNameW places no UNC path under Wine, so both forms take the
   // share root; nothing here touches the share.
