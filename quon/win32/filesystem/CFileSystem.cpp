@@ -11,7 +11,9 @@
 #include "quon/core/containers/CArray.h"
 #include "quon/core/errors/CInvalidVolumeIDError.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
+#include "quon/win32/filesystem/FileSystemPicture.h"
 #include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/shell/ShellIdURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
@@ -132,7 +134,16 @@ P<IFileObject> CFileSystem::getFileObject(const IURI*) {
 }
 
 P<IURI> CFileSystem::getIconURI() {
-  throw CMethodNotImplementedError(String("getIconURI"), this, &typeid(CFileSystem));
+  // The factory takes Windows' pixel order: blue, green, red, alpha.
+  unsigned char pixels[kFileSystemPictureBytes];
+  for (int at = 0; at < kFileSystemPictureBytes; at += 4) {
+    pixels[at] = kFileSystemPicture[at + 2];
+    pixels[at + 1] = kFileSystemPicture[at + 1];
+    pixels[at + 2] = kFileSystemPicture[at];
+    pixels[at + 3] = kFileSystemPicture[at + 3];
+  }
+  return getIconFactory()->createEmbeddedIconURI(pixels, kFileSystemPictureSide * 4,
+                                                 kFileSystemPictureSide);
 }
 
 P<IBase> CFileSystem::getExtraObject(void*) { return nullptr; }

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "quon/core/CError.h"
+#include "quon/core/CException.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellIdURI.h"
@@ -49,6 +50,24 @@ P<CItemIDList> getSpecialFolderItemIDList(int csidl) {
 P<IURI> getSpecialFolderURI(int csidl) {
   P<CItemIDList> list = getSpecialFolderItemIDList(csidl);
   return list ? itemIDListToShellIdURI(list.get(), true) : nullptr;
+}
+
+P<IURI> getFileIconURI(const IURI* fileURI, bool open) {
+  try {
+    P<CItemIDList> list =
+        pathToItemIDList(getSystem()->uriToPath(fileURI, UriPathFallback::kEmptyString));
+    if (!list->removeLast()) return nullptr;
+    CShellFolder folder(list.get());
+    String name = fileURI->getName();
+    // A drive such as "C:" parses only as its root.
+    if (name->getLength() == 2 && name->find(static_cast<unsigned>(':'), 0).index >= 0) {
+      name += "\\";
+    }
+    P<CItemIDList> item = folder.parseDisplayName(nullptr, name);
+    return folder.getIconURI(item->get(), open);
+  } catch (const CException&) {
+    return nullptr;
+  }
 }
 
 }  // namespace win32

@@ -3,11 +3,13 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include <atomic>
 #include <vector>
 
 #include "quon/core/CError.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/win32/WideText.h"
+#include "quon/win32/icon/IconURIs.h"
 
 namespace quon {
 namespace win32 {
@@ -25,7 +27,22 @@ String withoutLongPrefix(const String& path) {
   return path.substring(4, -1);
 }
 
+std::atomic<FileInfoFunction>& fileInfoHook() {
+  static std::atomic<FileInfoFunction> function(nullptr);
+  return function;
+}
+
+DWORD_PTR fileInfo(LPCITEMIDLIST list, SHFILEINFOW& info, UINT flags) {
+  const FileInfoFunction hooked = fileInfoHook().load();
+  return (hooked ? hooked : &SHGetFileInfoW)(reinterpret_cast<LPCWSTR>(list), 0, &info,
+                                             sizeof info, flags);
+}
+
 }  // namespace
+
+FileInfoFunction setFileInfoFunctionHook(FileInfoFunction function) {
+  return fileInfoHook().exchange(function);
+}
 
 CShellFolder::CShellFolder(const CItemIDList* list) : folder_(nullptr) {
   if (list) list_.assign(*list);
@@ -99,8 +116,7 @@ String CShellFolder::getTypeName(LPCITEMIDLIST item) {
   CItemIDList absolute(list_);
   absolute.appendItem(item);
   SHFILEINFOW info{};
-  if (!SHGetFileInfoW(reinterpret_cast<LPCWSTR>(absolute.get()), 0, &info, sizeof info,
-                      SHGFI_PIDL | SHGFI_TYPENAME)) {
+  if (!fileInfo(absolute.get(), info, SHGFI_PIDL | SHGFI_TYPENAME)) {
     return String();
   }
   return String::copyWide(info.szTypeName);
@@ -137,6 +153,38 @@ bool CShellFolder::getIconLocation(LPCITEMIDLIST item, bool open, String& file, 
   file = String::copyWide(buffer.data());
   index = found;
   return true;
+}
+
+P<IURI> CShellFolder::getIconURI(LPCITEMIDLIST item, bool open) {
+  CItemIDList absolute(list_);
+  absolute.appendItem(item);
+  if (P<IURI> icon = iconURIForItemIDList(&absolute, open)) return icon;
+  const int index = getIconIndex(item, open);
+  if (index != -1) return createSysIconURI(index);
+  String file;
+  int fileIndex = -1;
+  if (getIconLocation(item, open, file, fileIndex)) return createIconFileURI(file, fileIndex);
+  return nullptr;
+}
+
+P<IURI> iconURIForItemIDList(const CItemIDList* absoluteList, bool open) {
+  const UINT openFlag = open ? SHGFI_OPENICON : 0;
+  const UINT attempts[] = {
+      SHGFI_PIDL | SHGFI_SMALLICON | SHGFI_ADDOVERLAYS | SHGFI_SYSICONINDEX | SHGFI_LINKOVERLAY,
+      SHGFI_PIDL | SHGFI_SMALLICON | SHGFI_SYSICONINDEX,
+      SHGFI_PIDL | SHGFI_SMALLICON | SHGFI_ADDOVERLAYS | SHGFI_ICON | SHGFI_LINKOVERLAY,
+  };
+  SHFILEINFOW info{};
+  bool answered = false;
+  for (UINT flags : attempts) {
+    if (fileInfo(absoluteList->get(), info, flags | openFlag)) {
+      answered = true;
+      break;
+    }
+  }
+  if (!answered) return nullptr;
+  if (info.hIcon) return createWinHandleIconURI(info.hIcon);
+  return info.iIcon != -1 ? createSysIconURI(info.iIcon) : nullptr;
 }
 
 P<CShellFolder> createShellFolder(const CItemIDList* list) {

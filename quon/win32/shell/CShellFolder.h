@@ -2,10 +2,12 @@
 #define QUON_WIN32_SHELL_CSHELLFOLDER_H
 
 #include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
+#include "quon/text/IURI.h"
 #include "quon/text/String.h"
 #include "quon/win32/shell/CItemIDList.h"
 
@@ -56,6 +58,10 @@ class CShellFolder : public CObject {
   // File and index from the item's IExtractIconW; false, the null string
   // and -1 without one or when it does not answer S_OK.
   bool getIconLocation(LPCITEMIDLIST item, bool open, String& file, int& index);
+  // The first icon URI of: iconURIForItemIDList of the item's absolute
+  // list, the "winsysicon" URI of getIconIndex, the "iconfile" URI of
+  // getIconLocation; null when none gives one.
+  P<IURI> getIconURI(LPCITEMIDLIST item, bool open);
 
   IShellFolder* getShellFolder() const { return folder_; }
 
@@ -63,6 +69,18 @@ class CShellFolder : public CObject {
   CItemIDList list_;
   IShellFolder* folder_;
 };
+
+// The shell's small icon of an absolute list, from the first SHGetFileInfoW
+// that answers of: the image-list index with overlays, the plain index, the
+// icon handle with overlays. A handle gives a "winHandle" URI that owns it,
+// an index other than -1 a "winsysicon" URI; otherwise null.
+P<IURI> iconURIForItemIDList(const CItemIDList* absoluteList, bool open);
+
+// SHGetFileInfoW, as the type and icon queries call it. A test may put its
+// own in (process-wide); answers the function it replaces, and null
+// restores the system's.
+using FileInfoFunction = DWORD_PTR(WINAPI*)(LPCWSTR, DWORD, SHFILEINFOW*, UINT, UINT);
+FileInfoFunction setFileInfoFunctionHook(FileInfoFunction function);
 
 // A new shell folder for |list|.
 P<CShellFolder> createShellFolder(const CItemIDList* list);

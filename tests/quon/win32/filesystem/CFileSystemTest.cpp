@@ -14,7 +14,10 @@
 #include "quon/core/errors/CInvalidVolumeIDError.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/filesystem/CFileSystem.h"
+#include "quon/win32/filesystem/FileSystemPicture.h"
 #include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/icon/IWin32Icon.h"
+#include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
@@ -155,6 +158,47 @@ TEST(CFileSystemTest, VolumeOfALocalFile) {
   EXPECT_EQ(wide(dynamic_cast<CFileSystemVolume&>(*volume).getName()), expected);
   EXPECT_GT(files->getAvailableSpace(getSystem()->pathToURI(String(folder.path().c_str())).get()),
             0);
+}
+
+TEST(CFileSystemTest, OwnIconIsTheBuiltInPicture) {
+  P<IURI> uri = makeFileSystem()->getIconURI();
+  ASSERT_TRUE(uri);
+  P<IIcon> icon = getIconFactory()->loadIcon(uri.get());
+  ASSERT_EQ(icon->getSize().width, 16);
+  ASSERT_EQ(icon->getSize().height, 16);
+  ICONINFO info = {};
+  ASSERT_TRUE(GetIconInfo(dynamic_cast<IWin32Icon&>(*icon).getHandle(), &info));
+  std::vector<unsigned char> pixels(kFileSystemPictureBytes);
+  BITMAPINFO format = {};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = 16;
+  format.bmiHeader.biHeight = -16;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  HDC dc = GetDC(nullptr);
+  GetDIBits(dc, info.hbmColor, 0, 16, pixels.data(), &format, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  // Read back in Windows' order (blue, green, red, alpha): the same colours.
+  int opaque = 0;
+  for (int at = 0; at < kFileSystemPictureBytes; at += 4) {
+    const unsigned char* source = kFileSystemPicture + at;
+    EXPECT_EQ(pixels[at], source[2]) << "blue of pixel " << at / 4;
+    EXPECT_EQ(pixels[at + 1], source[1]) << "green of pixel " << at / 4;
+    EXPECT_EQ(pixels[at + 2], source[0]) << "red of pixel " << at / 4;
+    opaque += source[3] == 255;
+  }
+  EXPECT_GT(opaque, 0);
+}
+
+TEST(CFileSystemTest, FileIconOfAFileInTheTestFolder) {
+  ComOnThisThread com;
+  TestFolder folder;
+  ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
+  EXPECT_TRUE(getFileIconURI(getSystem()->pathToURI(String::copyWide((folder / L"a.txt").c_str())).get(), false));
+  EXPECT_FALSE(getFileIconURI(uri(L"file:///C:/no/such/folder/x.txt").get(), false));
 }
 
 class CountingListener : public CObject, public virtual IFileSystemVolumeListener {

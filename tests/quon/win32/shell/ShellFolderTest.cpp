@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quon/core/CError.h"
+#include "quon/text/IURI.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "tests/quon/text/TextTestSupport.h"
 #include "tests/support/Files.h"
@@ -94,11 +95,11 @@ class FakeFolder : public IShellFolder, public IShellIcon, public IExtractIconW 
     *index = (flags & GIL_OPENICON) ? 8 : 7;
     return S_OK;
   }
-  // IExtractIconW: "icons.dll", -3 closed, -4 open.
+  // IExtractIconW: "C:\icons.dll", -3 closed, -4 open.
   HRESULT STDMETHODCALLTYPE GetIconLocation(UINT flags, LPWSTR file, UINT size, int* index,
                                             UINT* out) override {
     if (size < 2000) return E_INVALIDARG;
-    wcscpy(file, L"icons.dll");
+    wcscpy(file, L"C:\\icons.dll");
     *index = (flags & GIL_OPENICON) ? -4 : -3;
     *out = 0;
     return S_OK;
@@ -226,13 +227,130 @@ TEST(ShellFolderTest, IconIndexAndLocationThroughAFakeFolder) {
       EXPECT_EQ(shell.getIconLocation(item, true, file, index), offered);
       EXPECT_EQ(index, offered ? -4 : -1);
       if (offered) {
-        EXPECT_EQ(wide(file), L"icons.dll");
+        EXPECT_EQ(wide(file), L"C:\\icons.dll");
       } else {
         EXPECT_TRUE(file->isNull());
       }
     }
     EXPECT_EQ(fake.extraReferences(), 0u) << offered;
   }
+}
+
+// The shell's file-info answers for the icon tests: the flags of every
+// call, and what the answering call gives.
+struct FileInfoScript {
+  std::vector<UINT> flags;
+  int answeringCall = 0;  // 1-based; 0: none answers
+  HICON icon = nullptr;
+  int index = -1;
+};
+FileInfoScript* script = nullptr;
+
+DWORD_PTR WINAPI scriptedFileInfo(LPCWSTR, DWORD, SHFILEINFOW* info, UINT, UINT flags) {
+  script->flags.push_back(flags);
+  if (static_cast<int>(script->flags.size()) != script->answeringCall) return 0;
+  info->hIcon = script->icon;
+  info->iIcon = script->index;
+  return 1;
+}
+
+class ScopedFileInfo {
+ public:
+  explicit ScopedFileInfo(FileInfoScript& answers)
+      : previous_(setFileInfoFunctionHook(&scriptedFileInfo)) {
+    script = &answers;
+  }
+  ~ScopedFileInfo() {
+    setFileInfoFunctionHook(previous_);
+    script = nullptr;
+  }
+
+ private:
+  FileInfoFunction previous_;
+};
+
+TEST(ShellFolderTest, ShellIconAttempts) {
+  HICON handle = CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
+  struct Case {
+    const char* name;
+    bool open;
+    int answeringCall;
+    HICON icon;
+    int index;
+    std::vector<UINT> flags;
+    const wchar_t* scheme;  // null: no URI
+  } cases[] = {
+      {"first answers with an index", false, 1, nullptr, 5, {0xC029}, L"winsysicon"},
+      {"open form of all three", true, 0, nullptr, -1, {0xC02B, 0x400B, 0x812B}, nullptr},
+      {"second answers", false, 2, nullptr, 4, {0xC029, 0x4009}, L"winsysicon"},
+      {"third answers with a handle", false, 3, handle, -1, {0xC029, 0x4009, 0x8129},
+       L"winHandle"},
+      {"an answer with neither", false, 1, nullptr, -1, {0xC029}, nullptr},
+  };
+  CItemIDList list;
+  for (const Case& c : cases) {
+    FileInfoScript answers;
+    answers.answeringCall = c.answeringCall;
+    answers.icon = c.icon;
+    answers.index = c.index;
+    ScopedFileInfo installed(answers);
+    P<IURI> uri = iconURIForItemIDList(&list, c.open);
+    EXPECT_EQ(answers.flags, c.flags) << c.name;
+    if (c.scheme) {
+      ASSERT_TRUE(uri) << c.name;
+      EXPECT_TRUE(uri->isScheme(String(c.scheme))) << c.name << ": " << wide(uri->toString());
+    } else {
+      EXPECT_FALSE(uri) << c.name;
+    }
+  }
+}
+
+TEST(ShellFolderTest, IconURIFallsThroughItsSteps) {
+  const BYTE raw[] = {4, 0, 1, 2, 0, 0};
+  const auto item = reinterpret_cast<LPCITEMIDLIST>(raw);
+  struct Case {
+    const char* name;
+    bool icon, extract;
+    const wchar_t* expected;  // null: no URI
+  } cases[] = {
+      {"image-list index", true, true, L"winsysicon:7"},
+      {"icon file", false, true, L"iconfile:///C:/icons.dll#-3"},
+      {"nothing", false, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    FileInfoScript answers;  // the shell's own query fails
+    ScopedFileInfo installed(answers);
+    FakeFolder fake;
+    fake.icon = c.icon;
+    fake.extract = c.extract;
+    fake.AddRef();
+    {
+      CShellFolder shell(nullptr, &fake);
+      P<IURI> uri = shell.getIconURI(item, false);
+      if (c.expected) {
+        ASSERT_TRUE(uri) << c.name;
+        EXPECT_EQ(wide(uri->toString()), c.expected) << c.name;
+      } else {
+        EXPECT_FALSE(uri) << c.name;
+      }
+    }
+    EXPECT_EQ(answers.flags.size(), 3u) << c.name;
+    EXPECT_EQ(fake.extraReferences(), 0u) << c.name;
+  }
+}
+
+TEST(ShellFolderTest, IconOfARealFile) {
+  ComOnThisThread com;
+  TestFolder folder;
+  ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
+  CShellFolder shell(CShellFolder(nullptr).parseDisplayName(nullptr, text(folder.path())).get());
+  P<CItemIDList> item = shell.parseDisplayName(nullptr, String(L"a.txt"));
+  P<IURI> uri = shell.getIconURI(item->get(), false);
+  ASSERT_TRUE(uri);
+  EXPECT_TRUE(uri->isScheme(String("winsysicon")) || uri->isScheme(String("winHandle")))
+      << wide(uri->toString());
+  // Wine's folders offer no IShellIcon.
+  EXPECT_EQ(shell.getIconIndex(item->get(), false), -1);
 }
 
 }  // namespace
