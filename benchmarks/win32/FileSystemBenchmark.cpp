@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
+
 #include <shlobj.h>
 #include <shlwapi.h>
 
@@ -162,7 +163,8 @@ P<CItemIDList> fiveItems() {
 void BM_ShellIdRoundTrip(benchmark::State& state) {
   P<CItemIDList> list = fiveItems();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(shellIdURIToItemIDList(itemIDListToShellIdURI(list.get(), true).get()));
+    benchmark::DoNotOptimize(
+        shellIdURIToItemIDList(itemIDListToShellIdURI(list.get(), true).get()));
   }
 }
 BENCHMARK(BM_ShellIdRoundTrip);
@@ -179,7 +181,9 @@ void BM_ILCloneIsEqual(benchmark::State& state) {
 BENCHMARK(BM_ILCloneIsEqual);
 BENCH_RATIO(BM_ShellIdRoundTrip, BM_ILCloneIsEqual, 0);
 
-P<quon::IURI> programURI() { return quon::getSystem()->pathToURI(String::copyWide(programFolder().c_str())); }
+P<quon::IURI> programURI() {
+  return quon::getSystem()->pathToURI(String::copyWide(programFolder().c_str()));
+}
 
 void BM_GetVolumeForURI(benchmark::State& state) {
   P<CFileSystem> files = P<CFileSystem>::adopt(new CFileSystem());

@@ -180,7 +180,8 @@ HWND CFileSystem::getWindowHandle() {
 }
 
 void CFileSystem::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_DEVICECHANGE || (wParam != DBT_DEVICEARRIVAL && wParam != DBT_DEVICEREMOVECOMPLETE)) {
+  if (message != WM_DEVICECHANGE ||
+      (wParam != DBT_DEVICEARRIVAL && wParam != DBT_DEVICEREMOVECOMPLETE)) {
     return;
   }
   const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);

@@ -131,8 +131,7 @@ P<IEnum> CFileSystemManager::getPathURIs(const IURI* uri) {
   return forURI(uri)->getPathURIs(uri);
 }
 
-P<IFileObjectCursor> CFileSystemManager::createFolderCursor(const IURI* uri,
-                                                            const String& filter) {
+P<IFileObjectCursor> CFileSystemManager::createFolderCursor(const IURI* uri, const String& filter) {
   MutexLock lock(mutex_);
   return forURI(uri)->createFolderCursor(uri, filter);
 }

@@ -91,9 +91,7 @@ void CItemIDList::split(P<CItemIDList>& parent, P<CItemIDList>& last) const {
   }
 }
 
-LPCITEMIDLIST CItemIDList::getFirstItem() const noexcept {
-  return isEmpty() ? nullptr : list_;
-}
+LPCITEMIDLIST CItemIDList::getFirstItem() const noexcept { return isEmpty() ? nullptr : list_; }
 
 LPCITEMIDLIST CItemIDList::getNextItem(LPCITEMIDLIST item) noexcept {
   const BYTE* next = reinterpret_cast<const BYTE*>(item) + countAt(item);

@@ -2,6 +2,7 @@
 #define QUON_WIN32_SHELL_CITEMIDLIST_H
 
 #include <windows.h>
+
 #include <shlobj.h>
 
 #include "quon/core/CObject.h"
@@ -65,8 +66,7 @@ class CItemIDList : public CObject {
   void reset(LPITEMIDLIST list) noexcept;
   // A new list of the |firstSize| bytes at |first|, then the |secondSize|
   // at |second|, then the terminator.
-  static LPITEMIDLIST join(const void* first, int firstSize, const void* second,
-                           int secondSize);
+  static LPITEMIDLIST join(const void* first, int firstSize, const void* second, int secondSize);
 
   LPITEMIDLIST list_;
 };

@@ -16,9 +16,7 @@ namespace win32 {
 
 namespace {
 
-[[noreturn]] void raise(const char* description) {
-  throw CError(String(description), String());
-}
+[[noreturn]] void raise(const char* description) { throw CError(String(description), String()); }
 
 // The plain form of a "\\?\" path: "\\?\UNC\server\share" is
 // "\\server\share", any other loses the prefix; the rest as it is.
@@ -34,8 +32,8 @@ std::atomic<FileInfoFunction>& fileInfoHook() {
 
 DWORD_PTR fileInfo(LPCITEMIDLIST list, SHFILEINFOW& info, UINT flags) {
   const FileInfoFunction hooked = fileInfoHook().load();
-  return (hooked ? hooked : &SHGetFileInfoW)(reinterpret_cast<LPCWSTR>(list), 0, &info,
-                                             sizeof info, flags);
+  return (hooked ? hooked : &SHGetFileInfoW)(reinterpret_cast<LPCWSTR>(list), 0, &info, sizeof info,
+                                             flags);
 }
 
 }  // namespace
@@ -105,8 +103,8 @@ P<CItemIDList> CShellFolder::parseDisplayName(HWND owner, const String& path) {
                                        nullptr, &list, nullptr);
   }
   if (FAILED(result)) {
-    throw CError(String("Error obtaining ITEMIDLIST from path or name:") + path + " result:" +
-                     int64ToString(static_cast<std::int32_t>(result)),
+    throw CError(String("Error obtaining ITEMIDLIST from path or name:") + path +
+                     " result:" + int64ToString(static_cast<std::int32_t>(result)),
                  String());
   }
   return createItemIDList(list);
@@ -124,8 +122,7 @@ String CShellFolder::getTypeName(LPCITEMIDLIST item) {
 
 int CShellFolder::getIconIndex(LPCITEMIDLIST item, bool open) {
   IShellIcon* icons = nullptr;
-  if (FAILED(folder_->QueryInterface(IID_IShellIcon, reinterpret_cast<void**>(&icons))) ||
-      !icons) {
+  if (FAILED(folder_->QueryInterface(IID_IShellIcon, reinterpret_cast<void**>(&icons))) || !icons) {
     return -1;
   }
   int index = -1;
@@ -146,8 +143,8 @@ bool CShellFolder::getIconLocation(LPCITEMIDLIST item, bool open, String& file, 
   std::vector<wchar_t> buffer(2000);
   int found = -1;
   UINT flags = 0;
-  const HRESULT result = extract->GetIconLocation(open ? GIL_OPENICON : 0, buffer.data(), 2000,
-                                                  &found, &flags);
+  const HRESULT result =
+      extract->GetIconLocation(open ? GIL_OPENICON : 0, buffer.data(), 2000, &found, &flags);
   extract->Release();
   if (result != S_OK) return false;
   file = String::copyWide(buffer.data());

@@ -2,6 +2,7 @@
 #define QUON_WIN32_SHELL_CSHELLFOLDER_H
 
 #include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
 

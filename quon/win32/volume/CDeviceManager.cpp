@@ -60,13 +60,12 @@ bool CDeviceManager::openParentDeviceInfo(SP_DEVINFO_DATA& parent, const SP_DEVI
   return openDeviceInfo(parent, instance);
 }
 
-bool CDeviceManager::getRegistryProperty(IMemoryBlock* block, DWORD& type,
-                                         SP_DEVINFO_DATA& device, DWORD property) {
+bool CDeviceManager::getRegistryProperty(IMemoryBlock* block, DWORD& type, SP_DEVINFO_DATA& device,
+                                         DWORD property) {
   type = 0;
   if (!isUsable()) return false;
   DWORD needed = 0;
-  if (!functions_.getDeviceRegistryProperty(set_, &device, property, &type, nullptr, 0,
-                                            &needed) &&
+  if (!functions_.getDeviceRegistryProperty(set_, &device, property, &type, nullptr, 0, &needed) &&
       GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
     return false;
   }

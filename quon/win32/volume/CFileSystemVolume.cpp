@@ -1,6 +1,5 @@
 #include "quon/win32/volume/CFileSystemVolume.h"
 
-
 #include "quon/core/CException.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/text/IURI.h"
@@ -20,9 +19,8 @@ P<IURI> rootURI(const String& root) { return getSystem()->pathToURI(withTrailing
 }  // namespace
 
 CFileSystemVolume::CFileSystemVolume(const String& idOrPath)
-    : name_(idOrPath->startsWith("osfs:", 0)
-                ? withTrailingBackslash(idOrPath.substring(5, -1))
-                : String::toWCharString(idOrPath)) {}
+    : name_(idOrPath->startsWith("osfs:", 0) ? withTrailingBackslash(idOrPath.substring(5, -1))
+                                             : String::toWCharString(idOrPath)) {}
 
 String CFileSystemVolume::getVolumeGUIDName(DWORD* error) const {
   return volumes_.getVolumeNameForMountPoint(name_, error);

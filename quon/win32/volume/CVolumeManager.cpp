@@ -76,8 +76,8 @@ void CVolumeManager::getFreeSpace(const String& path, std::int64_t* available,
     totalFree = static_cast<std::int64_t>(freeBytes.QuadPart);
   } else {
     DWORD sectorsPerCluster, bytesPerSector, freeClusters, totalClusters;
-    if (!functions_.getDiskFreeSpace(root.get(), &sectorsPerCluster, &bytesPerSector,
-                                     &freeClusters, &totalClusters)) {
+    if (!functions_.getDiskFreeSpace(root.get(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                                     &totalClusters)) {
       raiseLastError();
     }
     totalFree = static_cast<std::int64_t>(sectorsPerCluster) * bytesPerSector * freeClusters;

@@ -32,12 +32,14 @@ DeviceFunctions DeviceFunctions::fromSystem() {
       findExport<decltype(table.enumDeviceInterfaces)>(setup, "SetupDiEnumDeviceInterfaces");
   table.getDeviceInterfaceDetail = findExport<decltype(table.getDeviceInterfaceDetail)>(
       setup, "SetupDiGetDeviceInterfaceDetailW");
-  table.openDeviceInfo = findExport<decltype(table.openDeviceInfo)>(setup, "SetupDiOpenDeviceInfoW");
+  table.openDeviceInfo =
+      findExport<decltype(table.openDeviceInfo)>(setup, "SetupDiOpenDeviceInfoW");
   table.getDeviceRegistryProperty = findExport<decltype(table.getDeviceRegistryProperty)>(
       setup, "SetupDiGetDeviceRegistryPropertyW");
   HMODULE config = LoadLibraryA("cfgmgr32.dll");
   table.getParent = findExport<decltype(table.getParent)>(config, "CM_Get_Parent");
-  table.getDeviceIDSize = findExport<decltype(table.getDeviceIDSize)>(config, "CM_Get_Device_ID_Size");
+  table.getDeviceIDSize =
+      findExport<decltype(table.getDeviceIDSize)>(config, "CM_Get_Device_ID_Size");
   table.getDeviceID = findExport<decltype(table.getDeviceID)>(config, "CM_Get_Device_IDW");
   table.getChild = findExport<decltype(table.getChild)>(config, "CM_Get_Child");
   table.getSibling = findExport<decltype(table.getSibling)>(config, "CM_Get_Sibling");

@@ -2,6 +2,7 @@
 #define QUON_WIN32_VOLUME_DEVICEFUNCTIONS_H
 
 #include <windows.h>
+
 #include <cfgmgr32.h>
 #include <setupapi.h>
 
@@ -13,14 +14,14 @@ namespace win32 {
 struct DeviceFunctions {
   HDEVINFO(WINAPI* getClassDevs)(const GUID*, PCWSTR, HWND, DWORD);
   BOOL(WINAPI* destroyDeviceInfoList)(HDEVINFO);
-  BOOL(WINAPI* enumDeviceInterfaces)(HDEVINFO, PSP_DEVINFO_DATA, const GUID*, DWORD,
-                                     PSP_DEVICE_INTERFACE_DATA);
-  BOOL(WINAPI* getDeviceInterfaceDetail)(HDEVINFO, PSP_DEVICE_INTERFACE_DATA,
-                                         PSP_DEVICE_INTERFACE_DETAIL_DATA_W, DWORD, PDWORD,
-                                         PSP_DEVINFO_DATA);
+  BOOL(WINAPI* enumDeviceInterfaces)
+  (HDEVINFO, PSP_DEVINFO_DATA, const GUID*, DWORD, PSP_DEVICE_INTERFACE_DATA);
+  BOOL(WINAPI* getDeviceInterfaceDetail)
+  (HDEVINFO, PSP_DEVICE_INTERFACE_DATA, PSP_DEVICE_INTERFACE_DETAIL_DATA_W, DWORD, PDWORD,
+   PSP_DEVINFO_DATA);
   BOOL(WINAPI* openDeviceInfo)(HDEVINFO, PCWSTR, HWND, DWORD, PSP_DEVINFO_DATA);
-  BOOL(WINAPI* getDeviceRegistryProperty)(HDEVINFO, PSP_DEVINFO_DATA, DWORD, PDWORD, PBYTE,
-                                          DWORD, PDWORD);
+  BOOL(WINAPI* getDeviceRegistryProperty)
+  (HDEVINFO, PSP_DEVINFO_DATA, DWORD, PDWORD, PBYTE, DWORD, PDWORD);
   CONFIGRET(WINAPI* getParent)(PDEVINST, DEVINST, ULONG);
   CONFIGRET(WINAPI* getDeviceIDSize)(PULONG, DEVINST, ULONG);
   CONFIGRET(WINAPI* getDeviceID)(DEVINST, PWSTR, ULONG, ULONG);

@@ -18,8 +18,8 @@ struct VolumeFunctions {
   BOOL(WINAPI* findNextVolume)(HANDLE, LPWSTR, DWORD);
   BOOL(WINAPI* findVolumeClose)(HANDLE);
   BOOL(WINAPI* getVolumePathNamesForVolumeName)(LPCWSTR, LPWCH, DWORD, PDWORD);
-  BOOL(WINAPI* getVolumeInformation)(LPCWSTR, LPWSTR, DWORD, LPDWORD, LPDWORD, LPDWORD, LPWSTR,
-                                     DWORD);
+  BOOL(WINAPI* getVolumeInformation)
+  (LPCWSTR, LPWSTR, DWORD, LPDWORD, LPDWORD, LPDWORD, LPWSTR, DWORD);
   BOOL(WINAPI* getDiskFreeSpace)(LPCWSTR, LPDWORD, LPDWORD, LPDWORD, LPDWORD);
   DWORD(WINAPI* getLogicalDriveStrings)(DWORD, LPWSTR);
 

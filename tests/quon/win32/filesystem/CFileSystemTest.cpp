@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+
 #include <dbt.h>
+#include <gtest/gtest.h>
 #include <shlobj.h>
 
 #include <atomic>
@@ -138,13 +139,12 @@ TEST(CFileSystemTest, VolumeOfAShare) {
     std::wstring uri;
   } cases[] = {
       {"short path", L"file://quonserver/share/folder/file.txt"},
-      {"path the converter makes \\\\?\\UNC\\", L"file://quonserver/share/" +
-                                                    std::wstring(250, L'd') + L"/file.txt"},
+      {"path the converter makes \\\\?\\UNC\\",
+       L"file://quonserver/share/" + std::wstring(250, L'd') + L"/file.txt"},
   };
   for (const Case& c : cases) {
     P<IFileSystemVolume> volume = files->getVolumeForURI(uri(c.uri).get());
-    EXPECT_EQ(wide(dynamic_cast<CFileSystemVolume&>(*volume).getName()),
-              L"\\\\quonserver\\share\\")
+    EXPECT_EQ(wide(dynamic_cast<CFileSystemVolume&>(*volume).getName()), L"\\\\quonserver\\share\\")
         << c.name;
   }
 }
@@ -197,7 +197,8 @@ TEST(CFileSystemTest, FileIconOfAFileInTheTestFolder) {
   ComOnThisThread com;
   TestFolder folder;
   ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
-  EXPECT_TRUE(getFileIconURI(getSystem()->pathToURI(String::copyWide((folder / L"a.txt").c_str())).get(), false));
+  EXPECT_TRUE(getFileIconURI(
+      getSystem()->pathToURI(String::copyWide((folder / L"a.txt").c_str())).get(), false));
   EXPECT_FALSE(getFileIconURI(uri(L"file:///C:/no/such/folder/x.txt").get(), false));
 }
 
@@ -217,14 +218,13 @@ class CountingListener : public CObject, public virtual IFileSystemVolumeListene
 
 // A device event for |deviceType| sent to |window| (HWND_BROADCAST: to
 // every top-level window, this process's hidden ones included).
-void sendDeviceChange(HWND window, WPARAM event, DWORD deviceType,
-                      UINT message = WM_DEVICECHANGE) {
+void sendDeviceChange(HWND window, WPARAM event, DWORD deviceType, UINT message = WM_DEVICECHANGE) {
   DEV_BROADCAST_HDR header{};
   header.dbch_size = sizeof header;
   header.dbch_devicetype = deviceType;
   DWORD_PTR answer = 0;
-  SendMessageTimeoutW(window, message, event, reinterpret_cast<LPARAM>(&header),
-                      SMTO_ABORTIFHUNG, 2000, &answer);
+  SendMessageTimeoutW(window, message, event, reinterpret_cast<LPARAM>(&header), SMTO_ABORTIFHUNG,
+                      2000, &answer);
 }
 
 TEST(CFileSystemTest, DeviceChangesTellEveryListener) {

@@ -156,11 +156,14 @@ TEST(FileSystemManagerTest, DispatchOrders) {
     void (*call)(IFileSystem&, const IURI*);
     Log expected;
   } cases[] = {
-      {"getVolumeForURI from the last", [](IFileSystem& m, const IURI* u) { m.getVolumeForURI(u); },
+      {"getVolumeForURI from the last",
+       [](IFileSystem& m, const IURI* u) { m.getVolumeForURI(u); },
        {"c.supportsURI", "b.supportsURI", "b.getVolumeForURI"}},
-      {"getAvailableSpace", [](IFileSystem& m, const IURI* u) { m.getAvailableSpace(u); },
+      {"getAvailableSpace",
+       [](IFileSystem& m, const IURI* u) { m.getAvailableSpace(u); },
        {"c.supportsURI", "b.supportsURI", "b.getAvailableSpace"}},
-      {"getPathURIs", [](IFileSystem& m, const IURI* u) { m.getPathURIs(u); },
+      {"getPathURIs",
+       [](IFileSystem& m, const IURI* u) { m.getPathURIs(u); },
        {"c.supportsURI", "b.supportsURI", "b.getPathURIs"}},
       {"createFolderCursor",
        [](IFileSystem& m, const IURI* u) { m.createFolderCursor(u, String("*")); },
@@ -168,11 +171,14 @@ TEST(FileSystemManagerTest, DispatchOrders) {
       {"createShellFolderCursor",
        [](IFileSystem& m, const IURI* u) { m.createShellFolderCursor(u); },
        {"c.supportsURI", "b.supportsURI", "b.createShellFolderCursor"}},
-      {"getFileObject", [](IFileSystem& m, const IURI* u) { m.getFileObject(u); },
+      {"getFileObject",
+       [](IFileSystem& m, const IURI* u) { m.getFileObject(u); },
        {"c.supportsURI", "b.supportsURI", "b.getFileObject"}},
-      {"isVirtualURI from the first", [](IFileSystem& m, const IURI* u) { m.isVirtualURI(u); },
+      {"isVirtualURI from the first",
+       [](IFileSystem& m, const IURI* u) { m.isVirtualURI(u); },
        {"a.supportsURI", "a.isVirtualURI"}},
-      {"supportsURI stops at the first yes", [](IFileSystem& m, const IURI* u) { m.supportsURI(u); },
+      {"supportsURI stops at the first yes",
+       [](IFileSystem& m, const IURI* u) { m.supportsURI(u); },
        {"c.supportsURI", "b.supportsURI"}},
   };
   for (const Case& c : cases) {
@@ -202,8 +208,8 @@ TEST(FileSystemManagerTest, NothingAccepts) {
   }
   f.log.clear();
   f.manager->getVolume(String("a:1"));
-  EXPECT_EQ(f.log, (Log{"c.supportsVolumeID", "b.supportsVolumeID", "a.supportsVolumeID",
-                        "a.getVolume"}));
+  EXPECT_EQ(f.log,
+            (Log{"c.supportsVolumeID", "b.supportsVolumeID", "a.supportsVolumeID", "a.getVolume"}));
 }
 
 TEST(FileSystemManagerTest, CollectsFirstToLast) {

@@ -128,7 +128,8 @@ TEST(ShellIdTest, RandomListsSurviveTheRoundTrip) {
     }
     P<CItemIDList> list = makeList(items);
     for (bool folder : {false, true}) {
-      P<CItemIDList> back = shellIdURIToItemIDList(itemIDListToShellIdURI(list.get(), folder).get());
+      P<CItemIDList> back =
+          shellIdURIToItemIDList(itemIDListToShellIdURI(list.get(), folder).get());
       EXPECT_EQ(itemsOf(*back), items) << "round " << round << " folder " << folder;
     }
   }
@@ -147,7 +148,13 @@ TEST(ItemIDListTest, RemoveLastAndSplit) {
       {"null", createItemIDList(), false, {}, false, {}, {}},
       {"empty", makeList({}), false, {}, false, {}, {}},
       {"one item", makeList({{1}}), true, {}, true, {}, {{1}}},
-      {"three items", makeList({{1}, {2, 2}, {3}}), true, {{1}, {2, 2}}, true, {{1}, {2, 2}}, {{3}}},
+      {"three items",
+       makeList({{1}, {2, 2}, {3}}),
+       true,
+       {{1}, {2, 2}},
+       true,
+       {{1}, {2, 2}},
+       {{3}}},
   };
   for (Case& c : cases) {
     P<CItemIDList> parent, last;

@@ -27,7 +27,6 @@ class ComOnThisThread {
   ~ComOnThisThread() { CoUninitialize(); }
 };
 
-
 // A folder that answers only what the tests ask: ParseDisplayName accepts
 // only |accepted| (and records every name), QueryInterface offers an
 // IShellIcon when |icon| is set, GetUIObjectOf an IExtractIconW when
@@ -283,8 +282,7 @@ TEST(ShellFolderTest, ShellIconAttempts) {
       {"first answers with an index", false, 1, nullptr, 5, {0xC029}, L"winsysicon"},
       {"open form of all three", true, 0, nullptr, -1, {0xC02B, 0x400B, 0x812B}, nullptr},
       {"second answers", false, 2, nullptr, 4, {0xC029, 0x4009}, L"winsysicon"},
-      {"third answers with a handle", false, 3, handle, -1, {0xC029, 0x4009, 0x8129},
-       L"winHandle"},
+      {"third answers with a handle", false, 3, handle, -1, {0xC029, 0x4009, 0x8129}, L"winHandle"},
       {"an answer with neither", false, 1, nullptr, -1, {0xC029}, nullptr},
   };
   CItemIDList list;

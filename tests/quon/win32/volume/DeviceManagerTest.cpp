@@ -40,9 +40,14 @@ TEST(DeviceLocationTest, Cases) {
       {"location of 3 characters", sz(L"DiskDrive"), sz(L"bus"), true, kGuid, L""},
       {"parent of another class", sz(L"CDROM"), sz(kLocation), true, kGuid, L""},
       {"no CM_Get_Sibling", sz(L"DiskDrive"), sz(kLocation), false, kGuid, L""},
-      {"GUID path differing in case", sz(L"DiskDrive"), sz(kLocation), true,
-       L"\\\\?\\VOLUME{1}\\", L""},
-      {"class as REG_MULTI_SZ", {REG_MULTI_SZ, units(L"DiskDrive\0\0")}, sz(kLocation), true, kGuid, L""},
+      {"GUID path differing in case", sz(L"DiskDrive"), sz(kLocation), true, L"\\\\?\\VOLUME{1}\\",
+       L""},
+      {"class as REG_MULTI_SZ",
+       {REG_MULTI_SZ, units(L"DiskDrive\0\0")},
+       sz(kLocation),
+       true,
+       kGuid,
+       L""},
       {"location without its zero", sz(L"DiskDrive"), {REG_SZ, kLocation}, true, kGuid, kLocation},
   };
   for (const Case& c : cases) {

@@ -26,8 +26,9 @@ BOOL WINAPI enumInterfaces(HDEVINFO, PSP_DEVINFO_DATA, const GUID*, DWORD index,
   return TRUE;
 }
 
-BOOL WINAPI interfaceDetail(HDEVINFO, PSP_DEVICE_INTERFACE_DATA, PSP_DEVICE_INTERFACE_DETAIL_DATA_W detail,
-                            DWORD size, PDWORD needed, PSP_DEVINFO_DATA device) {
+BOOL WINAPI interfaceDetail(HDEVINFO, PSP_DEVICE_INTERFACE_DATA,
+                            PSP_DEVICE_INTERFACE_DETAIL_DATA_W detail, DWORD size, PDWORD needed,
+                            PSP_DEVINFO_DATA device) {
   const DWORD bytes = static_cast<DWORD>(sizeof(DWORD) + (state->volumePath.size() + 1) * 2);
   if (!detail) {
     *needed = bytes;
@@ -94,8 +95,9 @@ CONFIGRET WINAPI noRelative(PDEVINST, DEVINST, ULONG) { return CR_NO_SUCH_DEVNOD
 }  // namespace
 
 Devices::Devices()
-    : table{&classDevs, &destroyList, &enumInterfaces, &interfaceDetail, &openInfo,
-            &registryProperty, &parent, &idSize, &deviceID, &noRelative, &noRelative} {}
+    : table{&classDevs, &destroyList,      &enumInterfaces, &interfaceDetail,
+            &openInfo,  &registryProperty, &parent,         &idSize,
+            &deviceID,  &noRelative,       &noRelative} {}
 
 ScopedDevices::ScopedDevices(Devices& devices)
     : previous_(setDeviceFunctionsHook(&devices.table)), previousState_(state) {

@@ -80,13 +80,12 @@ BOOL WINAPI volumePathNames(LPCWSTR, LPWCH buffer, DWORD size, PDWORD needed) {
   return TRUE;
 }
 
-BOOL WINAPI volumeInformation(LPCWSTR, LPWSTR name, DWORD size, LPDWORD, LPDWORD, LPDWORD,
-                              LPWSTR, DWORD) {
+BOOL WINAPI volumeInformation(LPCWSTR, LPWSTR name, DWORD size, LPDWORD, LPDWORD, LPDWORD, LPWSTR,
+                              DWORD) {
   return copyOut(L"FAKE", name, size);
 }
 
-BOOL WINAPI diskFreeSpace(LPCWSTR, LPDWORD sectors, LPDWORD bytes, LPDWORD free,
-                          LPDWORD total) {
+BOOL WINAPI diskFreeSpace(LPCWSTR, LPDWORD sectors, LPDWORD bytes, LPDWORD free, LPDWORD total) {
   *sectors = state->sectorsPerCluster;
   *bytes = state->bytesPerSector;
   *free = state->freeClusters;
@@ -104,10 +103,9 @@ DWORD WINAPI logicalDriveStrings(DWORD size, LPWSTR buffer) {
 }  // namespace
 
 Volumes::Volumes()
-    : table{&diskFreeSpaceEx,  &volumeNameForMountPoint, &volumePathName,
-            &findFirstVolume,  &findNextVolume,          &findVolumeClose,
-            &volumePathNames,  &volumeInformation,       &diskFreeSpace,
-            &logicalDriveStrings} {}
+    : table{&diskFreeSpaceEx, &volumeNameForMountPoint, &volumePathName,  &findFirstVolume,
+            &findNextVolume,  &findVolumeClose,         &volumePathNames, &volumeInformation,
+            &diskFreeSpace,   &logicalDriveStrings} {}
 
 Volumes& current() { return *state; }
 

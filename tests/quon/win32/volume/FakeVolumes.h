@@ -16,9 +16,9 @@ namespace fake {
 // A described machine behind a VolumeFunctions table. Functions a test sets
 // to null in |table| are "missing"; the rest answer from this state.
 struct Volumes {
-  std::vector<std::wstring> driveRoots;                  // "C:\" ...
+  std::vector<std::wstring> driveRoots;                   // "C:\" ...
   std::map<std::wstring, std::wstring> guidOfMountPoint;  // "C:\" -> "\\?\Volume{1}\"
-  std::vector<std::wstring> volumeNames;                 // FindFirst/NextVolumeW
+  std::vector<std::wstring> volumeNames;                  // FindFirst/NextVolumeW
   size_t nextVolume = 0;
   // GetVolumePathNamesForVolumeNameW: succeeds on the size query when
   // |mountPathsFitNoBuffer|, else ERROR_MORE_DATA and then |mountPaths|.

@@ -91,8 +91,8 @@ TEST(FakeVolumeTest, GuidVolumeMountPoints) {
   const std::wstring guid = L"\\\\?\\Volume{1}\\";
   fake::Volumes machine;
   machine.driveRoots = {L"C:\\", L"D:\\", L"E:\\"};
-  machine.guidOfMountPoint = {{L"C:\\", L"\\\\?\\Volume{0}\\"}, {L"D:\\", guid}, {L"E:\\", guid},
-                              {guid, guid}};
+  machine.guidOfMountPoint = {
+      {L"C:\\", L"\\\\?\\Volume{0}\\"}, {L"D:\\", guid}, {L"E:\\", guid}, {guid, guid}};
   machine.mountPaths = {L"D:\\", L"E:\\mnt"};
   fake::ScopedVolumes installed(machine);
   CFileSystemVolume volume(text(L"osfs:" + guid));
