@@ -8,12 +8,15 @@
 #include "quon/core/MutexLock.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/win32/WideString.h"
 #include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/path/Pathes.h"
 
 namespace quon {
 
 namespace {
+
+using win32::wideOf;
 
 // The registry name buffer and the longest name taken from it, in UTF-16
 // units.
@@ -37,13 +40,6 @@ constexpr int kProgramStockIcon = 2;
 constexpr int kGroupOrder[] = {PERCEIVED_TYPE_IMAGE,      PERCEIVED_TYPE_AUDIO,
                                PERCEIVED_TYPE_VIDEO,      PERCEIVED_TYPE_TEXT,
                                PERCEIVED_TYPE_COMPRESSED, PERCEIVED_TYPE_SYSTEM};
-
-std::wstring wideOf(const String& text) {
-  if (text->isNull()) return std::wstring();
-  String wide = String::toWCharString(text);
-  return std::wstring(static_cast<const wchar_t*>(wide->getData()),
-                      static_cast<std::size_t>(wide->getByteSize() / 2));
-}
 
 std::wstring lowerOf(const String& text) {
   if (text->isNull()) return std::wstring();

@@ -18,6 +18,7 @@
 #include "quon/text/format/NumberConversion.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/WinVersion.h"
+#include "quon/win32/WideString.h"
 #include "quon/win32/icon/CIcon.h"
 #include "quon/win32/icon/IconURIs.h"
 #include "quon/win32/system/ISystem.h"
@@ -55,14 +56,6 @@ constexpr StockIcon kStockIcons[] = {
     {L"winresicon:explorer.exe,-101", L"winresicon:explorer.exe,-101"},
 };
 constexpr const wchar_t* kOtherStockIcon = L"winresicon:shell32,-1";
-
-const wchar_t* wideData(const String& wide) { return static_cast<const wchar_t*>(wide->getData()); }
-
-std::wstring wideOf(const String& text) {
-  if (text->isNull()) return std::wstring();
-  String wide = String::toWCharString(text);
-  return std::wstring(wideData(wide), static_cast<std::size_t>(wide->getByteSize() / 2));
-}
 
 HIMAGELIST systemSmallImageList() {
   std::vector<wchar_t> program(kModuleNameBuffer);

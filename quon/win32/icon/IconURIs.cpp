@@ -6,6 +6,7 @@
 #include "quon/text/format/CStringFormat.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/win32/WideString.h"
 #include "quon/win32/icon/CWin32IconHandleURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
@@ -14,8 +15,6 @@ namespace quon {
 namespace win32 {
 
 namespace {
-
-const wchar_t* wideData(const String& wide) { return static_cast<const wchar_t*>(wide->getData()); }
 
 // The path without one leading "/"; null when there is none.
 String withoutLeadingSlash(const IURI* uri) {

@@ -17,19 +17,19 @@
 #include "quon/win32/filetype/FileTypesManager.h"
 #include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/path/Pathes.h"
-#include "tests/quon/core/TestSupport.h"
-#include "tests/quon/text/TextTestSupport.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Processes.h"
+#include "tests/support/Registry.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
+using testing_support::wide;
 using testing_support::WriteBytes;
 
 std::vector<std::wstring> extensionsOf(IFileType* type) {
@@ -327,7 +327,7 @@ TEST(FileTypeLookupTest, ThreadsLookingUpAndScanningAtOnce) {
   }
   CFileTypesManager manager(fake.calls());
   std::atomic<int> wrong{0};
-  quon_test::runTogether(6, [&](int thread) {
+  testing_support::RunTogether(6, [&](int thread) {
     for (int round = 0; round < 20; ++round) {
       if (thread % 2 == 0) {
         Recorder all;

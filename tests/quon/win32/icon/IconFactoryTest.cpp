@@ -21,17 +21,17 @@
 #include "quon/win32/icon/IconURIs.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
-#include "tests/quon/core/TestSupport.h"
-#include "tests/quon/text/TextTestSupport.h"
 #include "tests/support/Files.h"
+#include "tests/support/Processes.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
 using testing_support::TestFolder;
+using testing_support::wide;
 using testing_support::WriteBytes;
 
 P<IURI> parsed(const std::wstring& text) {
@@ -255,7 +255,7 @@ class ScopedShare {
 };
 
 TEST(IconFactoryTest, IconFilesOnASharedFolderLoadFromTheShare) {
-  const std::wstring server = quon_test::uniqueName(L"iconhost");
+  const std::wstring server = testing_support::UniqueName(L"iconhost");
   ScopedShare share(server, iconFile());
   ASSERT_TRUE(share.ready()) << "no Wine prefix to map a share in";
   const std::wstring path = L"\\\\" + server + L"\\share\\app.ico";

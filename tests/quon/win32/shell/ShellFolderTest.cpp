@@ -8,16 +8,16 @@
 #include "quon/core/CError.h"
 #include "quon/text/IURI.h"
 #include "quon/win32/shell/CShellFolder.h"
-#include "tests/quon/text/TextTestSupport.h"
 #include "tests/support/Files.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
 using testing_support::TestFolder;
+using testing_support::wide;
 
 String text(const std::wstring& value) { return String::copyWide(value.c_str()); }
 

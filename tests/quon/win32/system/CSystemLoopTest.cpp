@@ -17,7 +17,7 @@
 #include "quon/win32/system/IdleCallbackNode.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/win32/window/Pump.h"
 
 namespace {
@@ -27,7 +27,7 @@ using quon::String;
 using quon::win32::CMessageWindow;
 using quon::win32::CSystem;
 using quon::win32::CWindowTimer;
-using quon_test::finishesWithin;
+using testing_support::FinishesWithin;
 using quon_test::pumpPending;
 using quon_test::pumpUntil;
 
@@ -183,6 +183,19 @@ TEST(CSystemLoopTest, ChangeBelowAChildManagerRetimesAddingDoesNot) {
   system->removeWorker(child.get());
 }
 
+TEST(CSystemLoopTest, ChangeFromAnotherThreadRetimesTheOwnersTimer) {
+  P<CSystem> system = makeSystem();
+  P<CTestWorker> slow = slowTimer(*system);
+  P<CTestWorker> fast = makeWorker(20);
+  system->addWorker(fast.get());
+  std::thread changer([&] { system->workerChanged(fast.get()); });
+  changer.join();
+  ASSERT_TRUE(pumpUntil([&] { return fast->passes >= 3; }));
+  EXPECT_EQ(system->getTimerInterval(), 20);
+  system->removeWorker(fast.get());
+  system->removeWorker(slow.get());
+}
+
 TEST(CSystemLoopTest, OneStepRunsWorkersDrainActionsThenIdleCallbacks) {
   P<CSystem> system = makeSystem();
   P<CTestWorker> slow = slowTimer(*system);
@@ -232,7 +245,7 @@ TEST(CSystemLoopTest, WorkerErrorLeavesTheStepAndTheMutexFree) {
   P<CTestAction> action = makeAction([&] { ++actions; });
   system->postAction(action.get());
   EXPECT_THROW(system->doWork(), quon::CError);
-  EXPECT_TRUE(finishesWithin(5000, [system] { system->isQuitRequested(); }));
+  EXPECT_TRUE(FinishesWithin(5000, [system] { system->isQuitRequested(); }));
   EXPECT_EQ(actions, 0);
   system->removeWorker(failing.get());
   system->doWork();
@@ -354,7 +367,7 @@ TEST(CSystemLoopTest, RenewedOnAnotherThreadTheLoopMovesThere) {
   });
   // No pumping here until the windows have moved: a tick of the old timer
   // would run the step on this thread.
-  ASSERT_TRUE(finishesWithin(10000, [&] {
+  ASSERT_TRUE(FinishesWithin(10000, [&] {
     while (loopThread == 0) Sleep(5);
   }));
   // The first thread goes on pumping: the old windows get their close
