@@ -22,6 +22,7 @@
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
+#include "tests/support/Com.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
@@ -30,15 +31,10 @@ namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
 using testing_support::wide;
 using Texts = std::vector<std::wstring>;
-
-class ComOnThisThread {
- public:
-  ComOnThisThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  ~ComOnThisThread() { CoUninitialize(); }
-};
 
 P<IURI> uri(const std::wstring& text) {
   return P<IURI>::adopt(new CURI(String::copyWide(text.c_str())));

@@ -8,6 +8,7 @@
 #include "quon/core/CError.h"
 #include "quon/text/IURI.h"
 #include "quon/win32/shell/CShellFolder.h"
+#include "tests/support/Com.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
@@ -16,16 +17,11 @@ namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
 using testing_support::wide;
 
 String text(const std::wstring& value) { return String::copyWide(value.c_str()); }
-
-class ComOnThisThread {
- public:
-  ComOnThisThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  ~ComOnThisThread() { CoUninitialize(); }
-};
 
 // A folder that answers only what the tests ask: ParseDisplayName accepts
 // only |accepted| (and records every name), QueryInterface offers an
