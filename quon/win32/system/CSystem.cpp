@@ -363,7 +363,6 @@ P<IFileInformation> CSystem::createFileInformation(const IURI*) {
   QUON_NOT_YET(L"createFileInformation");
 }
 P<IArray> CSystem::getDisplays() { QUON_NOT_YET(L"getDisplays"); }
-P<IURI> CSystem::getSpecialFolderShellURI(int) { QUON_NOT_YET(L"getSpecialFolderShellURI"); }
 P<IURI> CSystem::createTempFile(const String&, const String&) {
   QUON_NOT_YET(L"createTempFile");
 }

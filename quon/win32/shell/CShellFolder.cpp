@@ -1,0 +1,192 @@
+#include "quon/win32/shell/CShellFolder.h"
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <atomic>
+#include <vector>
+
+#include "quon/core/CError.h"
+#include "quon/text/format/NumberConversion.h"
+#include "quon/win32/WideText.h"
+#include "quon/win32/icon/IconURIs.h"
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+[[noreturn]] void raise(const char* description) { throw CError(String(description), String()); }
+
+// The plain form of a "\\?\" path: "\\?\UNC\server\share" is
+// "\\server\share", any other loses the prefix; the rest as it is.
+String withoutLongPrefix(const String& path) {
+  if (path->startsWithIgnoreCase("\\\\?\\UNC\\", 0)) return String("\\\\") + path.substring(8, -1);
+  return path.substring(4, -1);
+}
+
+std::atomic<FileInfoFunction>& fileInfoHook() {
+  static std::atomic<FileInfoFunction> function(nullptr);
+  return function;
+}
+
+DWORD_PTR fileInfo(LPCITEMIDLIST list, SHFILEINFOW& info, UINT flags) {
+  const FileInfoFunction hooked = fileInfoHook().load();
+  return (hooked ? hooked : &SHGetFileInfoW)(reinterpret_cast<LPCWSTR>(list), 0, &info, sizeof info,
+                                             flags);
+}
+
+}  // namespace
+
+FileInfoFunction setFileInfoFunctionHook(FileInfoFunction function) {
+  return fileInfoHook().exchange(function);
+}
+
+CShellFolder::CShellFolder(const CItemIDList* list) : folder_(nullptr) {
+  if (list) list_.assign(*list);
+  IShellFolder* desktop = nullptr;
+  if (FAILED(SHGetDesktopFolder(&desktop)) || !desktop) raise("Error binding to shell folder.");
+  if (list_.isNull() || list_.isEmpty()) {
+    folder_ = desktop;
+    return;
+  }
+  void* bound = nullptr;
+  const HRESULT result = desktop->BindToObject(list_.get(), nullptr, IID_IShellFolder, &bound);
+  desktop->Release();
+  if (FAILED(result)) raise("Error binding to shell folder.");
+  folder_ = static_cast<IShellFolder*>(bound);
+}
+
+CShellFolder::CShellFolder(const CItemIDList* list, IShellFolder* folder) : folder_(folder) {
+  if (list) list_.assign(*list);
+}
+
+CShellFolder::~CShellFolder() {
+  if (folder_) folder_->Release();
+}
+
+IEnumIDList* CShellFolder::enumObjects(HWND owner, unsigned flags) {
+  IEnumIDList* items = nullptr;
+  if (FAILED(folder_->EnumObjects(owner, flags, &items))) {
+    raise("Error enumerating shell folder contents.");
+  }
+  return items;
+}
+
+unsigned CShellFolder::getAttributes(LPCITEMIDLIST item, unsigned mask) {
+  SFGAOF attributes = mask;
+  if (FAILED(folder_->GetAttributesOf(1, &item, &attributes))) {
+    raise("Error obtaining shell folder item information.");
+  }
+  return attributes;
+}
+
+String CShellFolder::getDisplayName(LPCITEMIDLIST item, unsigned flags) {
+  STRRET name{};
+  LPWSTR text = nullptr;
+  if (FAILED(folder_->GetDisplayNameOf(item, flags, &name)) ||
+      FAILED(StrRetToStrW(&name, item, &text))) {
+    raise("Error obtaining shell folder item information.");
+  }
+  String result = String::copyWide(text);
+  CoTaskMemFree(text);
+  return result;
+}
+
+P<CItemIDList> CShellFolder::parseDisplayName(HWND owner, const String& path) {
+  LPITEMIDLIST list = nullptr;
+  HRESULT result = folder_->ParseDisplayName(
+      owner, nullptr, const_cast<LPWSTR>(WideText(path).get()), nullptr, &list, nullptr);
+  if (FAILED(result) && path->startsWith("\\\\?\\", 0)) {
+    result = folder_->ParseDisplayName(owner, nullptr,
+                                       const_cast<LPWSTR>(WideText(withoutLongPrefix(path)).get()),
+                                       nullptr, &list, nullptr);
+  }
+  if (FAILED(result)) {
+    throw CError(String("Error obtaining ITEMIDLIST from path or name:") + path +
+                     " result:" + int64ToString(static_cast<std::int32_t>(result)),
+                 String());
+  }
+  return createItemIDList(list);
+}
+
+String CShellFolder::getTypeName(LPCITEMIDLIST item) {
+  CItemIDList absolute(list_);
+  absolute.appendItem(item);
+  SHFILEINFOW info{};
+  if (!fileInfo(absolute.get(), info, SHGFI_PIDL | SHGFI_TYPENAME)) {
+    return String();
+  }
+  return String::copyWide(info.szTypeName);
+}
+
+int CShellFolder::getIconIndex(LPCITEMIDLIST item, bool open) {
+  IShellIcon* icons = nullptr;
+  if (FAILED(folder_->QueryInterface(IID_IShellIcon, reinterpret_cast<void**>(&icons))) || !icons) {
+    return -1;
+  }
+  int index = -1;
+  const HRESULT result = icons->GetIconOf(item, open ? GIL_OPENICON : 0, &index);
+  icons->Release();
+  return result == S_OK ? index : -1;
+}
+
+bool CShellFolder::getIconLocation(LPCITEMIDLIST item, bool open, String& file, int& index) {
+  file = String();
+  index = -1;
+  void* object = nullptr;
+  if (FAILED(folder_->GetUIObjectOf(nullptr, 1, &item, IID_IExtractIconW, nullptr, &object)) ||
+      !object) {
+    return false;
+  }
+  auto* extract = static_cast<IExtractIconW*>(object);
+  std::vector<wchar_t> buffer(2000);
+  int found = -1;
+  UINT flags = 0;
+  const HRESULT result =
+      extract->GetIconLocation(open ? GIL_OPENICON : 0, buffer.data(), 2000, &found, &flags);
+  extract->Release();
+  if (result != S_OK) return false;
+  file = String::copyWide(buffer.data());
+  index = found;
+  return true;
+}
+
+P<IURI> CShellFolder::getIconURI(LPCITEMIDLIST item, bool open) {
+  CItemIDList absolute(list_);
+  absolute.appendItem(item);
+  if (P<IURI> icon = iconURIForItemIDList(&absolute, open)) return icon;
+  const int index = getIconIndex(item, open);
+  if (index != -1) return createSysIconURI(index);
+  String file;
+  int fileIndex = -1;
+  if (getIconLocation(item, open, file, fileIndex)) return createIconFileURI(file, fileIndex);
+  return nullptr;
+}
+
+P<IURI> iconURIForItemIDList(const CItemIDList* absoluteList, bool open) {
+  const UINT openFlag = open ? SHGFI_OPENICON : 0;
+  const UINT attempts[] = {
+      SHGFI_PIDL | SHGFI_SMALLICON | SHGFI_ADDOVERLAYS | SHGFI_SYSICONINDEX | SHGFI_LINKOVERLAY,
+      SHGFI_PIDL | SHGFI_SMALLICON | SHGFI_SYSICONINDEX,
+      SHGFI_PIDL | SHGFI_SMALLICON | SHGFI_ADDOVERLAYS | SHGFI_ICON | SHGFI_LINKOVERLAY,
+  };
+  SHFILEINFOW info{};
+  bool answered = false;
+  for (UINT flags : attempts) {
+    if (fileInfo(absoluteList->get(), info, flags | openFlag)) {
+      answered = true;
+      break;
+    }
+  }
+  if (!answered) return nullptr;
+  if (info.hIcon) return createWinHandleIconURI(info.hIcon);
+  return info.iIcon != -1 ? createSysIconURI(info.iIcon) : nullptr;
+}
+
+P<CShellFolder> createShellFolder(const CItemIDList* list) {
+  return P<CShellFolder>::adopt(new CShellFolder(list));
+}
+
+}  // namespace win32
+}  // namespace quon
