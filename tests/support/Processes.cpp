@@ -1,5 +1,7 @@
 #include "tests/support/Processes.h"
 
+#include <shellapi.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -71,8 +73,17 @@ std::wstring UniqueName(const wchar_t* purpose) {
          std::to_wstring(++counter) + L"-" + purpose;
 }
 
+std::wstring CommandLineArgument(int index) {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::wstring result = arguments && index < count ? arguments[index] : L"";
+  LocalFree(arguments);
+  return result;
+}
+
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments) {
-  const std::wstring path = ProgramFolder() + program;
+  const bool fullPath = program.find_first_of(L"\\/:") != std::wstring::npos;
+  const std::wstring path = fullPath ? program : ProgramFolder() + program;
   std::wstring commandLine = L"\"" + path + L"\" " + arguments;
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;

@@ -21,14 +21,18 @@ bool FinishesWithin(unsigned milliseconds, std::function<void()> body);
 // close to the same moment as possible, and waits for all of them.
 void RunTogether(int threads, const std::function<void(int)>& body);
 
+// Argument |index| of the program's command line (0: the program), split by
+// the system's rules; empty when there are fewer.
+std::wstring CommandLineArgument(int index);
+
 // A unique name for kernel objects of one test in this process.
 std::wstring UniqueName(const wchar_t* purpose);
 
 // A child process of a helper program beside the tests.
 class ChildProcess {
  public:
-  // Starts |program| (a file name in the ProgramFolder) with |arguments|
-  // (already quoted).
+  // Starts |program| (a file name in the ProgramFolder, or a full path)
+  // with |arguments| (already quoted).
   ChildProcess(const std::wstring& program, const std::wstring& arguments);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

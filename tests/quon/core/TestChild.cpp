@@ -31,7 +31,7 @@
 #include "quon/core/localizer/Localize.h"
 #include "quon/core/TypeName.h"
 #include "quon/text/String.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ using quon::getSingleton;
 using quon::P;
 using quon::String;
 
-std::wstring argument(int index) { return quon_test::commandLineArgument(index); }
+std::wstring argument(int index) { return testing_support::CommandLineArgument(index); }
 
 // Appends a line to the record file; opened on first use, which may come
 // before main, and never closed, since destructors write after main.

@@ -25,14 +25,14 @@
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/time/TimeManager.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/win32/time/ZoneCheck.h"
 
 namespace {
 
 using namespace quon::win32;
 
-std::wstring argument(int index) { return quon_test::commandLineArgument(index); }
+std::wstring argument(int index) { return testing_support::CommandLineArgument(index); }
 
 bool writeFile(const std::wstring& path, const std::string& text) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "tests/quon/core/TestSupport.h"
 #include "tests/quon/win32/Win32TestChild.h"
+#include "tests/support/Processes.h"
 #include "tests/support/Registry.h"
 
 namespace quon_test {
@@ -12,7 +12,7 @@ int runChildAs(const testing_support::TestFolder& folder, const std::wstring& na
                const std::wstring& version, const std::wstring& arguments,
                const std::wstring& helper) {
   std::wstring program = folder / (name + L".exe");
-  if (!CopyFileW((programFolder() + helper).c_str(), program.c_str(), FALSE)) {
+  if (!CopyFileW((testing_support::ProgramFolder() + helper).c_str(), program.c_str(), FALSE)) {
     return -1;
   }
   // Wine reads the key when the program starts.
@@ -24,8 +24,8 @@ int runChildAs(const testing_support::TestFolder& folder, const std::wstring& na
   }
   int code = -1;
   {
-    ChildProcess child(program, arguments);
-    if (child.started() && child.waitForExit(60000)) code = static_cast<int>(child.exitCode());
+    testing_support::ChildProcess child(program, arguments);
+    if (child.Started() && child.WaitForExit(60000)) code = static_cast<int>(child.ExitCode());
   }
   DeleteFileW(program.c_str());
   return code;

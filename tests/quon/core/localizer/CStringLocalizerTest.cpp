@@ -6,7 +6,8 @@
 #include "quon/core/localizer/CStringLocalizer.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/text/IString.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/quon/core/TestChild.h"
+#include "tests/support/Processes.h"
 
 namespace quon {
 namespace {
@@ -53,7 +54,7 @@ TEST(CStringLocalizerTest, ProcessWideLocalizerUnderThreads) {
   const P<IStringLocalizer>& localizer = getStringLocalizer();
   EXPECT_EQ(localizer.get(), getStringLocalizer().get());
   std::atomic<int> wrong(0);
-  quon_test::runTogether(4, [&](int thread) {
+  testing_support::RunTogether(4, [&](int thread) {
     for (int i = 0; i < 300; ++i) {
       if (thread == 0) {
         localizer->setText(String("test.threads"), String(L"stored"));
@@ -73,10 +74,10 @@ TEST(CStringLocalizerTest, ProcessWideLocalizerUnderThreads) {
 // after its release: the keyed error it builds gets the default text, and
 // the process ends at once with code 0.
 TEST(CStringLocalizerTest, KeyedTextsAfterTheLocalizerIsReleased) {
-  quon_test::ChildProcess child(L"keyed-error-at-exit");
-  ASSERT_TRUE(child.started());
-  ASSERT_TRUE(child.waitForExit(10000)) << "the child hung at exit";
-  EXPECT_EQ(0u, child.exitCode());
+  testing_support::ChildProcess child(kChild, L"keyed-error-at-exit");
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(child.WaitForExit(10000)) << "the child hung at exit";
+  EXPECT_EQ(0u, child.ExitCode());
 }
 
 }  // namespace

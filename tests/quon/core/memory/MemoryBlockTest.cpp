@@ -9,7 +9,8 @@
 #include "quon/core/memory/CCachedMemoryBlock.h"
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/memory/CMemoryManager.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
+#include "tests/support/Processes.h"
 
 namespace quon {
 namespace {
@@ -120,7 +121,7 @@ TEST(CMemoryBlockTest, BorrowedBufferIsCopiedAtTheFirstChangeThatNeedsOwnership)
   char outside[] = "abcd";
   std::atomic<int> ownerDestroyed{0};
   P<CMemoryBlock> block = CMemoryBlock::borrow(
-      outside, 4, P<IBase>::adopt(new quon_test::CTracked(&ownerDestroyed)));
+      outside, 4, P<IBase>::adopt(new testing_support::CTracked(&ownerDestroyed)));
   EXPECT_EQ(static_cast<void*>(block->getData()), static_cast<void*>(outside));
   block->fill('x');
   EXPECT_STREQ(outside, "abcd");
@@ -245,7 +246,7 @@ TEST(CMemoryManagerTest, ThreadsSharingOneClassNeverShareABlock) {
   constexpr int kThreads = 6;
   constexpr int kRounds = 2000;
   std::atomic<int> clashes{0};
-  quon_test::runTogether(kThreads, [&](int thread) {
+  testing_support::RunTogether(kThreads, [&](int thread) {
     for (int round = 0; round < kRounds; ++round) {
       P<IMemoryBlock> block = manager->getBlock(64 + (round + thread) % 64);
       unsigned char stamp = static_cast<unsigned char>(thread + 1);

@@ -4,7 +4,7 @@
 
 #include "quon/core/CurrentThread.h"
 #include "quon/core/errors/CInvalidArgError.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 
 namespace quon {
@@ -106,7 +106,7 @@ TEST(CopyTest, BufferSizeBelowOneIsRefusedAtOnce) {
     SCOPED_TRACE(size);
     P<CScriptedSource> source = newSource({"data"});
     P<CMemoryIOStream> target = newMemoryStream();
-    EXPECT_TRUE(quon_test::finishesWithin(5000, [source, target, size] {
+    EXPECT_TRUE(testing_support::FinishesWithin(5000, [source, target, size] {
       EXPECT_THROW(source->copyTo(target.get(), nullptr, size, nullptr), CInvalidArgError);
       EXPECT_THROW(target->copyFrom(source.get(), nullptr, size, nullptr), CInvalidArgError);
     }));

@@ -12,7 +12,7 @@
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/stream/IDataInStream.h"
 #include "quon/core/stream/IDataOutStream.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/quon/core/stream/TestURI.h"
 
@@ -227,7 +227,7 @@ TEST(CMemoryIOStreamTest, ThreadsWritingChunksNeverInterleaveWithinOne) {
   constexpr int kThreads = 4;
   constexpr int kChunks = 500;
   constexpr int kChunkSize = 16;
-  quon_test::runTogether(kThreads, [&](int thread) {
+  testing_support::RunTogether(kThreads, [&](int thread) {
     char chunk[kChunkSize];
     std::memset(chunk, 'A' + thread, kChunkSize);
     for (int i = 0; i < kChunks; ++i) stream->write(chunk, kChunkSize);

@@ -7,7 +7,7 @@
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/stream/CStreamManager.h"
 #include "quon/core/stream/StreamManager.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/quon/core/stream/TestURI.h"
 
@@ -217,7 +217,7 @@ TEST(CStreamManagerTest, FactoryErrorReachesTheCallerAndFreesTheMutex) {
   EXPECT_THROW(manager->openInStream(uri.get(), kShare), std::runtime_error);
 
   raising->onAsk = nullptr;
-  EXPECT_TRUE(quon_test::finishesWithin(5000, [manager, uri] {
+  EXPECT_TRUE(testing_support::FinishesWithin(5000, [manager, uri] {
     manager->tryOpenInStream(uri.get(), kShare);
   }));
 }
@@ -237,7 +237,7 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
     EXPECT_TRUE(raw->tryOpenInStream(rawURI, kShare));
   };
   manager->addFactory(reentering.get());
-  EXPECT_TRUE(quon_test::finishesWithin(5000, [manager, uri] {
+  EXPECT_TRUE(testing_support::FinishesWithin(5000, [manager, uri] {
     manager->tryOpenInStream(uri.get(), kShare);
   }));
 }

@@ -14,7 +14,8 @@
 #include "quon/win32/thread/ThreadCalls.h"
 #include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/Win32Error.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
+#include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
 #include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/TestFolder.h"
@@ -31,7 +32,7 @@ using quon::getThreadManager;
 using quon::win32::internal::ThreadCalls;
 using quon::win32::internal::setThreadCalls;
 using testing_support::wide;
-using quon_test::CTracked;
+using testing_support::CTracked;
 
 // Puts a replaced table of system calls in place for one scope.
 class ReplacedThreadCalls {
@@ -136,7 +137,7 @@ TEST(Thread, JoinMayBeCalledAgainAndAfterTheEnd) {
   Gate gate;
   P<IThread> thread = getThreadManager()->createThread(ThreadStart{{}, &waitThenRun, &gate});
   SetEvent(gate.go);
-  bool finished = quon_test::finishesWithin(10000, [&] {
+  bool finished = testing_support::FinishesWithin(10000, [&] {
     thread->join();
     thread->join();
     Sleep(50);
