@@ -116,7 +116,8 @@ TEST(MutexLockTest, KeepsTheMutexAliveForItsScope) {
 class GlobalMutexTest : public ::testing::Test {
  protected:
   GlobalMutexTest()
-      : nameText_(testing_support::UniqueName(L"global")), name_(String::copyWide(nameText_.c_str())) {}
+      : nameText_(testing_support::UniqueName(L"global")),
+        name_(String::copyWide(nameText_.c_str())) {}
   P<IMutex> open() { return quon::getMutexFactory()->createGlobalMutex(name_); }
   std::wstring nameText_;
   String name_;

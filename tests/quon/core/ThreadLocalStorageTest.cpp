@@ -204,8 +204,10 @@ TEST(ThreadLocalStorageManager, ReleasingAnEndedThreadDropsItsObjects) {
 
 TEST(ThreadLocalStorage, SlotsOfTheSharedManagerAreIndependent) {
   std::atomic<int> destroyed(0);
-  P<quon::IThreadLocalStorage> first = P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
-  P<quon::IThreadLocalStorage> second = P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
+  P<quon::IThreadLocalStorage> first =
+      P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
+  P<quon::IThreadLocalStorage> second =
+      P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
   first->setValue(11);
   second->setObject(P<CTracked>::adopt(new CTracked(&destroyed)).get());
   EXPECT_EQ(first->getValue(), 11);

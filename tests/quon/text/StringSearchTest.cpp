@@ -163,7 +163,8 @@ TEST(StringSearchTest, TextOperationsOverEveryEncodingPair) {
         TextArg arg;
         if (!arg.make(form, c.text)) continue;
         runs.ran();
-        EXPECT_EQ(c.expected, run(c, *self, arg)) << c.name << ": " << pairName(receiver.name, form.name);
+        EXPECT_EQ(c.expected, run(c, *self, arg))
+            << c.name << ": " << pairName(receiver.name, form.name);
       }
     }
   }
@@ -244,7 +245,7 @@ void forEachSetForm(const CodePoints& members, Op op) {
   testing_support::Bytes units = testing_support::encodeAll(*getUTF16Encoding(), members);
   std::wstring wide(reinterpret_cast<const wchar_t*>(units.data()), units.size() / 2);
   if (wide.size() == members.size() ||
-      testing_support::readAll(*testing_support::makeString(getUTF16Encoding().get(), units)) == members) {
+      readAll(*testing_support::makeString(getUTF16Encoding().get(), units)) == members) {
     IString::WSet ws(wide.c_str());  // counted up to the zero
     op("wide set", ws);
   }
