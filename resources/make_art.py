@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Draws the pictures of the two programs: the splash bitmap and the icon.
 
-    make_art.py splash PRODUCT OUT.bmp VERSION   400x300, 24 bits per pixel
-    make_art.py icon PRODUCT OUT.ico             32x32 and 16x16, 32 bits with alpha
-    make_art.py png PRODUCT OUT.png VERSION      the splash as PNG, to look at
+    make_art.py splash PRODUCT OUT.bmp VERSION  400x300, 24 bits per pixel
+    make_art.py icon PRODUCT OUT.ico            32x32 and 16x16, 32 bits with alpha
+    make_art.py png PRODUCT OUT.png VERSION     the splash as PNG, to look at
 
 PRODUCT is restorix or kelvaro; VERSION is written on the splash (the build
-gives the first three numbers of the project's version). Everything is drawn here, the lettering with
-a stroke font of this script's own; the output depends on nothing else.
+gives the first three numbers of the project's version). Everything is drawn
+here, the lettering with a stroke font of this script's own; the output
+depends on nothing but the arguments.
 """
 import math
 import struct

@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "tests/support/Processes.h"
+#include "tests/support/Files.h"
 #include "tests/support/Screen.h"
-#include "tests/support/TestFolder.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace testing_support {
 
 bool WriteBytes(const std::wstring& path, const std::string& bytes) {
@@ -40,6 +42,19 @@ std::wstring ReadUtf16(const std::wstring& path) {
 
 bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::wstring ProgramFolder() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length < buffer.size()) {
+      const std::wstring path(buffer.data(), length);
+      return path.substr(0, path.find_last_of(L"\\/") + 1);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 bool MakeSparseFile(const std::wstring& path, LONGLONG length) {

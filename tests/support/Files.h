@@ -18,6 +18,9 @@ std::wstring ReadUtf16(const std::wstring& path);
 
 bool Exists(const std::wstring& path);
 
+// The folder of the running test program, with a trailing backslash.
+std::wstring ProgramFolder();
+
 // Makes |path| a file of |length| bytes without writing them: no disk space,
 // no time to write. False on failure.
 bool MakeSparseFile(const std::wstring& path, LONGLONG length);

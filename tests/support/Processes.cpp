@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "tests/support/Files.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,19 +14,6 @@
 #include <vector>
 
 namespace testing_support {
-
-std::wstring ProgramFolder() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length < buffer.size()) {
-      const std::wstring path(buffer.data(), length);
-      return path.substr(0, path.find_last_of(L"\\/") + 1);
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 bool FinishesWithin(unsigned milliseconds, std::function<void()> body) {
   auto done = std::make_shared<std::promise<void>>();

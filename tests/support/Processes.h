@@ -8,9 +8,6 @@
 
 namespace testing_support {
 
-// The folder of the running test program, with a trailing backslash.
-std::wstring ProgramFolder();
-
 // Runs |body| on a thread of its own and waits at most |milliseconds| for it.
 // On time-out the thread is left behind (its state must not live on the
 // caller's stack) and false is returned, so that a hang fails the test

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "tests/support/Processes.h"
+#include "tests/support/Files.h"
 
 namespace testing_support {
 

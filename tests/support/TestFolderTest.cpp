@@ -8,7 +8,6 @@
 #include <string>
 
 #include "tests/support/Files.h"
-#include "tests/support/Processes.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tests/support/Files.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
 #include "tests/quon/win32/Win32TestChild.h"
