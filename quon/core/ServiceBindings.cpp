@@ -6,6 +6,7 @@
 #include "quon/win32/CMutexFactory.h"
 #include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
+#include "quon/win32/stream/CDiskStreamFactory.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/thread/CThreadManager.h"
 #include "quon/win32/time/CTimeManager.h"
@@ -22,7 +23,9 @@ P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory()
 }
 
 P<IStreamManager> makeDefaultStreamManager() {
-  return P<IStreamManager>::adopt(new CStreamManager);
+  P<CStreamManager> manager = P<CStreamManager>::adopt(new CStreamManager);
+  manager->addFactory(P<IStreamFactory>::adopt(new win32::CDiskStreamFactory).get());
+  return manager;
 }
 
 P<IThreadManager> makeDefaultThreadManager() {

@@ -27,8 +27,8 @@ P<IMutexFactory> makeDefaultMutexFactory();
 // (win32::CSimpleThreadLocalStorageFactory).
 P<ISimpleThreadLocalStorageFactory> makeDefaultSimpleThreadLocalStorageFactory();
 
-// The stream manager (CStreamManager), with no factory registered yet: the
-// disk stream factory is registered here once it exists.
+// The stream manager (CStreamManager) with the one disk stream factory
+// registered.
 P<IStreamManager> makeDefaultStreamManager();
 
 // The thread manager (win32::CThreadManager).

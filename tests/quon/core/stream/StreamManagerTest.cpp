@@ -242,11 +242,12 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
   }));
 }
 
-TEST(StreamManagerAccessorTest, OneManagerThatOpensNothingYet) {
+TEST(StreamManagerAccessorTest, OneManagerThatOpensFilesOnly) {
   EXPECT_EQ(getStreamManager().get(), getStreamManager().get());
-  P<IURI> uri = quon_test::uriOf(L"file:///C:/none.txt");
-  EXPECT_FALSE(getStreamManager()->tryOpenSeekableIOStream(uri.get(), kShare, kCreate, kKeep));
-  EXPECT_THROW(openInStream(uri.get(), kShare), CFileNotFoundError);
+  P<IURI> other = quon_test::uriOf(L"shellid:AAAA");
+  EXPECT_FALSE(getStreamManager()->tryOpenSeekableIOStream(other.get(), kShare, kCreate, kKeep));
+  P<IURI> missing = quon_test::uriOf(L"file:///C:/none.txt");
+  EXPECT_THROW(openInStream(missing.get(), kShare), CFileNotFoundError);
 }
 
 }  // namespace
