@@ -1,0 +1,196 @@
+#include "quon/win32/filesystem/CFileSystem.h"
+
+#include <dbt.h>
+#include <shlobj.h>
+
+#include <vector>
+
+#include "quon/core/CException.h"
+#include "quon/core/CMethodNotImplementedError.h"
+#include "quon/core/MutexLock.h"
+#include "quon/core/containers/CArray.h"
+#include "quon/core/errors/CInvalidVolumeIDError.h"
+#include "quon/core/errors/CURITypeNotSupportedError.h"
+#include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/shell/ShellIdURI.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+#include "quon/win32/volume/CFileSystemVolume.h"
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+// The share root of a UNC path the volume functions cannot place:
+// "\\server\share\" for "\\server\share\..." and "\\?\UNC\server\share\...";
+// the whole path when it names no share.
+String uncShareRoot(const String& path) {
+  const bool prefixed = path->startsWithIgnoreCase("\\\\?\\UNC\\", 0);
+  const String plain = prefixed ? String("\\\\") + path.substring(8, -1) : path;
+  String root = plain;
+  const int server = plain->find(static_cast<unsigned>('\\'), 2).index;
+  if (server >= 0) {
+    const int share = plain->find(static_cast<unsigned>('\\'), server + 1).index;
+    if (share >= 0) root = plain.substring(0, share);
+  }
+  if (!root->endsWith("\\") && !root->endsWith("/")) root += "\\";
+  return root;
+}
+
+}  // namespace
+
+CFileSystem::CFileSystem() {}
+
+CFileSystem::~CFileSystem() {
+  if (window_) window_->removeMessageListener(this);
+}
+
+bool CFileSystem::supportsURI(const IURI* uri) {
+  return uri->isScheme(String("file")) || uri->isScheme(String("shellid"));
+}
+
+bool CFileSystem::supportsVolumeID(const String& volumeId) {
+  return volumeId->startsWith("osfs:", 0);
+}
+
+bool CFileSystem::isVirtualURI(const IURI* uri) { return !uri->isScheme(String("file")); }
+
+P<IFileSystemVolume> CFileSystem::getVolume(const String& volumeId) {
+  if (!supportsVolumeID(volumeId)) throw CInvalidVolumeIDError(volumeId);
+  return createFileSystemVolume(volumeId);
+}
+
+P<IEnum> CFileSystem::getVolumes(const String& filter) {
+  P<CArray> ids = CArray::create();
+  if (filter->isNull() || filter->equals("file", 0, -1)) {
+    P<IEnum> names = volumes_.hasMountPointNames() ? volumes_.enumVolumeNames() : nullptr;
+    if (!names) names = volumes_.enumDriveRoots();
+    while (names->hasMore()) ids->add((String("osfs:") + String(nextAsString(*names))).get());
+  }
+  return ids->getEnum();
+}
+
+P<IFileSystemVolume> CFileSystem::getVolumeForURI(const IURI* uri) {
+  P<IURI> file = toFileURI(uri);
+  const String path =
+      String::toWCharString(getSystem()->uriToPath(file.get(), UriPathFallback::kEmptyString));
+  const String volumePath = volumes_.getVolumePathName(path);
+  if (!volumePath->isNull() && volumePath->getLength() > 0) {
+    return createFileSystemVolume(volumePath);
+  }
+  if (path->startsWith("\\\\", 0)) return createFileSystemVolume(uncShareRoot(path));
+  throw CURITypeNotSupportedError(nullptr);
+}
+
+std::int64_t CFileSystem::getAvailableSpace(const IURI* uri) {
+  P<IFileSystemVolume> volume = getVolumeForURI(uri);
+  return dynamic_cast<IWin32FileSystemVolume&>(*volume).getAvailableSpace();
+}
+
+P<IEnum> CFileSystem::getRoots() {
+  P<CArray> roots = CArray::create();
+  roots->add(getSpecialFolderURI(CSIDL_DESKTOP).get());
+  return roots->getEnum();
+}
+
+P<IEnum> CFileSystem::getPathURIs(const IURI* uri) {
+  P<CItemIDList> list;
+  if (uri->isScheme(String("file"))) {
+    list = pathToItemIDList(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  } else if (uri->isScheme(String("shellid"))) {
+    list = shellIdURIToItemIDList(uri);
+  } else {
+    throw CURITypeNotSupportedError(nullptr);
+  }
+  P<CArray> way = CArray::create();
+  way->add(getSpecialFolderURI(CSIDL_DESKTOP).get());
+  CItemIDList partial;
+  for (LPCITEMIDLIST item = list->getFirstItem(); item; item = CItemIDList::getNextItem(item)) {
+    partial.appendItem(item);
+    P<IURI> part = itemIDListToShellIdURI(&partial, true);
+    try {
+      part = toFileURI(part.get());
+    } catch (const CException&) {
+      // A part without a file-system path stays a "shellid" URI.
+    }
+    way->add(part.get());
+  }
+  return way->getEnum();
+}
+
+P<IFileObjectCursor> CFileSystem::createFolderCursor(const IURI*, const String&) {
+  throw CMethodNotImplementedError(String("createFolderCursor"), this, &typeid(CFileSystem));
+}
+
+P<IFileObjectCursor> CFileSystem::createShellFolderCursor(const IURI*) {
+  throw CMethodNotImplementedError(String("createShellFolderCursor"), this, &typeid(CFileSystem));
+}
+
+P<IFileObject> CFileSystem::getFileObject(const IURI*) {
+  throw CMethodNotImplementedError(String("getFileObject"), this, &typeid(CFileSystem));
+}
+
+P<IURI> CFileSystem::getIconURI() {
+  throw CMethodNotImplementedError(String("getIconURI"), this, &typeid(CFileSystem));
+}
+
+P<IBase> CFileSystem::getExtraObject(void*) { return nullptr; }
+
+void CFileSystem::addListener(IFileSystemVolumeListener* listener, bool owned) {
+  MutexLock lock(mutex_);
+  if (owned) {
+    listeners_.addStrong(listener);
+  } else {
+    listeners_.add(listener);
+  }
+  if (!window_) {
+    window_ = P<CMessageWindow>::adopt(new CMessageWindow(nullptr));
+    window_->addMessageListener(this);
+  }
+}
+
+void CFileSystem::addVolumeListener(IFileSystemVolumeListener* listener) {
+  addListener(listener, false);
+}
+
+void CFileSystem::addOwnedVolumeListener(IFileSystemVolumeListener* listener) {
+  addListener(listener, true);
+}
+
+void CFileSystem::removeVolumeListener(IFileSystemVolumeListener* listener) {
+  MutexLock lock(mutex_);
+  listeners_.remove(listener);
+}
+
+HWND CFileSystem::getWindowHandle() {
+  MutexLock lock(mutex_);
+  return window_ ? window_->getHandle() : nullptr;
+}
+
+void CFileSystem::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_DEVICECHANGE || (wParam != DBT_DEVICEARRIVAL && wParam != DBT_DEVICEREMOVECOMPLETE)) {
+    return;
+  }
+  const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
+  if (!header || header->dbch_devicetype != DBT_DEVTYP_VOLUME) return;
+  // Counted references taken under the mutex, called after it is released.
+  std::vector<PFrail<IFileSystemVolumeListener>> told;
+  {
+    MutexLock lock(mutex_);
+    for (int i = listeners_.getCount() - 1; i >= 0; --i) {
+      told.push_back(listeners_.get(i));
+    }
+  }
+  for (const PFrail<IFileSystemVolumeListener>& listener : told) {
+    if (!listener) continue;
+    if (wParam == DBT_DEVICEARRIVAL) {
+      listener->volumesArrived(this);
+    } else {
+      listener->volumesRemoved(this);
+    }
+  }
+}
+
+}  // namespace win32
+}  // namespace quon

@@ -1,0 +1,55 @@
+#include "quon/win32/filesystem/ShellPaths.h"
+
+#include <shlobj.h>
+
+#include "quon/core/CError.h"
+#include "quon/core/errors/CURITypeNotSupportedError.h"
+#include "quon/win32/shell/CShellFolder.h"
+#include "quon/win32/shell/ShellIdURI.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+
+namespace quon {
+namespace win32 {
+
+P<IURI> toFileURI(const IURI* uri) {
+  if (uri->isScheme(String("file"))) return P<IURI>(const_cast<IURI*>(uri));
+  if (!uri->isScheme(String("shellid"))) throw CURITypeNotSupportedError(nullptr);
+  P<CItemIDList> list = shellIdURIToItemIDList(uri);
+  P<CItemIDList> parent, last;
+  list->split(parent, last);
+  if (parent) return itemIDListToFileURI(list.get(), uri->isFolderPath());
+  return itemIDListToFileURI(getSpecialFolderItemIDList(CSIDL_DESKTOP).get(), true);
+}
+
+P<IURI> itemIDListToFileURI(const CItemIDList* list, bool folder) {
+  return getSystem()->pathToURI(itemIDListToWin32Path(list, folder));
+}
+
+String itemIDListToWin32Path(const CItemIDList* list, bool folder) {
+  wchar_t buffer[520] = {};
+  if (!list || !SHGetPathFromIDListW(list->get(), buffer)) {
+    throw CError(String("The ITEMIDLIST does not refer to a path."), String());
+  }
+  String path = String::copyWide(buffer);
+  if (folder && !path->endsWith("\\") && !path->endsWith("/")) path += "\\";
+  return path;
+}
+
+P<CItemIDList> pathToItemIDList(const String& path) {
+  return CShellFolder(nullptr).parseDisplayName(nullptr, path);
+}
+
+P<CItemIDList> getSpecialFolderItemIDList(int csidl) {
+  LPITEMIDLIST list = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) || !list) return nullptr;
+  return P<CItemIDList>::adopt(new CItemIDList(list, CItemIDList::Take::kAdopt));
+}
+
+P<IURI> getSpecialFolderURI(int csidl) {
+  P<CItemIDList> list = getSpecialFolderItemIDList(csidl);
+  return list ? itemIDListToShellIdURI(list.get(), true) : nullptr;
+}
+
+}  // namespace win32
+}  // namespace quon

@@ -1,0 +1,111 @@
+#include "quon/win32/shell/CItemIDList.h"
+
+#include <objbase.h>
+
+#include <cstring>
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+inline USHORT countAt(const void* item) noexcept {
+  USHORT count;
+  std::memcpy(&count, item, sizeof count);
+  return count;
+}
+
+}  // namespace
+
+CItemIDList::CItemIDList(LPITEMIDLIST list, Take take) : list_(nullptr) {
+  if (take == Take::kCopy) {
+    copyFrom(list);
+  } else {
+    list_ = list;
+  }
+}
+
+CItemIDList::CItemIDList(const CItemIDList& other) : CObject(other), list_(nullptr) {
+  copyFrom(other.list_);
+}
+
+CItemIDList::~CItemIDList() { CoTaskMemFree(list_); }
+
+void CItemIDList::reset(LPITEMIDLIST list) noexcept {
+  if (list == list_) return;
+  CoTaskMemFree(list_);
+  list_ = list;
+}
+
+int CItemIDList::sizeOf(LPCITEMIDLIST list) noexcept {
+  if (!list) return 0;
+  int size = 0;
+  const BYTE* at = reinterpret_cast<const BYTE*>(list);
+  for (USHORT count; (count = countAt(at + size)) != 0;) size += count;
+  return size;
+}
+
+LPITEMIDLIST CItemIDList::join(const void* first, int firstSize, const void* second,
+                               int secondSize) {
+  BYTE* copy = static_cast<BYTE*>(CoTaskMemAlloc(firstSize + secondSize + 2));
+  if (firstSize) std::memcpy(copy, first, firstSize);
+  if (secondSize) std::memcpy(copy + firstSize, second, secondSize);
+  copy[firstSize + secondSize] = 0;
+  copy[firstSize + secondSize + 1] = 0;
+  return reinterpret_cast<LPITEMIDLIST>(copy);
+}
+
+void CItemIDList::copyFrom(LPCITEMIDLIST list) {
+  reset(list ? join(list, sizeOf(list), nullptr, 0) : nullptr);
+}
+
+void CItemIDList::append(const CItemIDList* other) {
+  const LPCITEMIDLIST tail = other ? other->list_ : nullptr;
+  reset(join(list_, sizeOf(list_), tail, sizeOf(tail)));
+}
+
+void CItemIDList::appendItem(LPCITEMIDLIST item) {
+  reset(join(list_, sizeOf(list_), item, countAt(item)));
+}
+
+bool CItemIDList::removeLast() {
+  if (!list_ || list_->mkid.cb == 0) return false;
+  const BYTE* at = reinterpret_cast<const BYTE*>(list_);
+  int lastStart = 0;
+  for (int offset = 0; countAt(at + offset) != 0; offset += countAt(at + offset)) {
+    lastStart = offset;
+  }
+  reset(join(list_, lastStart, nullptr, 0));
+  return true;
+}
+
+void CItemIDList::split(P<CItemIDList>& parent, P<CItemIDList>& last) const {
+  parent = cloneItemIDList(this);
+  if (parent->removeLast()) {
+    const int parentSize = sizeOf(parent->list_);
+    const BYTE* lastItem = reinterpret_cast<const BYTE*>(list_) + parentSize;
+    last = P<CItemIDList>::adopt(new CItemIDList(
+        join(lastItem, countAt(lastItem), nullptr, 0), Take::kAdopt));
+  } else {
+    last = std::move(parent);
+    parent = nullptr;
+  }
+}
+
+LPCITEMIDLIST CItemIDList::getFirstItem() const noexcept {
+  return isEmpty() ? nullptr : list_;
+}
+
+LPCITEMIDLIST CItemIDList::getNextItem(LPCITEMIDLIST item) noexcept {
+  const BYTE* next = reinterpret_cast<const BYTE*>(item) + countAt(item);
+  return countAt(next) == 0 ? nullptr : reinterpret_cast<LPCITEMIDLIST>(next);
+}
+
+P<CItemIDList> createItemIDList() { return P<CItemIDList>::adopt(new CItemIDList()); }
+
+P<CItemIDList> cloneItemIDList(const CItemIDList* list) {
+  return P<CItemIDList>::adopt(new CItemIDList(*list));
+}
+
+}  // namespace win32
+}  // namespace quon
