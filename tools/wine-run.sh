@@ -4,9 +4,10 @@
 # CMake uses it as the emulator of every target program. The prefix is made on
 # first use; message boxes are unmanaged so they close at once under Xvfb,
 # and a crashing program ends at once instead of waiting in the debugger.
+# The prefix's home and recycle bin lie in the build folder (wine-env.sh).
 set -euo pipefail
 prefix="$1"; shift
-export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+. "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 if [ ! -f "$prefix/.ready" ]; then
   mkdir -p "$prefix"
   (
@@ -14,7 +15,7 @@ if [ ! -f "$prefix/.ready" ]; then
     if [ ! -f "$prefix/.ready" ]; then
       wineboot -i >/dev/null 2>&1
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-      touch "$prefix/.ready"
+      touch "$prefix/.ready" "$prefix/.sandboxed"
     fi
   ) 9>"$prefix.lock"
 fi

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/DirectoryLink.h"
+
 namespace testing_support {
 
 namespace {
@@ -50,6 +52,11 @@ void RemoveTree(const std::wstring& path) {
   if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
   const DWORD attributes = GetFileAttributesW(folder.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  // Never into a link: what it points to is not ours.
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    RemoveDirectoryLink(folder);
+    return;
+  }
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileW(folder.c_str());

@@ -27,7 +27,8 @@ class TestFolder {
   std::wstring path_;
 };
 
-// Deletes |path| with everything inside; missing is fine.
+// Deletes |path| with everything inside; missing is fine. A link (reparse
+// point) is removed itself and never entered.
 void RemoveTree(const std::wstring& path);
 
 }  // namespace testing_support

@@ -74,6 +74,10 @@ bool holdsWildcard(const std::wstring& path) {
   return path.find_first_of(L"*?", start) != std::wstring::npos;
 }
 
+// The converter answers the empty string (or null) for a URI that names no
+// Windows path, such as one of another scheme.
+bool hasNoPath(const String& path) { return path->isNull() || path->isEmpty(); }
+
 bool isMissingCode(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
 
 String keyedText(const char* key, const wchar_t* text,
@@ -126,8 +130,12 @@ bool removeLink(const std::wstring& path, DWORD attributes) {
 
 // Deletes the contents of |folder| (ending with "\") and then the folder.
 // Never enters a reparse point: a junction or directory link inside would
-// otherwise lead the deletion into the folder it points to.
+// otherwise lead the deletion into the folder it points to. Links are
+// removed after the folder's other entries, so that one that cannot be
+// removed (Wine removes no link to a folder that is not empty) still
+// leaves the folder's own contents deleted.
 bool removeTree(const std::wstring& folder) {
+  std::vector<std::pair<std::wstring, DWORD>> links;
   WIN32_FIND_DATAW entry;
   HANDLE search = FindFirstFileW((folder + L"*").c_str(), &entry);
   if (search != INVALID_HANDLE_VALUE) {
@@ -140,7 +148,7 @@ bool removeTree(const std::wstring& folder) {
       const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
       if (isFolder && (name == L"." || name == L"..")) continue;
       if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        removeLink(folder + name, entry.dwFileAttributes);
+        links.emplace_back(folder + name, entry.dwFileAttributes);
       } else if (isFolder) {
         removeTree(folder + name + L"\\");
       } else {
@@ -148,6 +156,7 @@ bool removeTree(const std::wstring& folder) {
       }
     } while (FindNextFileW(search, &entry));
   }
+  for (const auto& link : links) removeLink(link.first, link.second);
   return removeFolder(folder);
 }
 
@@ -257,7 +266,7 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
                        MoveKind kind) {
   const String sourcePath = uriToPath(source, UriPathFallback::kEmptyString);
   const String destinationPath = uriToPath(destination, UriPathFallback::kEmptyString);
-  if (sourcePath->isNull() || destinationPath->isNull()) {
+  if (hasNoPath(sourcePath) || hasNoPath(destinationPath)) {
     throw CInvalidArgError(String(), String(), nullptr, nullptr);
   }
   const std::wstring s = toWide(sourcePath);
@@ -307,7 +316,7 @@ void CSystem::moveFolder(const IURI* source, const IURI* destination, bool overw
 void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwrite) {
   const String s = uriToPath(source, UriPathFallback::kEmptyString);
   const String d = uriToPath(destination, UriPathFallback::kEmptyString);
-  if (s->isNull() || d->isNull()) throw CInvalidArgError(String(), String(), nullptr, nullptr);
+  if (hasNoPath(s) || hasNoPath(d)) throw CInvalidArgError(String(), String(), nullptr, nullptr);
   if (CopyFileW(WideText(s).get(), WideText(d).get(), overwrite ? FALSE : TRUE)) return;
   const DWORD error = GetLastError();
   throw CFileError(keyedText("quon.CSystem.CopyFileFailed",
