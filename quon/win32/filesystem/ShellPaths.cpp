@@ -43,7 +43,7 @@ P<CItemIDList> pathToItemIDList(const String& path) {
 P<CItemIDList> getSpecialFolderItemIDList(int csidl) {
   LPITEMIDLIST list = nullptr;
   if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) || !list) return nullptr;
-  return P<CItemIDList>::adopt(new CItemIDList(list, CItemIDList::Take::kAdopt));
+  return createItemIDList(list);
 }
 
 P<IURI> getSpecialFolderURI(int csidl) {

@@ -84,8 +84,7 @@ void CItemIDList::split(P<CItemIDList>& parent, P<CItemIDList>& last) const {
   if (parent->removeLast()) {
     const int parentSize = sizeOf(parent->list_);
     const BYTE* lastItem = reinterpret_cast<const BYTE*>(list_) + parentSize;
-    last = P<CItemIDList>::adopt(new CItemIDList(
-        join(lastItem, countAt(lastItem), nullptr, 0), Take::kAdopt));
+    last = createItemIDList(join(lastItem, countAt(lastItem), nullptr, 0));
   } else {
     last = std::move(parent);
     parent = nullptr;
@@ -102,6 +101,10 @@ LPCITEMIDLIST CItemIDList::getNextItem(LPCITEMIDLIST item) noexcept {
 }
 
 P<CItemIDList> createItemIDList() { return P<CItemIDList>::adopt(new CItemIDList()); }
+
+P<CItemIDList> createItemIDList(LPITEMIDLIST list) {
+  return P<CItemIDList>::adopt(new CItemIDList(list, CItemIDList::Take::kAdopt));
+}
 
 P<CItemIDList> cloneItemIDList(const CItemIDList* list) {
   return P<CItemIDList>::adopt(new CItemIDList(*list));

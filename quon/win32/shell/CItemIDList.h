@@ -73,6 +73,8 @@ class CItemIDList : public CObject {
 
 // A new counted null list.
 P<CItemIDList> createItemIDList();
+// A new counted list that adopts |list| (task memory or null).
+P<CItemIDList> createItemIDList(LPITEMIDLIST list);
 // A new counted copy of |list| (not null).
 P<CItemIDList> cloneItemIDList(const CItemIDList* list);
 

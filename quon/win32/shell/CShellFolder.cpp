@@ -92,7 +92,7 @@ P<CItemIDList> CShellFolder::parseDisplayName(HWND owner, const String& path) {
                      int64ToString(static_cast<std::int32_t>(result)),
                  String());
   }
-  return P<CItemIDList>::adopt(new CItemIDList(list, CItemIDList::Take::kAdopt));
+  return createItemIDList(list);
 }
 
 String CShellFolder::getTypeName(LPCITEMIDLIST item) {

@@ -19,9 +19,8 @@ P<IURI> itemIDListToShellIdURI(const CItemIDList* list, bool folder) {
     text += "/";
     text += bytesToHex(item->mkid.abID, item->mkid.cb - 2);
   }
-  if (!text->endsWith("/") && (folder || list == nullptr || list->getFirstItem() == nullptr)) {
-    text += "/";
-  }
+  const bool noItems = !list || !list->getFirstItem();
+  if (noItems || (folder && !text->endsWith("/"))) text += "/";
   return P<IURI>::adopt(new CURI(text));
 }
 

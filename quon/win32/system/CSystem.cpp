@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "quon/core/CMethodNotImplementedError.h"
 #include "quon/core/containers/IArray.h"
 #include "quon/win32/info/CDisplayInformation.h"
 #include "quon/win32/info/CFileInformation.h"
@@ -352,13 +351,11 @@ P<IEnum> CSystem::enumSubSystems(const String& type) {
   return subSystems_.getEnum(type);
 }
 
-// Makers and the operations of later parts.
+// Makers.
 
 P<IFileTimes> CSystem::createFileTimes(const IURI* uri) {
   return P<IFileTimes>::adopt(new CFileTimes(uri));
 }
-
-#define QUON_NOT_YET(name) throw CMethodNotImplementedError(String(name), this, &typeid(CSystem))
 
 P<IProcessorInformation> CSystem::createProcessorInformation() {
   return P<IProcessorInformation>::adopt(new CProcessorInformation());
@@ -381,11 +378,6 @@ P<IArray> CSystem::getDisplays() {
   }
   return displays;
 }
-
-#define QUON_NOT_YET(name) throw CMethodNotImplementedError(String(name), this, &typeid(CSystem))
-
-P<IURI> CSystem::getSpecialFolderShellURI(int) { QUON_NOT_YET(L"getSpecialFolderShellURI"); }
-#undef QUON_NOT_YET
 
 }  // namespace win32
 }  // namespace quon

@@ -12,6 +12,7 @@
 #include "quon/text/IURI.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
+#include "quon/win32/filesystem/ShellPaths.h"
 #include "quon/win32/path/IPathes.h"
 #include "quon/win32/registry/CRegistryValueStore.h"
 #include "quon/win32/system/CSystem.h"
@@ -232,6 +233,14 @@ P<IURI> CSystem::getDocumentsFolder(int kind) {
     if (P<IURI> folder = folderURI(path)) return folder;
   }
   return isWinNT() ? P<IURI>() : getFirstFixedDrive();
+}
+
+P<IURI> CSystem::getSpecialFolderShellURI(int kind) {
+  const unsigned index = static_cast<unsigned>(kind);
+  if (index < sizeof kFolderKinds / sizeof kFolderKinds[0]) {
+    if (P<IURI> folder = getSpecialFolderURI(kFolderKinds[index])) return folder;
+  }
+  return kind != 0 && kind != 4 ? getSpecialFolderURI(CSIDL_PERSONAL) : P<IURI>();
 }
 
 String CSystem::getLineSeparator() { return lineSeparator_; }

@@ -9,6 +9,7 @@
 #include "quon/core/errors/CURITypeNotSupportedError.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/filesystem/CFileSystemManager.h"
+#include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
 #include "tests/quon/text/TextTestSupport.h"
 
@@ -257,6 +258,23 @@ TEST(FileSystemManagerTest, GoneManagerIsNoLongerCalled) {
     EXPECT_EQ(kept->listeners.size(), 1u);
   }
   EXPECT_TRUE(kept->listeners.empty());
+}
+
+TEST(FileSystemManagerTest, ProcessManagerHasTheOperatingSystemFileSystem) {
+  IFileSystemManager& manager = *getFileSystemManager();
+  EXPECT_TRUE(manager.supportsURI(uri("file:///C:/x").get()));
+  EXPECT_TRUE(manager.supportsURI(uri("shellid:/").get()));
+  P<IURI> icon = uri("winresicon:/C:/x.dll");
+  EXPECT_FALSE(manager.supportsURI(icon.get()));
+  try {
+    manager.getFileObject(icon.get());
+    ADD_FAILURE() << "no error";
+  } catch (const CURITypeNotSupportedError& error) {
+    ASSERT_TRUE(error.getURI());
+    EXPECT_EQ(wide(error.getURI()->toString()), L"winresicon:/C:/x.dll");
+  }
+  EXPECT_TRUE(manager.getVolume(String(L"osfs:C:\\")));
+  EXPECT_THROW(manager.getVolume(String(L"C:\\")), CInvalidVolumeIDError);
 }
 
 }  // namespace

@@ -255,7 +255,6 @@ TEST(CSystemTest, SlotsOfLaterPartsRaiseNamingTheOperation) {
   };
   const Case cases[] = {
       {L"createProcessorInformation", [&] { system.createProcessorInformation(); }},
-      {L"getSpecialFolderShellURI", [&] { system.getSpecialFolderShellURI(0); }},
       {L"createTempFile", [&] { system.createTempFile(none, none); }},
       {L"createUniqueFile", [&] { system.createUniqueFile(uri.get(), none, none); }},
       {L"createTempFolder", [&] { system.createTempFolder(none, none); }},
