@@ -11,8 +11,10 @@ set(_wxconfig ${QUON_DEPS}/wx-i686-w64-mingw32/bin/wx-config)
 if(NOT EXISTS ${_wxconfig})
   message(FATAL_ERROR "wxWidgets for the target is missing: run tools/setup.sh")
 endif()
-execute_process(COMMAND ${_wxconfig} --cxxflags OUTPUT_VARIABLE _wxcflags OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${_wxconfig} --libs core,base OUTPUT_VARIABLE _wxlibs OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${_wxconfig} --cxxflags OUTPUT_VARIABLE _wxcflags
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${_wxconfig} --libs core,base OUTPUT_VARIABLE _wxlibs
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
 separate_arguments(_wxcflags UNIX_COMMAND "${_wxcflags}")
 separate_arguments(_wxlibs UNIX_COMMAND "${_wxlibs}")
 add_library(wx::core INTERFACE IMPORTED)

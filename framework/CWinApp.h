@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "framework/CString.h"
+#include "framework/MessageMap.h"
 
 // Base of the application object. A program defines exactly one object of a
 // class derived from it, usually a global; the program entry (wWinMain of
@@ -33,6 +34,14 @@ class CWinApp {
   // framework itself handles none.
   virtual BOOL PreTranslateMessage(MSG* msg);
 
+  // A WM_COMMAND (its parameters) for the application: a menu or accelerator
+  // command (notification code 0 or 1) goes to the handler of its id in the
+  // message maps, the class's own first, then its bases'. TRUE when a
+  // handler ran. Every window of the framework offers its WM_COMMAND here.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  // Runs the handler of command |id|, when the maps have one.
+  virtual BOOL OnCmdMsg(UINT id);
+
   // Names the registry key of the application's settings; the profile name
   // becomes the application name.
   void SetRegistryKey(const wchar_t* key);
@@ -46,6 +55,20 @@ class CWinApp {
   HINSTANCE GetInstanceHandle() const { return instance_; }
   // The command line as the entry received it, after the program name.
   const CString& GetCmdLine() const { return cmdLine_; }
+
+ protected:
+  // The framework's help command handler (ID_HELP): opens the application's
+  // help file at its contents, through WinHelp.
+  void OnHelp();
+  // Asks the system's help program for |command| with |data| of the
+  // application's help file, the program file's path with the extension
+  // ".hlp".
+  virtual void WinHelp(DWORD_PTR data, UINT command);
+
+  // The message map of the object's class; the framework's own has no
+  // entries. DECLARE_MESSAGE_MAP overrides it.
+  static const AFX_MSGMAP* GetThisMessageMap();
+  virtual const AFX_MSGMAP* GetMessageMap() const;
 
  private:
   HINSTANCE instance_ = nullptr;

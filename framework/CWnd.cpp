@@ -2,6 +2,9 @@
 
 #include <cwchar>
 
+#include "framework/Afx.h"
+#include "framework/CWinApp.h"
+
 namespace {
 
 // Where a window keeps the address of its object.
@@ -105,6 +108,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       OnPaint();
       return 0;
+    case WM_COMMAND: {
+      // The application's message map handles the commands of every window.
+      CWinApp* app = AfxGetApp();
+      if (app && app->OnCommand(wParam, lParam)) return 0;
+      return DefWindowProc(message, wParam, lParam);
+    }
     case WM_NCDESTROY: {
       const LRESULT result = DefWindowProc(message, wParam, lParam);
       Detach();

@@ -8,8 +8,10 @@
 // A window of the framework. From the window's first message to its
 // WM_NCDESTROY the object is attached to it, and the framework's window
 // procedure hands the window's messages to the object's virtual handlers:
-// WM_CREATE to OnCreate, WM_PAINT to OnPaint; every other message gets the
-// system's default handling. A window belongs to the thread that created it.
+// WM_CREATE to OnCreate, WM_PAINT to OnPaint, WM_COMMAND to the
+// application's message map (CWinApp::OnCommand); every other message, and a
+// command no map handles, gets the system's default handling. A window
+// belongs to the thread that created it.
 class CWnd {
  public:
   CWnd() = default;

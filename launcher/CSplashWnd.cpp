@@ -21,9 +21,10 @@ CSplashWnd::BlendFunction LookUpAlphaBlend() {
 }
 
 CSplashWnd::BlendLookup g_blendLookup = LookUpAlphaBlend;
+CSplashWnd::Pacing g_pacing = {timeGetTime, SleepEx};
 
 // |span| ms less the |used| ms that already went by, or 0 when they are
-// used up. Differences of timeGetTime() stay right when the clock wraps.
+// used up. Differences of the clock stay right when it wraps.
 DWORD Remainder(DWORD span, DWORD used) { return used < span ? span - used : 0; }
 
 }  // namespace
@@ -35,6 +36,10 @@ void CSplashWnd::EnableSplashScreen(BOOL enable) { s_enabled = enable != FALSE; 
 
 CSplashWnd::BlendLookup CSplashWnd::SetBlendLookup(BlendLookup lookup) {
   return std::exchange(g_blendLookup, lookup);
+}
+
+CSplashWnd::Pacing CSplashWnd::SetPacing(Pacing pacing) {
+  return std::exchange(g_pacing, pacing);
 }
 
 CSplashWnd::CSplashWnd() : m_blend(g_blendLookup()) {}
@@ -69,22 +74,22 @@ void CSplashWnd::ShowSplashScreen(BOOL fade, UINT displayTime, UINT stepTime, CW
   splash->UpdateWindow();
 
   if (fade) {
-    const DWORD fadeStart = timeGetTime();
+    const DWORD fadeStart = g_pacing.now();
     {
       CClientDC dc(splash);
       for (UINT opacity = 0; opacity < 256 && shown(); opacity += 8) {
-        const DWORD stepStart = timeGetTime();
+        const DWORD stepStart = g_pacing.now();
         splash->Draw(&dc, static_cast<BYTE>(opacity));
-        if (shown()) SleepEx(Remainder(stepTime, timeGetTime() - stepStart), FALSE);
+        if (shown()) g_pacing.sleep(Remainder(stepTime, g_pacing.now() - stepStart), FALSE);
       }
     }
-    if (shown()) SleepEx(Remainder(displayTime, timeGetTime() - fadeStart), FALSE);
+    if (shown()) g_pacing.sleep(Remainder(displayTime, g_pacing.now() - fadeStart), FALSE);
   } else if (shown()) {
     {
       CClientDC dc(splash);
       splash->Draw(&dc, 255);
     }
-    if (shown()) SleepEx(displayTime, FALSE);
+    if (shown()) g_pacing.sleep(displayTime, FALSE);
   }
   // PostNcDestroy deletes the object.
   if (shown()) splash->DestroyWindow();
@@ -139,7 +144,7 @@ void CSplashWnd::Draw(CDC* dc, BYTE opacity) {
 int CSplashWnd::OnCreate(CREATESTRUCTW* createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) return -1;
   CenterWindow();
-  m_startTime = timeGetTime();
+  m_startTime = g_pacing.now();
   m_fadeEndTime = m_startTime + kPaintFadeTime;
   return 0;
 }
@@ -149,7 +154,7 @@ void CSplashWnd::OnPaint() {
   // Elapsed time rather than the clock itself, so that a wrap of the clock
   // in between does not reset the opacity.
   const DWORD span = m_fadeEndTime - m_startTime;
-  const DWORD elapsed = std::min(timeGetTime() - m_startTime, span);
+  const DWORD elapsed = std::min(g_pacing.now() - m_startTime, span);
   Draw(&dc, static_cast<BYTE>(elapsed * 255 / span));
 }
 

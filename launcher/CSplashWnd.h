@@ -43,6 +43,16 @@ class CSplashWnd : public CWnd {
   // picture at full opacity. Answers the lookup it replaces. For tests.
   static BlendLookup SetBlendLookup(BlendLookup lookup);
 
+  // The clock and the sleep that pace a show (and give the start time of a
+  // window's own paint): by default timeGetTime and SleepEx. Answers the
+  // pacing it replaces. For tests, which check the waits a show asks for
+  // instead of timing it.
+  struct Pacing {
+    DWORD(WINAPI* now)();
+    DWORD(WINAPI* sleep)(DWORD milliseconds, BOOL alertable);
+  };
+  static Pacing SetPacing(Pacing pacing);
+
   CSplashWnd();
   // Deletes the picture; a current splash is current no longer.
   ~CSplashWnd() override;
@@ -68,7 +78,7 @@ class CSplashWnd : public CWnd {
 
   CBitmap m_picture;
   BlendFunction m_blend;
-  DWORD m_startTime = 0;    // timeGetTime() when the window was created
+  DWORD m_startTime = 0;    // the pacing's clock when the window was created
   DWORD m_fadeEndTime = 0;  // m_startTime + 5000
 };
 

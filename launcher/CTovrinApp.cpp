@@ -9,12 +9,9 @@
 #include "launcher/CSplashWnd.h"
 #include "launcher/DotNet4.h"
 #include "launcher/ProductSettings.h"
+#include "launcher/SharedValues.h"
 
 namespace {
-
-constexpr wchar_t kInstanceMutexName[] = L"{69b2c9d5-a4e7-48da-9f45-3f9fce652d40}";
-constexpr wchar_t kCompactSwitch[] = L"-compact";
-constexpr wchar_t kCompactProgram[] = L"KelvaroCompact.exe";
 
 // Held for the whole life of the process and never closed: while any
 // instance of either program runs, the name marks it as running.
@@ -34,20 +31,25 @@ void KeepWorkingFolderOutOfDllSearch() {
 
 }  // namespace
 
-CTovrinApp::CTovrinApp(const ProductSettings& settings) : CTovrinApp(settings, false) {}
+CTovrinApp::CTovrinApp(const ProductSettings& settings)
+    : CTovrinApp(settings, InstanceGuard::kNone) {}
 
-CTovrinApp::CTovrinApp(const ProductSettings& settings, bool singleInstance)
+CTovrinApp::CTovrinApp(const ProductSettings& settings, InstanceGuard guard)
     : m_settings(settings) {
-  if (singleInstance) {
+  if (guard == InstanceGuard::kMutex) {
     g_instanceMutex = CreateMutexW(nullptr, TRUE, kInstanceMutexName);
     m_alreadyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
   }
-  m_internalProductId = "Kelvaro";
-  m_internalProductId2 = "Kelvaro";
+  m_internalProductId = kInternalProductId;
+  m_internalProductId2 = kInternalProductId;
   m_registryKey = settings.registryKey;
   m_productDisplayName = settings.productDisplayName;
   for (int i = 0; i < 6; ++i) m_buildStrings[i] = settings.buildStrings[i];
 }
+
+BEGIN_MESSAGE_MAP(CTovrinApp, CWinApp)
+  ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
 
 BOOL CTovrinApp::InitInstance() {
   KeepWorkingFolderOutOfDllSearch();
@@ -94,9 +96,9 @@ BOOL CTovrinApp::PreTranslateMessage(MSG* msg) {
 }
 
 void CTovrinApp::ReadSettings() {
-  m_displayVersion = "11.0.5.38 (3710)";
-  m_version = ReadSettingString(L"", L"Version", L"11.0.5");
-  m_productCode = ReadSettingString(L"", L"ProductCode", L"3710");
+  m_displayVersion = kDisplayVersion;
+  m_version = ReadSettingString(L"", L"Version", kDefaultVersion);
+  m_productCode = ReadSettingString(L"", L"ProductCode", kDefaultProductCode);
   m_reportURL = m_settings.reportAddress;
 }
 

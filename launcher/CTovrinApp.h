@@ -88,7 +88,10 @@ class CTovrinApp : public CWinApp {
   EngineParams& MutableEngineParams() { return m_engineParams; }
 
  private:
-  CTovrinApp(const ProductSettings& settings, bool singleInstance);
+  // Whether the object takes part in the single-instance guard.
+  enum class InstanceGuard { kNone, kMutex };
+
+  CTovrinApp(const ProductSettings& settings, InstanceGuard guard);
 
   void LoadEngineLibrary();
   // A copy of |path| that lives until FreeEngineParamLists.
@@ -122,6 +125,9 @@ class CTovrinApp : public CWinApp {
   std::vector<std::unique_ptr<wchar_t[]>> m_pathCopies;
   std::unique_ptr<wchar_t*[]> m_audioItems;
   std::unique_ptr<EngineDataEntry[]> m_dataEntries;
+
+  // ID_HELP to the framework's help handler, nothing else.
+  DECLARE_MESSAGE_MAP()
 };
 
 #endif  // LAUNCHER_CTOVRINAPP_H

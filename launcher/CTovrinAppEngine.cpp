@@ -4,11 +4,9 @@
 #include "launcher/CTovrinApp.h"
 #include "launcher/EngineExports.h"
 #include "launcher/FindExport.h"
+#include "launcher/SharedValues.h"
 
 namespace {
-
-constexpr wchar_t kDriveLibrary[] = L"cvd_spti.dll";
-constexpr wchar_t kEngineLibrary[] = L"mvxcore.dll";
 
 void ReportLoadFailure(const wchar_t* message, const wchar_t* placeholder,
                        const wchar_t* library) {

@@ -8,11 +8,11 @@
 #include "launcher/CTovrinApp.h"
 #include "launcher/DotNet4.h"
 #include "launcher/ProductSettings.h"
+#include "launcher/SharedValues.h"
 #include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr wchar_t kEngineVersion[] = L"11.0.5";
 constexpr wchar_t kReportContentType[] = L"application/x-www-form-urlencoded";
 constexpr wchar_t kDiscRoot[] = L"\\";
 constexpr wchar_t kFolderPattern[] = L"\\*.*";
@@ -70,13 +70,13 @@ void CTovrinApp::BuildEngineParams() {
   params.productRegistryPath = m_settings.productRegistryPath;
   params.internalProductId2 = m_internalProductId2;
   params.registryKey = m_registryKey;
-  m_engineProductName = "Corvadel Kelvaro 2013";
+  m_engineProductName = kEngineProductName;
   params.engineProductName = m_engineProductName;
   for (int i = 0; i < 3; ++i) params.buildFields[i] = m_settings.buildFields[i];
   params.buildFlags = m_settings.buildFlags;
   params.buildValue = m_settings.buildValue;
 
-  if (GetCommandLineToken(0) == L"-compact" && !IsDotNet4Installed()) {
+  if (GetCommandLineToken(0) == kCompactSwitch && !IsDotNet4Installed()) {
     params.startStyle = start_style::kCompactMissing;
   }
 

@@ -3,6 +3,6 @@
 #include "launcher/CTovrinApp.h"
 #include "launcher/ProductSettings.h"
 
-CTovrinApp::CTovrinApp() : CTovrinApp(GetProductSettings(), true) {}
+CTovrinApp::CTovrinApp() : CTovrinApp(GetProductSettings(), InstanceGuard::kMutex) {}
 
 CTovrinApp theApp;

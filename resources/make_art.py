@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Draws the pictures of the two programs: the splash bitmap and the icon.
 
-    make_art.py splash PRODUCT OUT.bmp   400x300, 24 bits per pixel
-    make_art.py icon PRODUCT OUT.ico     32x32 and 16x16, 32 bits with alpha
-    make_art.py png PRODUCT OUT.png      the splash as PNG, to look at
+    make_art.py splash PRODUCT OUT.bmp VERSION   400x300, 24 bits per pixel
+    make_art.py icon PRODUCT OUT.ico             32x32 and 16x16, 32 bits with alpha
+    make_art.py png PRODUCT OUT.png VERSION      the splash as PNG, to look at
 
-PRODUCT is restorix or kelvaro. Everything is drawn here, the lettering with
+PRODUCT is restorix or kelvaro; VERSION is written on the splash (the build
+gives the first three numbers of the project's version). Everything is drawn here, the lettering with
 a stroke font of this script's own; the output depends on nothing else.
 """
 import math
@@ -258,7 +259,7 @@ def draw_data_trail(canvas, cx, cy, radius, colour):
         canvas.fill_mask(mask, colour, 0.25 + 0.65 * t)
 
 
-def splash(product):
+def splash(product, version_text):
     p = PRODUCTS[product]
     width, height = 400, 300
     canvas = Canvas(width, height)
@@ -285,7 +286,7 @@ def splash(product):
     mask = {}
     stroke(mask, [(left, 276.5), (width - left, 276.5)], 1.0)
     canvas.fill_mask(mask, p['accent'], 0.45)
-    version = 'Version 11.0.5'
+    version = 'Version ' + version_text
     draw_text(canvas, version, width - left - text_width(version, 8, 0.8), 291, 8, 1.2,
               (0.85, 0.88, 0.90), tracking=0.8)
     return canvas
@@ -394,12 +395,15 @@ def ico_bytes(product):
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[2] not in PRODUCTS:
+    if len(sys.argv) < 4 or sys.argv[2] not in PRODUCTS:
         sys.exit(__doc__)
-    kind, product, out = sys.argv[1:]
+    kind, product, out = sys.argv[1:4]
+    version = sys.argv[4] if len(sys.argv) == 5 else None
+    if len(sys.argv) != (4 if kind == 'icon' else 5):
+        sys.exit(__doc__)
     makers = {
-        'splash': lambda: bmp_bytes(splash(product)),
-        'png': lambda: png_bytes(splash(product)),
+        'splash': lambda: bmp_bytes(splash(product, version)),
+        'png': lambda: png_bytes(splash(product, version)),
         'icon': lambda: ico_bytes(product),
     }
     if kind not in makers:

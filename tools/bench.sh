@@ -5,4 +5,5 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/../build"
 "$here/build.sh" "$build" >/dev/null
-"$here/with-wine.sh" "$build" "$here/wine-run.sh" "$build/wine" "$build/bin/quon_benchmarks.exe" "$@"
+"$here/with-wine.sh" "$build" "$here/wine-run.sh" "$build/wine" "$build/bin/quon_benchmarks.exe" \
+  "$@"

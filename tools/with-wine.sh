@@ -2,24 +2,31 @@
 # Runs a command with a display and one persistent Wine server for the prefix
 # of a build folder, and stops both afterwards:
 #   with-wine.sh BUILD-DIR command [args...]
+# The prefix is made first, once; the server's services and its desktop are
+# started before the command runs.
 set -euo pipefail
 build="$(cd "$1" && pwd)"; shift
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ -z "${QUON_WINE_DISPLAY:-}" ]; then
   exec env QUON_WINE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$@"
 fi
-prefix="$build/wine"
-. "$here/wine-env.sh"
-mkdir -p "$prefix"
+source "$here/wine-prefix.sh"
+wine_env "$build/wine"
+wineserver -k 2>/dev/null || true  # a server an aborted run left behind
+make_prefix
 # A folder on another host file system than the build's, for the tests of
 # moves across volumes; made fresh for the run, removed afterwards.
 other="$(mktemp -d /dev/shm/quon-other-volume.XXXXXX 2>/dev/null || true)"
-[ -n "$other" ] && export QUON_OTHER_VOLUME_FOLDER="$other"
-wineserver -k 2>/dev/null || true
+if [ -n "$other" ]; then export QUON_OTHER_VOLUME_FOLDER="$other"; fi
 wineserver -p
-"$here/wine-run.sh" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1 || true
+# The first program that needs the desktop starts it (explorer.exe /desktop),
+# with the display that program has: a test run without a display must not
+# be the first, or no window can be made for the rest of the run.
+wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
+check_booted_once "before the command" || true
 status=0
 "$@" || status=$?
+check_booted_once "after the command" || true
 wineserver -k || true
-[ -n "$other" ] && rm -rf "$other"
+if [ -n "$other" ]; then rm -rf "$other"; fi
 exit $status

@@ -23,10 +23,17 @@ struct Record {
   int destroyed = 0;
 };
 
+// What OnCreate answers, and whether PostNcDestroy deletes the object.
+enum class Creation { kGoesOn, kFails };
+enum class Ownership { kByTheTest, kItself };
+
 class RecordingWnd : public CWnd {
  public:
-  explicit RecordingWnd(Record* record, bool failCreate = false, bool ownsItself = false)
-      : record_(record), failCreate_(failCreate), ownsItself_(ownsItself) {}
+  explicit RecordingWnd(Record* record, Creation creation = Creation::kGoesOn,
+                        Ownership ownership = Ownership::kByTheTest)
+      : record_(record),
+        failCreate_(creation == Creation::kFails),
+        ownsItself_(ownership == Ownership::kItself) {}
   ~RecordingWnd() override { ++record_->destroyed; }
 
  protected:
@@ -124,7 +131,8 @@ TEST(CWnd, TheDefaultPaintHandlingValidatesTheWindow) {
 TEST(CWnd, AWindowThatFailsInOnCreateEndsInPostNcDestroy) {
   for (bool ownsItself : {false, true}) {
     Record record;
-    auto* window = new RecordingWnd(&record, true, ownsItself);
+    auto* window = new RecordingWnd(&record, Creation::kFails,
+                                    ownsItself ? Ownership::kItself : Ownership::kByTheTest);
     EXPECT_FALSE(CreatePopup(window, {0, 0, 60, 40})) << "owns itself: " << ownsItself;
     const std::vector<std::string> calls = {"OnCreate", "PostNcDestroy"};
     EXPECT_EQ(record.calls, calls) << "owns itself: " << ownsItself;
@@ -138,7 +146,7 @@ TEST(CWnd, AWindowThatFailsInOnCreateEndsInPostNcDestroy) {
 
 TEST(CWnd, AnObjectThatOwnsItselfGoesWithItsWindow) {
   Record record;
-  auto* window = new RecordingWnd(&record, false, true);
+  auto* window = new RecordingWnd(&record, Creation::kGoesOn, Ownership::kItself);
   ASSERT_TRUE(CreatePopup(window, {0, 0, 60, 40}));
   const HWND handle = window->m_hWnd;
   EXPECT_TRUE(DestroyWindow(handle));

@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing_support::MakeSparseFile;
 using testing_support::TestFolder;
 using testing_support::Utf16Bytes;
 using testing_support::WriteBytes;
@@ -56,8 +57,18 @@ TEST(CPathnameListFile, Forms) {
   }
 }
 
+// A list that loads, for the failing loads after it to leave as it was.
+std::vector<std::wstring> GoodPaths() { return {L"C:\\good", L"D:\\also good"}; }
+
+std::wstring WriteGoodList(const TestFolder& folder) {
+  const std::wstring path = folder / L"good.txt";
+  EXPECT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF" L"C:\\good\r\nD:\\also good\r\n")));
+  return path;
+}
+
 TEST(CPathnameListFile, FilesThatCannotBeReadFailToLoad) {
   TestFolder folder;
+  const std::wstring good = WriteGoodList(folder);
   const std::wstring held = folder / L"held.txt";
   ASSERT_TRUE(WriteBytes(held, Utf16Bytes(L"\xFEFF" L"C:\\a")));
   HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -75,22 +86,11 @@ TEST(CPathnameListFile, FilesThatCannotBeReadFailToLoad) {
   };
   for (const Case& c : cases) {
     CPathnameListFile list;
+    ASSERT_TRUE(list.Load(good.c_str())) << "case: " << c.name;
     EXPECT_FALSE(list.Load(c.path.c_str())) << "case: " << c.name;
-    EXPECT_EQ(list.GetCount(), 0) << "case: " << c.name;
+    EXPECT_EQ(PathsOf(list), GoodPaths()) << "case: " << c.name << ": not left as it was";
   }
   CloseHandle(holder);
-}
-
-// A sparse file of |length| bytes: no disk space, no time to write.
-bool MakeSparseFile(const std::wstring& path, LONGLONG length) {
-  HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size;
-  size.QuadPart = length;
-  const bool ok = SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file);
-  CloseHandle(file);
-  return ok;
 }
 
 TEST(CPathnameListFile, FilesTooLargeToHoldFailToLoad) {
@@ -105,11 +105,14 @@ TEST(CPathnameListFile, FilesTooLargeToHoldFailToLoad) {
       {"no room for it in a 32-bit process", 0x79000000LL},
   };
   TestFolder folder;
+  const std::wstring good = WriteGoodList(folder);
   for (const Case& c : cases) {
     const std::wstring path = folder / L"huge.txt";
     ASSERT_TRUE(MakeSparseFile(path, c.length)) << "case: " << c.name;
     CPathnameListFile list;
+    ASSERT_TRUE(list.Load(good.c_str())) << "case: " << c.name;
     EXPECT_FALSE(list.Load(path.c_str())) << "case: " << c.name;
+    EXPECT_EQ(PathsOf(list), GoodPaths()) << "case: " << c.name << ": not left as it was";
     DeleteFileW(path.c_str());
   }
 }

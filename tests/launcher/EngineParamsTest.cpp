@@ -9,7 +9,7 @@
 
 #include "tests/launcher/TestApp.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -19,6 +19,8 @@ using launcher_test::RestoreSettings;
 using launcher_test::TestApp;
 using testing_support::Exists;
 using testing_support::LittleEndianListFile;
+using testing_support::MakeSparseFile;
+using testing_support::ScopedCurrentDirectory;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
 using testing_support::WriteBytes;
@@ -202,14 +204,7 @@ TEST(BuildEngineParams, ListFilesThatCannotBeReadChangeNothing) {
   const std::wstring held = folder / L"held.txt";
   WriteList(held, L"C:\\a");
   const std::wstring huge = folder / L"huge.txt";
-  {
-    HANDLE file = CreateFileW(huge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER size;
-    size.QuadPart = 0x140000000LL;
-    EXPECT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file));
-    CloseHandle(file);
-  }
+  ASSERT_TRUE(MakeSparseFile(huge, 0x140000000LL));
   const std::wstring other = folder / L"other.txt";
   WriteList(other, L"C:\\a");
 
@@ -242,9 +237,8 @@ TEST(BuildEngineParams, ListFilesThatCannotBeReadChangeNothing) {
 
 TEST(BuildEngineParams, EmptyProjectDeletesNothing) {
   TestFolder folder;
-  wchar_t previous[MAX_PATH];
-  GetCurrentDirectoryW(MAX_PATH, previous);
-  ASSERT_TRUE(SetCurrentDirectoryW(folder.path().c_str()));
+  ScopedCurrentDirectory inside(folder.path());
+  ASSERT_TRUE(inside.entered());
   ASSERT_TRUE(WriteBytes(folder / L"-emptyproject", "keep me"));
 
   TestApp data(RestoreSettings(), L"-datacd -EmptyProject");
@@ -261,8 +255,6 @@ TEST(BuildEngineParams, EmptyProjectDeletesNothing) {
   EXPECT_EQ(audio.GetEngineParams().sideBlock, &audio.GetAudioBlock());
   EXPECT_EQ(audio.GetAudioBlock().itemCount, 0u);
   EXPECT_TRUE(Exists(folder / L"-emptyproject")) << "-audiocd deleted it";
-
-  SetCurrentDirectoryW(previous);
 }
 
 TEST(FreeEngineParamLists, FreesWhatWasBuiltWhateverTheEngineLeft) {

@@ -8,7 +8,7 @@
 #include "launcher/DotNet4.h"
 #include "tests/launcher/TestApp.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/support/Processes.h"
 #include "tests/support/Screen.h"
 #include "tests/support/TestFolder.h"
 

@@ -6,15 +6,15 @@
 
 #include <windows.h>
 
-#include <mmsystem.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "tests/launcher/FakePacing.h"
 #include "tests/launcher/TestApp.h"
 #include "tests/support/Screen.h"
 
@@ -25,20 +25,17 @@ using testing_support::Difference;
 using testing_support::FindPopups;
 using testing_support::LoadBitmapPicture;
 using testing_support::Picture;
+using launcher_test::FakePacing;
+using launcher_test::RealSleep;
+using launcher_test::SplashStep;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
-// One call of the blend function: when it returned and at which opacity.
-struct Blend {
-  DWORD at;
-  BYTE opacity;
-};
-
-// What the recording blend function saw, and what it does after each call
-// (it runs on the show's thread, between the drawing steps).
-std::vector<Blend> g_blends;
+// What the recording blend function does after each drawing (it runs on
+// the show's thread, between the steps); |index| 0 is the window's own paint.
 std::function<void(size_t index)> g_afterBlend;
+size_t g_draws = 0;
 int g_lookups = 0;
 
 BOOL WINAPI RecordingBlend(HDC destination, int x, int y, int width, int height, HDC source,
@@ -48,8 +45,9 @@ BOOL WINAPI RecordingBlend(HDC destination, int x, int y, int width, int height,
       reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(L"msimg32.dll"), "AlphaBlend")));
   const BOOL blended = real(destination, x, y, width, height, source, sourceX, sourceY,
                             sourceWidth, sourceHeight, function);
-  g_blends.push_back({timeGetTime(), function.SourceConstantAlpha});
-  if (g_afterBlend) g_afterBlend(g_blends.size() - 1);
+  FakePacing::RecordDraw(function.SourceConstantAlpha);
+  const size_t index = g_draws++;
+  if (g_afterBlend) g_afterBlend(index);
   return blended;
 }
 
@@ -61,6 +59,22 @@ CSplashWnd::BlendFunction RecordingLookup() {
 CSplashWnd::BlendFunction MissingLookup() {
   ++g_lookups;
   return nullptr;
+}
+
+const std::vector<SplashStep>& Steps() { return FakePacing::steps(); }
+
+// What a faded show of |stepTime| whose drawings take no time does: the
+// window's own paint at its start (opacity 0), 32 steps of a drawing and a
+// sleep, then the wait for what is left of |displayTime|.
+std::vector<SplashStep> FadedShow(UINT stepTime, UINT displayTime) {
+  std::vector<SplashStep> steps = {SplashStep::Draw(0)};
+  for (DWORD opacity = 0; opacity <= 248; opacity += 8) {
+    steps.push_back(SplashStep::Draw(opacity));
+    steps.push_back(SplashStep::Sleep(stepTime));
+  }
+  const DWORD fade = 32 * stepTime;
+  steps.push_back(SplashStep::Sleep(displayTime > fade ? displayTime - fade : 0));
+  return steps;
 }
 
 std::vector<HWND> Splashes() { return FindPopups(GetCurrentProcessId(), kWidth, kHeight); }
@@ -126,8 +140,9 @@ class Splash : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(ThePicture().empty()) << "no splash picture in this program";
-    g_blends.clear();
+    pacing_.emplace();
     g_afterBlend = nullptr;
+    g_draws = 0;
     g_lookups = 0;
     previousLookup_ = CSplashWnd::SetBlendLookup(RecordingLookup);
     CSplashWnd::EnableSplashScreen(TRUE);
@@ -136,20 +151,23 @@ class Splash : public ::testing::Test {
     CSplashWnd::SetBlendLookup(previousLookup_);
     CSplashWnd::EnableSplashScreen(FALSE);
     g_afterBlend = nullptr;
+    pacing_.reset();
   }
 
-  // Runs one show; answers how long it took, in ms.
-  static DWORD Show(BOOL fade, UINT displayTime, UINT stepTime) {
-    const DWORD start = timeGetTime();
+  // Fake sleeps that also let the time pass, for the screen to be watched.
+  void LetTimePass() {
+    pacing_.reset();
+    pacing_.emplace(RealSleep::kYes);
+  }
+
+  static void Show(BOOL fade, UINT displayTime, UINT stepTime) {
     CSplashWnd::ShowSplashScreen(fade, displayTime, stepTime, nullptr);
-    return timeGetTime() - start;
   }
 
-  // The opacities drawn, the first one by the window's own paint.
-  static std::vector<int> Opacities() {
-    std::vector<int> opacities;
-    for (const Blend& blend : g_blends) opacities.push_back(blend.opacity);
-    return opacities;
+  // Forgets what earlier shows did.
+  static void ForgetSteps() {
+    FakePacing::steps().clear();
+    g_draws = 0;
   }
 
   static void ExpectNoSplashLeft() {
@@ -158,87 +176,78 @@ class Splash : public ::testing::Test {
     EXPECT_TRUE(Splashes().empty()) << "a splash window is still there";
   }
 
+  std::optional<FakePacing> pacing_;
   CSplashWnd::BlendLookup previousLookup_ = nullptr;
 };
 
 TEST_F(Splash, FadesInStepsOfEightPacedByTheStepTime) {
-  const UINT step = 30;
-  const DWORD took = Show(TRUE, 0, step);
-
+  Show(TRUE, 0, 30);
   EXPECT_EQ(g_lookups, 1);
-  ASSERT_EQ(g_blends.size(), 33u);
-  // The paint right after creation, early in its own 5 s fade.
-  EXPECT_LE(g_blends[0].opacity, 32);
-  const std::vector<int> drawn = Opacities();
-  const std::vector<int> steps(drawn.begin() + 1, drawn.end());
-  std::vector<int> expected;
-  for (int opacity = 0; opacity <= 248; opacity += 8) expected.push_back(opacity);
-  EXPECT_EQ(steps, expected);
-
-  // One step after the other, not bunched: a slow drawing shortens only
-  // the sleep after it.
-  int paced = 0;
-  for (size_t i = 2; i < g_blends.size(); ++i) {
-    if (g_blends[i].at - g_blends[i - 1].at >= step / 2) ++paced;
-  }
-  EXPECT_GE(paced, 25);
-  EXPECT_GE(took, 31 * step);
-  EXPECT_LT(took, 4 * 32 * step + 1000);
+  EXPECT_EQ(Steps(), FadedShow(30, 0));
   ExpectNoSplashLeft();
 }
 
-TEST_F(Splash, AStepThatDrawsLongerIsFollowedAtOnce) {
-  const UINT step = 20;
-  const DWORD slow = 10 * step;
-  g_afterBlend = [&](size_t index) {
-    if (index == 5) Sleep(slow);
-  };
-  Show(TRUE, 0, step);
-  ASSERT_EQ(g_blends.size(), 33u);
-  const DWORD gap = g_blends[6].at - g_blends[5].at;
-  EXPECT_GE(gap, slow);
-  // A full step of sleep on top would still pass this; a step time less the
-  // drawing time gone negative would not end at all.
-  EXPECT_LT(gap, 2 * slow);
-}
-
 TEST_F(Splash, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
-  const UINT step = 10;  // a fade of about 320 ms
   struct Case {
     const char* name;
     UINT displayTime;
-    bool waitsAfterTheFade;
+    UINT stepTime;
+    DWORD waitAfterTheFade;
   };
-  const Case cases[] = {{"longer than the fade", 1500, true}, {"shorter than the fade", 250, false}};
-  for (const Case& c : cases) {
-    g_blends.clear();
-    const DWORD start = timeGetTime();
-    Show(TRUE, c.displayTime, step);
-    const DWORD took = timeGetTime() - start;
-    ASSERT_EQ(g_blends.size(), 33u) << c.name;
-    EXPECT_GE(took, c.displayTime) << c.name;
-    const DWORD fade = g_blends.back().at - g_blends[1].at;
-    const DWORD afterTheFade = start + took - g_blends.back().at;
-    if (c.waitsAfterTheFade) {
+  const Case cases[] = {
       // The display time counts from the fade's start, not from its end.
-      EXPECT_LT(took, c.displayTime + fade / 2) << c.name;
-    } else {
-      EXPECT_LT(afterTheFade, step + 120) << c.name << ": waited after the fade";
-    }
+      {"longer than the fade", 1500, 10, 1500 - 32 * 10},
+      {"as long as the fade", 320, 10, 0},
+      {"shorter than the fade", 250, 10, 0},
+      {"the launcher's: a fade of 32 x 60 ms is longer", 1500, 60, 0},
+  };
+  for (const Case& c : cases) {
+    ForgetSteps();
+    Show(TRUE, c.displayTime, c.stepTime);
+    ASSERT_FALSE(Steps().empty()) << c.name;
+    EXPECT_EQ(Steps().back(), SplashStep::Sleep(c.waitAfterTheFade)) << c.name;
+    EXPECT_EQ(Steps(), FadedShow(c.stepTime, c.displayTime)) << c.name;
+  }
+}
+
+TEST_F(Splash, AStepThatDrawsLongerIsFollowedAtOnce) {
+  struct Case {
+    const char* name;
+    DWORD drawTime;        // of the fifth step; the others take no time
+    DWORD sleepAfterIt;    // with a step time of 60
+    DWORD waitAfterTheFade;  // of a display time of 3000
+  };
+  const Case cases[] = {
+      {"shorter than the step", 25, 35, 3000 - 32 * 60},
+      {"as long as the step", 60, 0, 3000 - 32 * 60},
+      {"longer than the step", 200, 0, 3000 - 31 * 60 - 200},
+  };
+  for (const Case& c : cases) {
+    ForgetSteps();
+    g_afterBlend = [&](size_t index) {
+      if (index == 5) FakePacing::Advance(c.drawTime);
+    };
+    Show(TRUE, 3000, 60);
+    std::vector<SplashStep> expected = FadedShow(60, 3000);
+    // The paint, then a drawing and a sleep per step: the fifth step's sleep
+    // is at 2 x 5.
+    expected[10] = SplashStep::Sleep(c.sleepAfterIt);
+    expected.back() = SplashStep::Sleep(c.waitAfterTheFade);
+    EXPECT_EQ(Steps(), expected) << c.name;
   }
 }
 
 TEST_F(Splash, WithoutFadeThePictureIsDrawnOnceOpaqueForTheDisplayTime) {
-  const DWORD took = Show(FALSE, 300, 60);
-  ASSERT_EQ(g_blends.size(), 2u);
-  EXPECT_EQ(g_blends[1].opacity, 255);
-  EXPECT_GE(took, 300u);
-  EXPECT_LT(took, 300u + 32 * 60) << "faded after all";
+  Show(FALSE, 300, 60);
+  const std::vector<SplashStep> expected = {SplashStep::Draw(0), SplashStep::Draw(255),
+                                            SplashStep::Sleep(300)};
+  EXPECT_EQ(Steps(), expected);
   ExpectNoSplashLeft();
 }
 
 TEST_F(Splash, IsACentredPopupThatBrightensTowardThePicture) {
   CSplashWnd::SetBlendLookup(previousLookup_);  // msimg32's own AlphaBlend
+  LetTimePass();
   HWND seen = nullptr;
   RECT rect = {};
   LONG style = 0;
@@ -294,13 +303,16 @@ TEST_F(Splash, IsACentredPopupThatBrightensTowardThePicture) {
 
 TEST_F(Splash, WithoutAlphaBlendEveryStepCopiesThePictureOpaque) {
   CSplashWnd::SetBlendLookup(MissingLookup);
-  const UINT step = 30;
+  LetTimePass();
   ScreenWatcher watcher;
-  const DWORD took = Show(TRUE, 0, step);
+  Show(TRUE, 0, 30);
   watcher.Stop();
 
   EXPECT_EQ(g_lookups, 1);
-  EXPECT_GE(took, 31 * step) << "the steps are paced all the same";
+  // The steps are paced all the same.
+  std::vector<SplashStep> sleeps(32, SplashStep::Sleep(30));
+  sleeps.push_back(SplashStep::Sleep(0));
+  EXPECT_EQ(Steps(), sleeps);
   // Captured either before the first drawing reached the screen or showing
   // the whole picture, nothing in between.
   const std::vector<double>& differences = watcher.differences();
@@ -314,56 +326,52 @@ TEST_F(Splash, WithoutAlphaBlendEveryStepCopiesThePictureOpaque) {
 }
 
 TEST_F(Splash, ASecondShowWhileOneIsShownReturnsAtOnce) {
-  DWORD nestedTook = 0;
-  size_t blendsBefore = 0;
-  size_t blendsAfter = 0;
+  size_t stepsBefore = 0;
+  size_t stepsAfter = 0;
   size_t windows = 0;
   g_afterBlend = [&](size_t index) {
     if (index != 3) return;
-    blendsBefore = g_blends.size();
-    nestedTook = Show(TRUE, 1500, 60);
-    blendsAfter = g_blends.size();
+    stepsBefore = Steps().size();
+    Show(TRUE, 1500, 60);
+    stepsAfter = Steps().size();
     windows = Splashes().size();
   };
-  const DWORD took = Show(TRUE, 0, 20);
-  EXPECT_EQ(blendsAfter, blendsBefore) << "the second show drew";
+  Show(TRUE, 0, 20);
+  EXPECT_EQ(stepsAfter, stepsBefore) << "the second show drew or waited";
   EXPECT_EQ(windows, 1u);
   EXPECT_EQ(g_lookups, 1) << "a second splash was made";
-  EXPECT_LT(nestedTook * 4, took) << "the second show waited";
-  EXPECT_EQ(g_blends.size(), 33u);
+  EXPECT_EQ(Steps(), FadedShow(20, 0));
 
   // Once it is gone, the next show runs.
   g_afterBlend = nullptr;
-  g_blends.clear();
+  ForgetSteps();
   Show(TRUE, 0, 5);
-  EXPECT_EQ(g_blends.size(), 33u);
+  EXPECT_EQ(Steps(), FadedShow(5, 0));
   EXPECT_EQ(g_lookups, 2);
 }
 
 TEST_F(Splash, NothingIsShownUntilEnabled) {
   CSplashWnd::EnableSplashScreen(FALSE);
-  const DWORD took = Show(TRUE, 1500, 60);
-  EXPECT_LT(took, 500u);
+  Show(TRUE, 1500, 60);
   EXPECT_EQ(g_lookups, 0) << "a splash was made";
-  EXPECT_TRUE(g_blends.empty());
+  EXPECT_TRUE(Steps().empty()) << "drew or waited";
 
   CSplashWnd::EnableSplashScreen(TRUE);
   Show(TRUE, 0, 5);
-  EXPECT_EQ(g_blends.size(), 33u);
+  EXPECT_EQ(Steps(), FadedShow(5, 0));
 }
 
 TEST_F(Splash, WithoutThePictureNothingIsShown) {
   {
     launcher_test::TestApp app(launcher_test::RestoreSettings(), L"");
     app.AttachProcess(GetModuleHandleW(L"kernel32.dll"), L"");  // resources without it
-    const DWORD took = Show(TRUE, 1500, 60);
-    EXPECT_LT(took, 500u);
+    Show(TRUE, 1500, 60);
     EXPECT_EQ(g_lookups, 1);
-    EXPECT_TRUE(g_blends.empty());
+    EXPECT_TRUE(Steps().empty()) << "drew or waited";
     ExpectNoSplashLeft();
   }
   Show(TRUE, 0, 5);
-  EXPECT_EQ(g_blends.size(), 33u) << "a failed show left the splash current";
+  EXPECT_EQ(Steps(), FadedShow(5, 0)) << "a failed show left the splash current";
 }
 
 // Input that closes the splash, and messages that leave it.
@@ -373,8 +381,14 @@ const UINT kLeaving[] = {WM_KEYUP,     WM_SYSKEYUP, WM_CHAR,       WM_MOUSEMOVE,
                          WM_LBUTTONDBLCLK, WM_XBUTTONDOWN, WM_NCMOUSEMOVE, WM_TIMER, WM_PAINT};
 
 TEST_F(Splash, InputThroughFilterAppMessageClosesIt) {
+  // The paint and four steps; the closing comes after the fourth drawing.
+  std::vector<SplashStep> upToTheClosing = {SplashStep::Draw(0)};
+  for (DWORD opacity = 0; opacity <= 24; opacity += 8) {
+    if (opacity > 0) upToTheClosing.push_back(SplashStep::Sleep(20));
+    upToTheClosing.push_back(SplashStep::Draw(opacity));
+  }
   for (UINT closing : kClosing) {
-    g_blends.clear();
+    ForgetSteps();
     HWND splash = nullptr;
     bool leftAlone = true;
     BOOL handled = FALSE;
@@ -391,14 +405,13 @@ TEST_F(Splash, InputThroughFilterAppMessageClosesIt) {
       handled = CSplashWnd::FilterAppMessage(&msg);
       handledAgain = CSplashWnd::FilterAppMessage(&msg);
     };
-    const DWORD took = Show(TRUE, 1500, 20);
+    Show(TRUE, 1500, 20);
     ASSERT_NE(splash, nullptr) << "message " << closing;
     EXPECT_TRUE(leftAlone) << "message " << closing;
     EXPECT_TRUE(handled) << "message " << closing;
     EXPECT_FALSE(handledAgain) << "message " << closing << ": closed twice";
     EXPECT_FALSE(IsWindow(splash)) << "message " << closing;
-    EXPECT_EQ(g_blends.size(), 5u) << "message " << closing << ": drawn after closing";
-    EXPECT_LT(took, 1500u) << "message " << closing << ": the show went on";
+    EXPECT_EQ(Steps(), upToTheClosing) << "message " << closing << ": the show went on";
     ExpectNoSplashLeft();
   }
 }
@@ -417,7 +430,8 @@ TEST_F(Splash, TheApplicationHandsInputToTheSplashFirst) {
   Show(TRUE, 1500, 20);
   EXPECT_FALSE(moveHandled);
   EXPECT_TRUE(keyHandled);
-  EXPECT_EQ(g_blends.size(), 3u);
+  ASSERT_FALSE(Steps().empty());
+  EXPECT_EQ(Steps().back(), SplashStep::Draw(8)) << "the show went on";
   ExpectNoSplashLeft();
 }
 

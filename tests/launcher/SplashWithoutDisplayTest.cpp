@@ -3,8 +3,6 @@
 // marks it, so that a block deleted twice is seen.
 #include <windows.h>
 
-#include <mmsystem.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,6 +11,7 @@
 #include <new>
 
 #include "launcher/CSplashWnd.h"
+#include "tests/launcher/FakePacing.h"
 
 namespace {
 
@@ -89,12 +88,12 @@ TEST(SplashWithoutDisplay, AWindowThatFailsAfterItsCreationDeletesTheSplashOnce)
   HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountMessages, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   CSplashWnd::EnableSplashScreen(TRUE);
+  launcher_test::FakePacing pacing;
   const int before = g_repeatedDeletes;
   // Twice: a failed show must leave no current splash behind.
   for (int show = 1; show <= 2; ++show) {
-    const DWORD start = timeGetTime();
     CSplashWnd::ShowSplashScreen(TRUE, 20000, 60, nullptr);
-    EXPECT_LT(timeGetTime() - start, 5000u) << "show " << show << " waited";
+    EXPECT_TRUE(pacing.steps().empty()) << "show " << show << " waited";
   }
   UnhookWindowsHookEx(hook);
   EXPECT_EQ(g_creates, 2) << "the window never got as far as WM_CREATE";

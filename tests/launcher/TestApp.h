@@ -13,16 +13,16 @@ namespace launcher_test {
 // The registry key is the tests' own.
 inline const ProductSettings& RestoreSettings() {
   static const ProductSettings settings = {
-      "QuonTests\\Restore Product",
-      "Restore Product",
-      "http://report.test/report/index.py/sendreport",
-      "ZAPIT_RESTOREBACKUP",
-      L"Software\\QuonTests\\Restore Product",
-      {"b1", "b2", "b3", "b4", "b5", "b6"},
-      {0, 0, 0},
-      0,
-      0,
-      0,
+      /*registryKey=*/"QuonTests\\Restore Product",
+      /*productDisplayName=*/"Restore Product",
+      /*reportAddress=*/"http://report.test/report/index.py/sendreport",
+      /*startModeName=*/"ZAPIT_RESTOREBACKUP",
+      /*productRegistryPath=*/L"Software\\QuonTests\\Restore Product",
+      /*buildStrings=*/{"b1", "b2", "b3", "b4", "b5", "b6"},
+      /*buildFields=*/{0, 0, 0},
+      /*buildFlags=*/0,
+      /*buildValue=*/0,
+      /*authoringFlag=*/0,
   };
   return settings;
 }
@@ -31,16 +31,16 @@ inline const ProductSettings& RestoreSettings() {
 // "-authoring" enabled by bit 0x4 of field 3.
 inline const ProductSettings& DataDiscSettings() {
   static const ProductSettings settings = {
-      "QuonTests\\Data Product",
-      "Data Product",
-      "http://report.test/report/index2.py/sendreport",
-      "ZPAIT_DATACD",
-      L"Software\\QuonTests\\Data Product",
-      {"k1", "k2", "k3", "k4", "k5", "k6"},
-      {11, 22, 0x4 | 0x1},
-      0x80,
-      99,
-      0x4,
+      /*registryKey=*/"QuonTests\\Data Product",
+      /*productDisplayName=*/"Data Product",
+      /*reportAddress=*/"http://report.test/report/index2.py/sendreport",
+      /*startModeName=*/"ZPAIT_DATACD",
+      /*productRegistryPath=*/L"Software\\QuonTests\\Data Product",
+      /*buildStrings=*/{"k1", "k2", "k3", "k4", "k5", "k6"},
+      /*buildFields=*/{11, 22, 0x4 | 0x1},
+      /*buildFlags=*/0x80,
+      /*buildValue=*/99,
+      /*authoringFlag=*/0x4,
   };
   return settings;
 }
@@ -55,6 +55,13 @@ class TestApp : public CTovrinApp {
   }
   // What an engine may change in the record.
   using CTovrinApp::MutableEngineParams;
+
+  // How often the framework's help handler asked for the help program,
+  // which is never started.
+  int helpRequests = 0;
+
+ protected:
+  void WinHelp(DWORD_PTR, UINT) override { ++helpRequests; }
 };
 
 }  // namespace launcher_test

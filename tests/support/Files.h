@@ -1,6 +1,8 @@
 #ifndef TESTS_SUPPORT_FILES_H
 #define TESTS_SUPPORT_FILES_H
 
+#include <windows.h>
+
 #include <string>
 
 namespace testing_support {
@@ -15,6 +17,10 @@ std::string ReadBytes(const std::wstring& path);
 std::wstring ReadUtf16(const std::wstring& path);
 
 bool Exists(const std::wstring& path);
+
+// Makes |path| a file of |length| bytes without writing them: no disk space,
+// no time to write. False on failure.
+bool MakeSparseFile(const std::wstring& path, LONGLONG length);
 
 // The UTF-16 code units of |text|, little-endian, or big-endian with |bigEndian|.
 std::string Utf16Bytes(const std::wstring& text, bool bigEndian = false);

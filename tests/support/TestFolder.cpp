@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/DirectoryLink.h"
+#include "tests/support/Processes.h"
 
 namespace testing_support {
 
@@ -25,19 +28,47 @@ std::wstring TestName() {
   return name;
 }
 
-}  // namespace
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = GetModuleFileNameW(nullptr, path, sizeof(path) / sizeof(path[0]));
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
+// The full form of |path|, however long.
+std::wstring FullPath(const std::wstring& path) {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(buffer.size()),
+                                          buffer.data(), nullptr);
+    if (length < buffer.size()) return std::wstring(buffer.data(), length);
+    buffer.resize(length + 1);
+  }
 }
 
+// Removes |entry|, which has |attributes| as its folder lists them.
+void RemoveEntry(const std::wstring& entry, DWORD attributes) {
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    // Not RemoveDirectoryW: under Wine it removes the target of a link to an
+    // empty folder.
+    RemoveDirectoryLink(entry);
+    return;
+  }
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(entry.c_str());
+    return;
+  }
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((entry + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") RemoveEntry(entry + L"\\" + name, found.dwFileAttributes);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(entry.c_str());
+}
+
+}  // namespace
+
 TestFolder::TestFolder() {
-  wchar_t base[MAX_PATH * 4];
-  GetFullPathNameW((ProgramFolder() + L"..\\testdata\\").c_str(), MAX_PATH * 4, base, nullptr);
-  CreateDirectoryW(base, nullptr);
+  const std::wstring base = FullPath(ProgramFolder() + L"..\\testdata\\");
+  CreateDirectoryW(base.c_str(), nullptr);
   path_ = base + TestName() + L"\\";
   RemoveTree(path_);
   CreateDirectoryW(path_.c_str(), nullptr);
@@ -48,30 +79,27 @@ TestFolder::~TestFolder() {
 }
 
 void RemoveTree(const std::wstring& path) {
-  std::wstring folder = path;
-  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-  const DWORD attributes = GetFileAttributesW(folder.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return;
-  // Never into a link: what it points to is not ours.
-  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-    RemoveDirectoryLink(folder);
-    return;
+  std::wstring entry = path;
+  if (!entry.empty() && entry.back() == L'\\') entry.pop_back();
+  const DWORD attributes = GetFileAttributesW(entry.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) RemoveEntry(entry, attributes);
+}
+
+std::wstring CurrentDirectory() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (length < buffer.size()) return std::wstring(buffer.data(), length);
+    buffer.resize(length + 1);
   }
-  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(folder.c_str());
-    return;
-  }
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name != L"." && name != L"..") RemoveTree(folder + L"\\" + name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
+}
+
+ScopedCurrentDirectory::ScopedCurrentDirectory(const std::wstring& path)
+    : previous_(CurrentDirectory()), entered_(SetCurrentDirectoryW(path.c_str()) != FALSE) {}
+
+ScopedCurrentDirectory::~ScopedCurrentDirectory() {
+  if (entered_) SetCurrentDirectoryW(previous_.c_str());
 }
 
 }  // namespace testing_support

@@ -5,9 +5,6 @@
 
 namespace testing_support {
 
-// The folder of the running test program, with a trailing backslash.
-std::wstring ProgramFolder();
-
 // A fresh, empty folder for the running test, named after it, under the
 // build's testdata folder. Removed again when the test passed; kept for a
 // look when it failed.
@@ -27,9 +24,33 @@ class TestFolder {
   std::wstring path_;
 };
 
-// Deletes |path| with everything inside; missing is fine. A link (reparse
-// point) is removed itself and never entered.
+// Deletes |path| with everything inside; missing is fine. A link (any
+// reparse point: a host symbolic link shows as one under Wine) is removed
+// itself, never entered, so that what it points to stays whole; a link that
+// cannot be removed is left.
 void RemoveTree(const std::wstring& path);
+
+// The working folder of the process.
+std::wstring CurrentDirectory();
+
+// Makes |path| the working folder while the object lives, and the previous
+// one again when it goes, also when a failed assertion returns early.
+// Declare it after the TestFolder it enters: a working folder cannot be
+// removed.
+class ScopedCurrentDirectory {
+ public:
+  explicit ScopedCurrentDirectory(const std::wstring& path);
+  ~ScopedCurrentDirectory();
+  ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
+  ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
+
+  // Whether |path| became the working folder.
+  bool entered() const { return entered_; }
+
+ private:
+  std::wstring previous_;
+  bool entered_;
+};
 
 }  // namespace testing_support
 

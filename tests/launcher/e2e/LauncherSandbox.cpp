@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/support/Files.h"
+#include "tests/support/Processes.h"
 
 namespace launcher_e2e {
 

@@ -1,7 +1,7 @@
 #include "tests/launcher/e2e/LauncherTest.h"
 
 #include "launcher/BuildSettings.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 
 namespace launcher_e2e {
 

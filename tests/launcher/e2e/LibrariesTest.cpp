@@ -10,6 +10,7 @@
 
 #include "tests/launcher/e2e/LauncherTest.h"
 #include "tests/support/Files.h"
+#include "tests/support/Processes.h"
 
 namespace launcher_e2e {
 namespace {

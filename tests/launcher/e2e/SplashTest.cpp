@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/launcher/e2e/LauncherTest.h"
+#include "tests/support/Processes.h"
 #include "tests/support/Screen.h"
 
 namespace launcher_e2e {

@@ -10,7 +10,7 @@
 
 #include "tests/launcher/e2e/LauncherTest.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 
 namespace launcher_e2e {
 namespace {

@@ -19,16 +19,12 @@
 #include "quon/text/Encodings.h"
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-// The code points of |text| as UTF-16.
-std::wstring wide(const String& text) {
-  String utf16 = String::toWCharString(text);
-  return std::wstring(static_cast<const wchar_t*>(utf16->getData()),
-                      static_cast<std::size_t>(utf16->getByteSize() / 2));
-}
+using testing_support::wide;
 
 IBase* latin1Encoding() { return getLatin1Encoding().get(); }
 

@@ -17,7 +17,9 @@
 #include "quon/text/String.h"
 #include "quon/win32/CGlobalMutexImpl.h"
 #include "quon/win32/CMutexImpl.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/quon/core/TestChild.h"
+#include "tests/support/Processes.h"
+#include "tests/support/Strings.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ const MutexKind kMutexKinds[] = {
     {"named kernel mutex",
      [] {
        return quon::getMutexFactory()->createGlobalMutex(
-           String::copyWide(quon_test::uniqueName(L"kind").c_str()));
+           String::copyWide(testing_support::UniqueName(L"kind").c_str()));
      }},
 };
 
@@ -68,7 +70,7 @@ TEST(Mutexes, ExcludeEachOtherAcrossThreads) {
   for (const MutexKind& kind : kMutexKinds) {
     P<IMutex> mutex = kind.make();
     int counter = 0;  // guarded by |mutex|, deliberately not atomic
-    quon_test::runTogether(6, [&](int) {
+    testing_support::RunTogether(6, [&](int) {
       for (int i = 0; i < 2000; ++i) {
         MutexLock lock(mutex);
         int seen = counter;
@@ -114,15 +116,14 @@ TEST(MutexLockTest, KeepsTheMutexAliveForItsScope) {
 class GlobalMutexTest : public ::testing::Test {
  protected:
   GlobalMutexTest()
-      : nameText_(quon_test::uniqueName(L"global")), name_(String::copyWide(nameText_.c_str())) {}
+      : nameText_(testing_support::UniqueName(L"global")),
+        name_(String::copyWide(nameText_.c_str())) {}
   P<IMutex> open() { return quon::getMutexFactory()->createGlobalMutex(name_); }
   std::wstring nameText_;
   String name_;
 };
 
-std::wstring wide(const String& text) {
-  return static_cast<const wchar_t*>(String::toWCharString(text)->getData());
-}
+using testing_support::wide;
 
 TEST_F(GlobalMutexTest, NameTakenByAnotherKindOfObjectRaises) {
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nameText_.c_str());
@@ -181,13 +182,13 @@ TEST_F(GlobalMutexTest, MutexAbandonedByAThreadIsTakenOver) {
 
 TEST_F(GlobalMutexTest, ExcludesAnotherProcess) {
   for (const wchar_t* ending : {L"unlock", L"abandon"}) {
-    std::wstring ready = quon_test::uniqueName(L"ready");
-    std::wstring release = quon_test::uniqueName(L"release");
+    std::wstring ready = testing_support::UniqueName(L"ready");
+    std::wstring release = testing_support::UniqueName(L"release");
     HANDLE readyEvent = CreateEventW(nullptr, TRUE, FALSE, ready.c_str());
     HANDLE releaseEvent = CreateEventW(nullptr, TRUE, FALSE, release.c_str());
-    quon_test::ChildProcess child(L"hold-mutex " + nameText_ + L" " + ready + L" " + release +
-                                  L" " + ending);
-    ASSERT_TRUE(child.started()) << ending;
+    testing_support::ChildProcess child(
+        kChild, L"hold-mutex " + nameText_ + L" " + ready + L" " + release + L" " + ending);
+    ASSERT_TRUE(child.Started()) << ending;
     ASSERT_EQ(WaitForSingleObject(readyEvent, 30000), WAIT_OBJECT_0) << ending;
 
     P<IMutex> mutex = open();
@@ -195,8 +196,8 @@ TEST_F(GlobalMutexTest, ExcludesAnotherProcess) {
     SetEvent(releaseEvent);
     EXPECT_TRUE(mutex->tryLock(30000)) << ending << ": free once the child lets go";
     mutex->unlock();
-    EXPECT_TRUE(child.waitForExit(30000)) << ending;
-    EXPECT_EQ(child.exitCode(), 0u) << ending;
+    EXPECT_TRUE(child.WaitForExit(30000)) << ending;
+    EXPECT_EQ(child.ExitCode(), 0u) << ending;
     CloseHandle(readyEvent);
     CloseHandle(releaseEvent);
   }

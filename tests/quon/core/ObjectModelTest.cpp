@@ -9,7 +9,8 @@
 #include "quon/core/P.h"
 #include "quon/core/PFrail.h"
 #include "quon/text/String.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
+#include "tests/support/Processes.h"
 
 namespace described {
 class CPlain : public quon::CObject {};
@@ -22,7 +23,7 @@ using quon::CReferencable;
 using quon::P;
 using quon::PC;
 using quon::PFrail;
-using quon_test::CTracked;
+using testing_support::CTracked;
 
 TEST(CountedPointer, AdoptsNewObjectAndDestroysItOnce) {
   std::atomic<int> destroyed(0);
@@ -54,7 +55,7 @@ TEST(CountedPointer, RawPointerTakesItsOwnReference) {
 TEST(CountedPointer, ManyThreadsCopyingAndDroppingLoseNoCount) {
   std::atomic<int> destroyed(0);
   P<CTracked> shared = P<CTracked>::adopt(new CTracked(&destroyed));
-  quon_test::runTogether(8, [&](int) {
+  testing_support::RunTogether(8, [&](int) {
     for (int i = 0; i < 20000; ++i) {
       P<CTracked> copy = shared;
       P<quon::IBase> again(copy.get());
@@ -72,7 +73,7 @@ TEST(CountedPointer, LastReferencesDroppedTogetherDestroyOnce) {
     std::vector<P<CTracked>> holders(8);
     holders[0] = P<CTracked>::adopt(new CTracked(&destroyed));
     for (auto& holder : holders) holder = holders[0];
-    quon_test::runTogether(8, [&](int i) { holders[i] = nullptr; });
+    testing_support::RunTogether(8, [&](int i) { holders[i] = nullptr; });
     ASSERT_EQ(destroyed, 1) << "round " << round;
   }
 }

@@ -13,7 +13,9 @@
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
 #include "quon/core/Singleton.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/quon/core/TestChild.h"
+#include "tests/support/Processes.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ const P<CObject>& getRacing() { return getSingleton<CObject, &makeRacing>(); }
 
 TEST(Singleton, ThreadsRacingOnFirstUseShareOneObject) {
   std::vector<CObject*> seen(8);
-  quon_test::runTogether(8, [&](int i) { seen[i] = getRacing().get(); });
+  testing_support::RunTogether(8, [&](int i) { seen[i] = getRacing().get(); });
   EXPECT_EQ(racingMakes, 1);
   ASSERT_NE(seen[0], nullptr);
   for (int i = 1; i < 8; ++i) EXPECT_EQ(seen[i], seen[0]) << "thread " << i;
@@ -56,7 +58,7 @@ P<CObject> makeOuter() {
 const P<CObject>& getOuter() { return getSingleton<CObject, &makeOuter>(); }
 
 TEST(Singleton, MakerMayUseAnotherAccessorOnItsThread) {
-  bool finished = quon_test::finishesWithin(10000, [] { getOuter(); });
+  bool finished = testing_support::FinishesWithin(10000, [] { getOuter(); });
   ASSERT_TRUE(finished) << "a nested first use deadlocked";
   EXPECT_EQ(nestedOrder, (std::vector<std::string>{"outer begins", "inner", "outer ends"}));
   EXPECT_NE(getInner().get(), getOuter().get());
@@ -86,7 +88,7 @@ TEST(Singleton, LockHolderMakesAServiceAnotherThreadWaitsFor) {
     CObject* second = nullptr;
   };
   auto results = std::make_shared<Results>();
-  bool finished = quon_test::finishesWithin(20000, [results] {
+  bool finished = testing_support::FinishesWithin(20000, [results] {
     std::thread a([results] {
       while (!secondWanted) Sleep(1);
       results->second = getSecond().get();
@@ -110,7 +112,7 @@ const P<CObject>& getFlaky() { return getSingleton<CObject, &makeFlaky>(); }
 TEST(Singleton, MakerThatRaisedIsTriedAgain) {
   EXPECT_THROW(getFlaky(), std::runtime_error);
   CObject* made = nullptr;
-  bool finished = quon_test::finishesWithin(10000, [&made] {
+  bool finished = testing_support::FinishesWithin(10000, [&made] {
     made = getFlaky().get();
   });
   ASSERT_TRUE(finished) << "the call after a failed maker hung";
@@ -121,19 +123,17 @@ TEST(Singleton, MakerThatRaisedIsTriedAgain) {
 }
 
 TEST(Singleton, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
-  wchar_t folder[MAX_PATH];
-  ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
-  std::wstring record = std::wstring(folder) + quon_test::uniqueName(L"exit-order.txt");
-  quon_test::ChildProcess child(L"exit-order \"" + record + L"\"");
-  ASSERT_TRUE(child.started());
-  ASSERT_TRUE(child.waitForExit(30000));
-  EXPECT_EQ(child.exitCode(), 0u);
+  testing_support::TestFolder folder;
+  const std::wstring record = folder / L"exit-order.txt";
+  testing_support::ChildProcess child(kChild, L"exit-order \"" + record + L"\"");
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(child.WaitForExit(30000));
+  EXPECT_EQ(child.ExitCode(), 0u);
 
   std::ifstream in(record.c_str());
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  DeleteFileW(record.c_str());
   EXPECT_EQ(text.str(),
             "make early\n"    // from a static constructor, before main
             "main\n"
@@ -163,10 +163,10 @@ TEST(Singleton, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedServices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    quon_test::ChildProcess child(c.mode);
-    ASSERT_TRUE(child.started());
-    ASSERT_TRUE(child.waitForExit(10000)) << "the child hung at exit";
-    EXPECT_EQ(child.exitCode(), c.exitCode);
+    testing_support::ChildProcess child(kChild, c.mode);
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(child.WaitForExit(10000)) << "the child hung at exit";
+    EXPECT_EQ(child.ExitCode(), c.exitCode);
   }
 }
 

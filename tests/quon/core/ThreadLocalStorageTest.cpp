@@ -12,14 +12,14 @@
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/core/P.h"
 #include "quon/core/ThreadLocalStorage.h"
-#include "tests/quon/core/TestSupport.h"
+#include "tests/support/Objects.h"
 
 namespace {
 
 using quon::CThreadLocalStorageManager;
 using quon::IBase;
 using quon::P;
-using quon_test::CTracked;
+using testing_support::CTracked;
 
 // A manager of its own, so that no other user's indices interfere.
 P<CThreadLocalStorageManager> newManager() {
@@ -204,8 +204,10 @@ TEST(ThreadLocalStorageManager, ReleasingAnEndedThreadDropsItsObjects) {
 
 TEST(ThreadLocalStorage, SlotsOfTheSharedManagerAreIndependent) {
   std::atomic<int> destroyed(0);
-  P<quon::IThreadLocalStorage> first = P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
-  P<quon::IThreadLocalStorage> second = P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
+  P<quon::IThreadLocalStorage> first =
+      P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
+  P<quon::IThreadLocalStorage> second =
+      P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
   first->setValue(11);
   second->setObject(P<CTracked>::adopt(new CTracked(&destroyed)).get());
   EXPECT_EQ(first->getValue(), 11);

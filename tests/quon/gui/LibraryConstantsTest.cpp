@@ -4,12 +4,12 @@
 
 #include "quon/gui/LibraryConstants.h"
 #include "quon/text/Encodings.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace {
 
 using quon::String;
-using quon::testing::wide;
+using testing_support::wide;
 
 struct Constant {
   const String& value;

@@ -11,16 +11,16 @@
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::Bytes;
-using testing::CodePoints;
-using testing::hex;
-using testing::makeString;
-using testing::readAll;
+using testing_support::Bytes;
+using testing_support::CodePoints;
+using testing_support::hex;
+using testing_support::makeString;
+using testing_support::readAll;
 
 const StringPosition kStart = StringPosition::START;
 const StringPosition kEnd = StringPosition::END;
@@ -173,7 +173,7 @@ TEST(CStringTest, HashDependsOnlyOnTheCodePoints) {
   } cases[] = {{"", 0}, {"a", 97}, {"abc", 6959}};
   for (const Case& c : cases) {
     CodePoints codePoints(c.text, c.text + std::strlen(c.text));
-    for (const auto& choice : testing::allEncodings()) {
+    for (const auto& choice : testing_support::allEncodings()) {
       P<IString> text = makeString(choice.get().get(), codePoints);
       EXPECT_EQ(c.hash, text->hashCode()) << "'" << c.text << "' in " << choice.name;
     }
@@ -312,7 +312,7 @@ TEST(CStringTest, TranscodingKeepsWhatTheTargetHolds) {
     CString result(*source, target);
     EXPECT_EQ(hex(c.expected), hex(readAll(result)));
     EXPECT_EQ(static_cast<int>(c.expected.size()), result.getLength());
-    EXPECT_EQ(testing::encodeAll(*target, c.expected).size(),
+    EXPECT_EQ(testing_support::encodeAll(*target, c.expected).size(),
               static_cast<std::size_t>(result.getByteSize()));
     EXPECT_TRUE(result.isZeroTerminated());
     EXPECT_EQ(target->getId(), result.getEncodingId());
@@ -363,7 +363,7 @@ TEST(CStringTest, BuiltEncodingRule) {
 }
 
 TEST(CStringTest, PropertiesAndTypeOrder) {
-  for (const auto& choice : testing::allEncodings()) {
+  for (const auto& choice : testing_support::allEncodings()) {
     SCOPED_TRACE(choice.name);
     P<IString> empty = makeString(choice.get().get(), CodePoints{});
     EXPECT_FALSE(empty->isNull());

@@ -9,15 +9,15 @@
 #include "quon/text/CCPCharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/Encodings.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::allEncodings;
-using testing::Bytes;
-using testing::CodePoints;
-using testing::hex;
+using testing_support::allEncodings;
+using testing_support::Bytes;
+using testing_support::CodePoints;
+using testing_support::hex;
 
 const ICharEncoding& utf8() { return *getUTF8Encoding(); }
 const ICharEncoding& utf16() { return *getUTF16Encoding(); }
@@ -273,7 +273,7 @@ TEST(CharEncodingTest, ForwardAndBackwardAgreeOnRandomText) {
       CodePoints text = pick(*encoding);
       if (encoding == &latin1())
         for (unsigned int& codePoint : text) codePoint &= 0xFF;
-      Bytes bytes = testing::encodeAll(*encoding, text);
+      Bytes bytes = testing_support::encodeAll(*encoding, text);
       EXPECT_EQ(hex(text), hex(decodeAll(*encoding, bytes, true)));
       EXPECT_EQ(hex(text), hex(decodeAll(*encoding, bytes, false)));
     }

@@ -6,14 +6,14 @@
 #include "quon/core/CMethodNotImplementedError.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::CodePoints;
-using testing::hex;
-using testing::makeString;
+using testing_support::CodePoints;
+using testing_support::hex;
+using testing_support::makeString;
 
 // Forty code points of one to four UTF-8 bytes: more than two chunks.
 CodePoints fortyCodePoints() {
@@ -185,7 +185,7 @@ TEST(CodePointReaderTextTest, CountsAnUnknownLengthOnlyWhenAsked) {
 }
 
 TEST(CodePointReaderTextTest, SkipsMalformedBytesOfAString) {
-  const testing::Bytes bytes = {0x80, 0x41, 0xFF, 0xC3, 0xA9, 0xE2};
+  const testing_support::Bytes bytes = {0x80, 0x41, 0xFF, 0xC3, 0xA9, 0xE2};
   P<IString> text = makeString(getUTF8Encoding().get(), bytes);
   CodePointReader reader(*text);
   ASSERT_TRUE(reader.next());

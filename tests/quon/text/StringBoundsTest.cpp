@@ -6,13 +6,13 @@
 
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::CodePoints;
-using testing::makeString;
+using testing_support::CodePoints;
+using testing_support::makeString;
 
 TEST(StringBoundsTest, OffsetsOfIndexesBeyondTheEndAreMinusOne) {
   struct Case {
@@ -27,7 +27,7 @@ TEST(StringBoundsTest, OffsetsOfIndexesBeyondTheEndAreMinusOne) {
       {"below 0", -2},
   };
   int ran = 0;
-  for (const auto& choice : testing::allEncodings()) {
+  for (const auto& choice : testing_support::allEncodings()) {
     ICharEncoding* encoding = choice.get().get();
     P<IString> text = makeString(encoding, CodePoints{'a', 'b'});
     const unsigned char* data = static_cast<const unsigned char*>(text->getData());
@@ -45,7 +45,7 @@ TEST(StringBoundsTest, OffsetsOfIndexesBeyondTheEndAreMinusOne) {
 }
 
 TEST(StringBoundsTest, ASliceReadsNothingOfItsOwnerOutsideItsRange) {
-  for (const auto& choice : testing::allEncodings()) {
+  for (const auto& choice : testing_support::allEncodings()) {
     SCOPED_TRACE(choice.name);
     P<IString> owner = makeString(choice.get().get(), CodePoints{'X', 'A', 'B', 'Y'});
     P<IString> slice = owner->substring(1, 3);
@@ -59,7 +59,7 @@ TEST(StringBoundsTest, ASliceReadsNothingOfItsOwnerOutsideItsRange) {
 }
 
 TEST(StringBoundsTest, DecodersAnswerNothingForAnOffsetBeforeTheBuffer) {
-  for (const auto& choice : testing::allEncodings()) {
+  for (const auto& choice : testing_support::allEncodings()) {
     SCOPED_TRACE(choice.name);
     const ICharEncoding& encoding = *choice.get();
     // The decoders get the buffer from its second code point on, so that a

@@ -12,16 +12,17 @@
 #include "quon/text/CUTF32CharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/IString.h"
-#include "tests/quon/text/StringOpsSupport.h"
+#include "tests/support/StringForms.h"
 
 namespace quon {
 namespace {
 
-using testing::allEncodings;
-using testing::CodePoints;
-using testing::hex;
-using testing::readAll;
-using testing::storedString;
+using testing_support::allEncodings;
+using testing_support::CodePoints;
+using testing_support::hex;
+using testing_support::readAll;
+using testing_support::RowRuns;
+using testing_support::storedString;
 
 CodePoints cps(const char* ascii) { return CodePoints(ascii, ascii + std::strlen(ascii)); }
 
@@ -100,9 +101,11 @@ TEST(StringBuildTest, ResultsKeepTheReceiversEncoding) {
        {0x3A3, 0x3A3}},
   };
   for (const BuildCase& c : cases) {
+    RowRuns runs(c.name);
     for (const auto& receiver : allEncodings()) {
       P<IString> self = storedString(*receiver.get(), c.self);
       if (!self || !storedString(*receiver.get(), c.expected)) continue;
+      runs.ran();
       SCOPED_TRACE(std::string(c.name) + ", " + receiver.name);
       P<IString> built = c.build(*self);
       EXPECT_EQ(hex(c.expected), hex(readAll(*built)));

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "quon/text/IString.h"
-#include "tests/quon/text/StringOpsSupport.h"
+#include "tests/support/StringForms.h"
 
 namespace quon {
 namespace {
 
-using testing::CodePoints;
-using testing::readAll;
-using testing::storedString;
+using testing_support::CodePoints;
+using testing_support::readAll;
+using testing_support::storedString;
 
 struct Mappings {
   CodePoints codePoints, upper, lower;

@@ -10,12 +10,12 @@
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
 #include "quon/text/TStringList.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 
 // Entries "q0" to "q<n-1>", none of which occurs in the texts below, then
 // the given ones.

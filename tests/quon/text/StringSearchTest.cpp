@@ -8,19 +8,20 @@
 
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/IString.h"
-#include "tests/quon/text/StringOpsSupport.h"
+#include "tests/support/StringForms.h"
 
 namespace quon {
 namespace {
 
-using testing::allEncodings;
-using testing::allTextForms;
-using testing::CodePoints;
-using testing::hex;
-using testing::pairName;
-using testing::readAll;
-using testing::storedString;
-using testing::TextArg;
+using testing_support::allEncodings;
+using testing_support::allTextForms;
+using testing_support::CodePoints;
+using testing_support::hex;
+using testing_support::pairName;
+using testing_support::readAll;
+using testing_support::RowRuns;
+using testing_support::storedString;
+using testing_support::TextArg;
 
 CodePoints cps(const char* ascii) { return CodePoints(ascii, ascii + std::strlen(ascii)); }
 
@@ -154,13 +155,16 @@ const TextCase kTextCases[] = {
 
 TEST(StringSearchTest, TextOperationsOverEveryEncodingPair) {
   for (const TextCase& c : kTextCases) {
+    RowRuns runs(c.name);
     for (const auto& receiver : allEncodings()) {
       P<IString> self = storedString(*receiver.get(), c.self);
       if (!self) continue;
       for (const auto& form : allTextForms()) {
         TextArg arg;
         if (!arg.make(form, c.text)) continue;
-        EXPECT_EQ(c.expected, run(c, *self, arg)) << c.name << ": " << pairName(receiver.name, form.name);
+        runs.ran();
+        EXPECT_EQ(c.expected, run(c, *self, arg))
+            << c.name << ": " << pairName(receiver.name, form.name);
       }
     }
   }
@@ -210,9 +214,11 @@ TEST(StringSearchTest, CodePointSearchInEveryEncoding) {
       {"ic last", true, true, cps("aAbB"), 'a', -1, 1, 2},
   };
   for (const CodePointCase& c : cases) {
+    RowRuns runs(c.name);
     for (const auto& receiver : allEncodings()) {
       P<IString> self = storedString(*receiver.get(), c.self);
       if (!self) continue;
+      runs.ran();
       SCOPED_TRACE(std::string(c.name) + ", " + receiver.name);
       StringPosition found =
           c.last ? (c.ignoreCase ? self->findLastIgnoreCase(c.codePoint, c.start)
@@ -236,10 +242,10 @@ void forEachSetForm(const CodePoints& members, Op op) {
   CodePoints utf32 = members;
   IString::USet us(utf32.data(), static_cast<int>(utf32.size()));
   op("code point set", us);
-  testing::Bytes units = testing::encodeAll(*getUTF16Encoding(), members);
+  testing_support::Bytes units = testing_support::encodeAll(*getUTF16Encoding(), members);
   std::wstring wide(reinterpret_cast<const wchar_t*>(units.data()), units.size() / 2);
   if (wide.size() == members.size() ||
-      testing::readAll(*testing::makeString(getUTF16Encoding().get(), units)) == members) {
+      readAll(*testing_support::makeString(getUTF16Encoding().get(), units)) == members) {
     IString::WSet ws(wide.c_str());  // counted up to the zero
     op("wide set", ws);
   }
@@ -281,10 +287,12 @@ TEST(StringSearchTest, SetSearchInEveryEncoding) {
       {"ic sigma", true, {'a', 0x3A3}, {0x3C3}, 0, 1, 0, 1, 0, 1},
   };
   for (const SetCase& c : cases) {
+    RowRuns runs(c.name);
     for (const auto& receiver : allEncodings()) {
       P<IString> self = storedString(*receiver.get(), c.self);
       if (!self) continue;
       forEachSetForm(c.members, [&](const char* form, auto& set) {
+        runs.ran();
         SCOPED_TRACE(std::string(c.name) + ", " + receiver.name + ", " + form);
         int member = 7;
         StringPosition first = c.ignoreCase ? self->findAnyOfIgnoreCase(set, c.start, &member)
@@ -359,10 +367,12 @@ TEST(StringSearchTest, ListSearchTakesTheEarliestAndTheFirstEntryOnTies) {
       {"ic", true, cps("xAB"), {"b", "ab"}, 0, 1, 1, 2, 0},
   };
   for (const ListCase& c : cases) {
+    RowRuns runs(c.name);
     for (const auto& receiver : allEncodings()) {
       P<IString> self = storedString(*receiver.get(), c.self);
       if (!self) continue;
       forEachListForm(c.entries, [&](const char* form, auto& list) {
+        runs.ran();
         SCOPED_TRACE(std::string(c.name) + ", " + receiver.name + ", " + form);
         int entry = 7;
         StringPosition first = c.ignoreCase ? self->findAnyOfIgnoreCase(list, c.start, &entry)
@@ -498,10 +508,10 @@ TEST(StringSearchTest, MalformedUnitsStayInvisible) {
   struct Case {
     const char* name;
     const P<ICharEncoding>& (*encoding)();
-    testing::Bytes bytes;
+    testing_support::Bytes bytes;
   };
   auto units = [](std::initializer_list<unsigned int> list) {
-    testing::Bytes bytes;
+    testing_support::Bytes bytes;
     for (unsigned int u : list) {
       bytes.push_back(static_cast<unsigned char>(u));
       bytes.push_back(static_cast<unsigned char>(u >> 8));
@@ -519,7 +529,7 @@ TEST(StringSearchTest, MalformedUnitsStayInvisible) {
   const wchar_t malformedNeedle[] = {'a', 0xDC00, 'b', 0};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    P<IString> self = testing::makeString(c.encoding().get(), c.bytes);
+    P<IString> self = testing_support::makeString(c.encoding().get(), c.bytes);
     ASSERT_EQ(cps("xaby"), readAll(*self));
     EXPECT_EQ(1, self->find(L"ab", 0).index);
     EXPECT_EQ(1, self->find("ab", 0).index);

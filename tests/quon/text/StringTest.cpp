@@ -14,14 +14,14 @@
 #include "quon/text/CWCharString.h"
 #include "quon/text/NullStrings.h"
 #include "quon/text/String.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::CodePoints;
-using testing::hex;
-using testing::readAll;
+using testing_support::CodePoints;
+using testing_support::hex;
+using testing_support::readAll;
 
 TEST(StringTest, NullAndEmptyDifferOnlyInIsNull) {
   struct Case {

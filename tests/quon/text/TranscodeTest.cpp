@@ -4,13 +4,13 @@
 #include <string>
 
 #include "quon/text/Transcode.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::allEncodings;
-using testing::Bytes;
+using testing_support::allEncodings;
+using testing_support::Bytes;
 
 // The general road: the source's chunk decoder and the target's encoder.
 Bytes throughEncodingObjects(const ICharEncoding& from, const Bytes& in,

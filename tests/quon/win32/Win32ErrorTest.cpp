@@ -9,14 +9,14 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/text/String.h"
 #include "quon/win32/Win32Error.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace {
 
 using quon::CError;
 using quon::P;
 using quon::String;
-using quon::testing::wide;
+using testing_support::wide;
 using quon::win32::getSystemErrorText;
 using quon::win32::throwWin32Error;
 

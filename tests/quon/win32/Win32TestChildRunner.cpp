@@ -4,7 +4,7 @@
 
 #include "tests/quon/core/TestSupport.h"
 #include "tests/quon/win32/Win32TestChild.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 
 namespace quon_test {
 

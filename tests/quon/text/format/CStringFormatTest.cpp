@@ -14,12 +14,12 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CInvalidObjectStateError.h"
 #include "quon/text/format/CStringFormat.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 
 enum class Kind { STRING, SIGNED, UNSIGNED, REAL, CHAR };
 
@@ -217,7 +217,7 @@ TEST(CStringFormat, ResultIsUTF16AndEscapesFromASurrogateValueToUTF8) {
   mixed << utf8;
   String result = mixed.getString();
   EXPECT_EQ(result->getEncoding()->getName(), std::string("UTF-8"));
-  EXPECT_EQ(testing::readAll(*result), (testing::CodePoints{'x', 0xD800, 'y'}));
+  EXPECT_EQ(testing_support::readAll(*result), (testing_support::CodePoints{'x', 0xD800, 'y'}));
 }
 
 // Floating-point and ASCII character fields are the run time's text.

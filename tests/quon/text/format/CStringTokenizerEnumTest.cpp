@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "quon/text/format/CStringTokenizerEnum.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 
 // Tokens as texts, "(null)" for a null token.
 std::vector<std::wstring> tokensOf(const String& text, wchar_t separator) {

@@ -9,12 +9,12 @@
 
 #include "quon/core/errors/CParseError.h"
 #include "quon/text/format/NumberConversion.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 
 enum class Form { U32, I32, U64, I64 };
 

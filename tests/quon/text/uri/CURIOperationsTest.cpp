@@ -13,7 +13,7 @@ namespace quon {
 namespace {
 
 using testing::fieldsOf;
-using testing::wide;
+using testing_support::wide;
 
 P<CURI> parsed(const wchar_t* text) { return P<CURI>::adopt(new CURI(String(text))); }
 

@@ -13,7 +13,7 @@ namespace quon {
 namespace {
 
 using testing::fieldsOf;
-using testing::wide;
+using testing_support::wide;
 
 struct ParseCase {
   const char* name;
@@ -227,7 +227,7 @@ struct UnescapeCase {
   const char* name;
   const wchar_t* text;
   unsigned int lowest;
-  testing::CodePoints expected;
+  testing_support::CodePoints expected;
 };
 
 const UnescapeCase kUnescapeCases[] = {
@@ -253,7 +253,7 @@ TEST(CURIUnescape, AsTheTableSays) {
   for (const UnescapeCase& c : kUnescapeCases) {
     SCOPED_TRACE(c.name);
     ++ran;
-    EXPECT_EQ(testing::readAll(*CURI::unescape(String(c.text), c.lowest)), c.expected);
+    EXPECT_EQ(testing_support::readAll(*CURI::unescape(String(c.text), c.lowest)), c.expected);
   }
   EXPECT_GT(ran, 0);
 }
@@ -263,7 +263,7 @@ TEST(CURIUnescape, EncodingOfTheResult) {
   // A surrogate value has no UTF-16 form: the result is UTF-8.
   String surrogate = CURI::decode(String(L"a%ED%A0%80"));
   EXPECT_EQ(surrogate->getEncoding()->getName(), std::string("UTF-8"));
-  EXPECT_EQ(testing::readAll(*surrogate), (testing::CodePoints{'a', 0xD800}));
+  EXPECT_EQ(testing_support::readAll(*surrogate), (testing_support::CodePoints{'a', 0xD800}));
   EXPECT_EQ(CURI::decode(String("%41"))->getEncoding()->getName(), std::string("Latin-1"));
   EXPECT_EQ(CURI::decode(String(L"%41"))->getEncoding()->getName(), std::string("UTF-16"));
 }

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "quon/text/IURI.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace testing {
+
+using testing_support::wide;
 
 // Every field of |uri| in one line, so that a table row states them all:
 // "key=raw" for a present component, "key=raw>decoded" where the decoded

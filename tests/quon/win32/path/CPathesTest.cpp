@@ -10,7 +10,7 @@
 #include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/path/Pathes.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestFolder.h"
@@ -24,7 +24,7 @@ using quon::P;
 using quon::String;
 using quon::UriPathFallback;
 using quon::getPathes;
-using quon::testing::wide;
+using testing_support::wide;
 using testing_support::TestFolder;
 
 P<IURI> parse(const std::wstring& text) {

@@ -15,7 +15,7 @@
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/registry/CRegistryValueStore.h"
 #include "tests/quon/win32/WideText.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 
 namespace {
 

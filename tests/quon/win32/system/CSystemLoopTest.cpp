@@ -183,6 +183,19 @@ TEST(CSystemLoopTest, ChangeBelowAChildManagerRetimesAddingDoesNot) {
   system->removeWorker(child.get());
 }
 
+TEST(CSystemLoopTest, ChangeFromAnotherThreadRetimesTheOwnersTimer) {
+  P<CSystem> system = makeSystem();
+  P<CTestWorker> slow = slowTimer(*system);
+  P<CTestWorker> fast = makeWorker(20);
+  system->addWorker(fast.get());
+  std::thread changer([&] { system->workerChanged(fast.get()); });
+  changer.join();
+  ASSERT_TRUE(pumpUntil([&] { return fast->passes >= 3; }));
+  EXPECT_EQ(system->getTimerInterval(), 20);
+  system->removeWorker(fast.get());
+  system->removeWorker(slow.get());
+}
+
 TEST(CSystemLoopTest, OneStepRunsWorkersDrainActionsThenIdleCallbacks) {
   P<CSystem> system = makeSystem();
   P<CTestWorker> slow = slowTimer(*system);

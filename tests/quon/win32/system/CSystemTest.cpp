@@ -26,7 +26,7 @@
 #include "tests/quon/win32/WideText.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -179,8 +179,6 @@ TEST(CSystemTest, FolderExists) {
     std::wstring uri;
     bool exists;
   };
-  wchar_t windows[MAX_PATH];
-  GetWindowsDirectoryW(windows, MAX_PATH);
   const Case cases[] = {
       {"a file", uriText(theSystem().pathToURI(text(folder / L"file.txt"))), false},
       {"the test folder", uriText(theSystem().pathToURI(text(folder.path()))), true},
@@ -190,13 +188,28 @@ TEST(CSystemTest, FolderExists) {
   for (const Case& test : cases) {
     EXPECT_EQ(theSystem().folderExists(uriOf(test.uri).get()), test.exists) << test.name;
   }
-  // The long form, with and without its final "\", through the path
-  // converter's own long-path URIs.
-  const std::wstring longPath = std::wstring(L"\\\\?\\") + windows;
+  // A folder past 240 characters, whose path comes in the "\\?\" form,
+  // with and without its final "\".
+  std::wstring longPath = folder.path() + std::wstring(120, L'l');
+  ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + longPath).c_str(), nullptr));
+  longPath += L"\\" + std::wstring(120, L'm');
+  ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + longPath).c_str(), nullptr));
   for (const std::wstring& path : {longPath, longPath + L"\\"}) {
     P<IURI> uri = theSystem().pathToURI(text(path));
+    EXPECT_EQ(wide(theSystem().uriToPath(uri.get(), quon::UriPathFallback::kEmptyString))
+                  .rfind(L"\\\\?\\", 0),
+              0u);
     EXPECT_TRUE(theSystem().folderExists(uri.get())) << path;
   }
+  RemoveDirectoryW((L"\\\\?\\" + longPath).c_str());
+  RemoveDirectoryW((L"\\\\?\\" + folder.path() + std::wstring(120, L'l')).c_str());
+}
+
+TEST(CSystemTest, NoAssociatedProgramForAnUnknownKindOfFile) {
+  TestFolder folder;
+  ASSERT_TRUE(testing_support::WriteBytes(folder / L"file.quon-unknown-kind", "x"));
+  P<IURI> uri = theSystem().pathToURI(text(folder / L"file.quon-unknown-kind"));
+  EXPECT_FALSE(theSystem().getAssociatedProgram(uri.get()));
 }
 
 TEST(CSystemTest, FileSizeOfLargeMissingAndWildcardNames) {

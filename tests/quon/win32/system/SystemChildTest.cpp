@@ -6,7 +6,7 @@
 
 #include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 #include "tests/support/TestFolder.h"
 
 namespace {

@@ -85,13 +85,21 @@ TEST(Win32HelpersTest, SplitAndCopyItemIDLists) {
   EXPECT_EQ(ran, 3);
 }
 
-// The shell's list of a special folder, freed with the scope.
-class SpecialFolderList {
+// A list the shell made, freed with the scope; null when the shell made
+// none.
+class ShellList {
  public:
-  explicit SpecialFolderList(int csidl) : list_(nullptr) {
+  // The list of a special folder.
+  explicit ShellList(int csidl) : list_(nullptr) {
     if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list_))) list_ = nullptr;
   }
-  ~SpecialFolderList() { CoTaskMemFree(list_); }
+  // The list of a path.
+  explicit ShellList(const std::wstring& path) : list_(nullptr) {
+    if (FAILED(SHParseDisplayName(path.c_str(), nullptr, &list_, 0, nullptr))) list_ = nullptr;
+  }
+  ShellList(const ShellList&) = delete;
+  ShellList& operator=(const ShellList&) = delete;
+  ~ShellList() { CoTaskMemFree(list_); }
   LPITEMIDLIST get() const { return list_; }
 
  private:
@@ -105,7 +113,7 @@ TEST(Win32HelpersTest, BindingAndPathsOfLists) {
   ASSERT_TRUE(desktop);
   desktop->Release();
 
-  SpecialFolderList windows(CSIDL_WINDOWS);
+  ShellList windows(CSIDL_WINDOWS);
   ASSERT_TRUE(windows.get());
   wchar_t expected[MAX_PATH];
   GetWindowsDirectoryW(expected, MAX_PATH);
@@ -115,24 +123,11 @@ TEST(Win32HelpersTest, BindingAndPathsOfLists) {
   ASSERT_TRUE(uri);
   EXPECT_EQ(wide(uri->toString()).back(), L'/');
 
-  SpecialFolderList controls(CSIDL_CONTROLS);
+  ShellList controls(CSIDL_CONTROLS);
   ASSERT_TRUE(controls.get());
   EXPECT_TRUE(system.itemIDListToPath(controls.get(), Shortcuts::kKeep)->isNull());
   EXPECT_FALSE(system.itemIDListToURI(controls.get(), Shortcuts::kKeep));
 }
-
-// The shell's list of |path|, freed with the scope.
-class PathList {
- public:
-  explicit PathList(const std::wstring& path) : list_(nullptr) {
-    if (FAILED(SHParseDisplayName(path.c_str(), nullptr, &list_, 0, nullptr))) list_ = nullptr;
-  }
-  ~PathList() { CoTaskMemFree(list_); }
-  LPITEMIDLIST get() const { return list_; }
-
- private:
-  LPITEMIDLIST list_;
-};
 
 bool makeShortcut(const std::wstring& shortcut, const std::wstring& target) {
   IShellLinkW* link = nullptr;
@@ -158,7 +153,7 @@ TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
     ASSERT_TRUE(makeShortcut(folder / L"shortcut.lnk", target));
     CSystem& system = theSystem();
 
-    PathList shortcut(folder / L"shortcut.lnk");
+    ShellList shortcut(folder / L"shortcut.lnk");
     ASSERT_TRUE(shortcut.get());
     LPITEMIDLIST followed = system.getLinkTarget(shortcut.get(), NotShortcut::kNull);
     ASSERT_TRUE(followed);
@@ -166,7 +161,7 @@ TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
     system.freeItemIDList(followed);
     EXPECT_EQ(wide(system.itemIDListToPath(shortcut.get(), Shortcuts::kFollow)), target);
 
-    PathList plain(target);
+    ShellList plain(target);
     ASSERT_TRUE(plain.get());
     EXPECT_EQ(system.getLinkTarget(plain.get(), NotShortcut::kNull), nullptr);
     LPITEMIDLIST copy = system.getLinkTarget(plain.get(), NotShortcut::kCopy);

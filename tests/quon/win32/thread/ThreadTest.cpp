@@ -15,7 +15,7 @@
 #include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/Win32Error.h"
 #include "tests/quon/core/TestSupport.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/TestFolder.h"
 
@@ -30,7 +30,7 @@ using quon::ThreadStart;
 using quon::getThreadManager;
 using quon::win32::internal::ThreadCalls;
 using quon::win32::internal::setThreadCalls;
-using quon::testing::wide;
+using testing_support::wide;
 using quon_test::CTracked;
 
 // Puts a replaced table of system calls in place for one scope.

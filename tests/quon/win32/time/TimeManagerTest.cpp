@@ -7,13 +7,13 @@
 #include "quon/core/P.h"
 #include "quon/win32/time/FileTime.h"
 #include "quon/win32/time/TimeManager.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace {
 
 using quon::TimeFields;
 using quon::getTimeManager;
-using quon::testing::wide;
+using testing_support::wide;
 using namespace quon::win32;
 
 // 2000-01-01 00:00 UTC, a Saturday, and 2004-02-29 00:00 UTC, a Sunday.

@@ -1,5 +1,9 @@
-#ifndef TESTS_QUON_TEXT_TEXTTESTSUPPORT_H
-#define TESTS_QUON_TEXT_TEXTTESTSUPPORT_H
+#ifndef TESTS_SUPPORT_STRINGS_H
+#define TESTS_SUPPORT_STRINGS_H
+
+// Helpers of the tests of the library's strings: code points, encodings,
+// and the text of a string for messages and comparisons. Named like the
+// library's own operations (lower camel case).
 
 #include <cstdio>
 #include <string>
@@ -12,8 +16,7 @@
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
 
-namespace quon {
-namespace testing {
+namespace testing_support {
 
 using CodePoints = std::vector<unsigned int>;
 using Bytes = std::vector<unsigned char>;
@@ -21,20 +24,20 @@ using Bytes = std::vector<unsigned char>;
 // One of the five shared encodings, by the name the tests print.
 struct EncodingChoice {
   const char* name;
-  const P<ICharEncoding>& (*get)();
+  const quon::P<quon::ICharEncoding>& (*get)();
 };
 
 inline const std::vector<EncodingChoice>& allEncodings() {
   static const std::vector<EncodingChoice> encodings = {
-      {"UTF-8", &getUTF8Encoding},      {"UTF-16", &getUTF16Encoding},
-      {"UTF-32", &getUTF32Encoding},    {"Latin-1", &getLatin1Encoding},
-      {"CodePage", &getCPEncoding},
+      {"UTF-8", &quon::getUTF8Encoding},      {"UTF-16", &quon::getUTF16Encoding},
+      {"UTF-32", &quon::getUTF32Encoding},    {"Latin-1", &quon::getLatin1Encoding},
+      {"CodePage", &quon::getCPEncoding},
   };
   return encodings;
 }
 
 // |codePoints| encoded in |encoding|, unencodable ones dropped.
-inline Bytes encodeAll(const ICharEncoding& encoding, const CodePoints& codePoints) {
+inline Bytes encodeAll(const quon::ICharEncoding& encoding, const CodePoints& codePoints) {
   Bytes bytes;
   for (unsigned int codePoint : codePoints) {
     int size = encoding.getEncodedSize(codePoint);
@@ -48,26 +51,28 @@ inline Bytes encodeAll(const ICharEncoding& encoding, const CodePoints& codePoin
 }
 
 // A copied string of |bytes| in |encoding|, its length counted.
-inline P<IString> makeString(ICharEncoding* encoding, const Bytes& bytes) {
-  return CString::make(bytes.data(), static_cast<int>(bytes.size()), -1, false, encoding,
-                       CString::COPY);
+inline quon::P<quon::IString> makeString(quon::ICharEncoding* encoding, const Bytes& bytes) {
+  return quon::CString::make(bytes.data(), static_cast<int>(bytes.size()), -1, false, encoding,
+                             quon::CString::COPY);
 }
 
-inline P<IString> makeString(ICharEncoding* encoding, const CodePoints& codePoints) {
+inline quon::P<quon::IString> makeString(quon::ICharEncoding* encoding,
+                                         const CodePoints& codePoints) {
   return makeString(encoding, encodeAll(*encoding, codePoints));
 }
 
 // Every code point a forward reader yields.
-inline CodePoints readAll(const IString& text) {
+inline CodePoints readAll(const quon::IString& text) {
   CodePoints codePoints;
-  CodePointReader reader(text);
+  quon::CodePointReader reader(text);
   while (reader.next()) codePoints.push_back(reader.current());
   return codePoints;
 }
 
-// The code points of |text| as UTF-16, for messages and comparisons.
-inline std::wstring wide(const String& text) {
-  String utf16 = String::toWCharString(text);
+// The code points of |text| as UTF-16, all of them (a zero included), for
+// messages and comparisons.
+inline std::wstring wide(const quon::String& text) {
+  quon::String utf16 = quon::String::toWCharString(text);
   return std::wstring(static_cast<const wchar_t*>(utf16->getData()),
                       static_cast<std::size_t>(utf16->getByteSize() / 2));
 }
@@ -82,7 +87,6 @@ inline std::string hex(const CodePoints& codePoints) {
   return "[" + text + "]";
 }
 
-}  // namespace testing
-}  // namespace quon
+}  // namespace testing_support
 
-#endif  // TESTS_QUON_TEXT_TEXTTESTSUPPORT_H
+#endif  // TESTS_SUPPORT_STRINGS_H

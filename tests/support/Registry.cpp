@@ -1,4 +1,4 @@
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 
 namespace testing_support {
 

@@ -1,5 +1,5 @@
-#ifndef TESTS_SUPPORT_SCOPEDREGISTRYKEY_H
-#define TESTS_SUPPORT_SCOPEDREGISTRYKEY_H
+#ifndef TESTS_SUPPORT_REGISTRY_H
+#define TESTS_SUPPORT_REGISTRY_H
 
 #include <windows.h>
 
@@ -34,4 +34,4 @@ void DeleteRegistryTree(HKEY root, const std::wstring& path);
 
 }  // namespace testing_support
 
-#endif  // TESTS_SUPPORT_SCOPEDREGISTRYKEY_H
+#endif  // TESTS_SUPPORT_REGISTRY_H

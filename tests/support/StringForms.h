@@ -1,28 +1,33 @@
-#ifndef TESTS_QUON_TEXT_STRINGOPSSUPPORT_H
-#define TESTS_QUON_TEXT_STRINGOPSSUPPORT_H
+#ifndef TESTS_SUPPORT_STRINGFORMS_H
+#define TESTS_SUPPORT_STRINGFORMS_H
+
+// The forms a string operation's text argument comes in, and the check that
+// a table row which skips the pairs of forms that cannot carry it still ran
+// some.
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
-namespace quon {
-namespace testing {
+namespace testing_support {
 
 // The forms a text argument comes in: a string in one of the five
 // encodings, a zero-terminated UTF-16 text or a zero-terminated Latin-1 text.
 struct TextForm {
   const char* name;
   // The string's encoding; null for the two C texts.
-  const P<ICharEncoding>& (*encoding)();
+  const quon::P<quon::ICharEncoding>& (*encoding)();
   bool wide;
 };
 
 inline const std::vector<TextForm>& allTextForms() {
   static const std::vector<TextForm> forms = {
-      {"UTF-8", &getUTF8Encoding, false},   {"UTF-16", &getUTF16Encoding, false},
-      {"UTF-32", &getUTF32Encoding, false}, {"Latin-1", &getLatin1Encoding, false},
-      {"CodePage", &getCPEncoding, false},  {"wide text", nullptr, true},
+      {"UTF-8", &quon::getUTF8Encoding, false},   {"UTF-16", &quon::getUTF16Encoding, false},
+      {"UTF-32", &quon::getUTF32Encoding, false}, {"Latin-1", &quon::getLatin1Encoding, false},
+      {"CodePage", &quon::getCPEncoding, false},  {"wide text", nullptr, true},
       {"Latin-1 text", nullptr, false},
   };
   return forms;
@@ -30,8 +35,9 @@ inline const std::vector<TextForm>& allTextForms() {
 
 // A string of |codePoints| in |encoding|, or null when the encoding cannot
 // store them exactly.
-inline P<IString> storedString(const ICharEncoding& encoding, const CodePoints& codePoints) {
-  P<IString> text = makeString(const_cast<ICharEncoding*>(&encoding), codePoints);
+inline quon::P<quon::IString> storedString(const quon::ICharEncoding& encoding,
+                                           const CodePoints& codePoints) {
+  quon::P<quon::IString> text = makeString(const_cast<quon::ICharEncoding*>(&encoding), codePoints);
   return readAll(*text) == codePoints ? text : nullptr;
 }
 
@@ -48,9 +54,9 @@ class TextArg {
       if (codePoint == 0) return false;
     }
     if (form.wide) {
-      Bytes bytes = encodeAll(*getUTF16Encoding(), codePoints);
+      Bytes bytes = encodeAll(*quon::getUTF16Encoding(), codePoints);
       wide_.assign(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2);
-      P<IString> check = makeString(getUTF16Encoding().get(), bytes);
+      quon::P<quon::IString> check = makeString(quon::getUTF16Encoding().get(), bytes);
       kind_ = WIDE;
       return readAll(*check) == codePoints;
     }
@@ -67,13 +73,13 @@ class TextArg {
   auto apply(F&& f) const {
     if (kind_ == WIDE) return f(wide_.c_str());
     if (kind_ == LATIN1) return f(latin1_.c_str());
-    return f(static_cast<const IString*>(string_.get()));
+    return f(static_cast<const quon::IString*>(string_.get()));
   }
 
  private:
   enum Kind { STRING, WIDE, LATIN1 };
   Kind kind_ = STRING;
-  P<IString> string_;
+  quon::P<quon::IString> string_;
   std::wstring wide_;
   std::string latin1_;
 };
@@ -83,7 +89,32 @@ inline std::string pairName(const char* receiver, const char* argument) {
   return std::string(receiver) + " receiver, " + argument + " argument";
 }
 
-}  // namespace testing
-}  // namespace quon
+// Counts the encoding pairs one table row ran over; a row that ran none,
+// because no pair could carry its texts, fails when the object goes, named:
+//
+//   for (const Case& c : cases) {
+//     RowRuns runs(c.name);
+//     for (...) {
+//       if (!carried) continue;
+//       runs.ran();
+//       EXPECT_...
+//     }
+//   }
+class RowRuns {
+ public:
+  explicit RowRuns(std::string row) : row_(std::move(row)) {}
+  ~RowRuns() { EXPECT_GT(count_, 0) << row_ << ": no encoding pair could carry this row"; }
+  RowRuns(const RowRuns&) = delete;
+  RowRuns& operator=(const RowRuns&) = delete;
 
-#endif  // TESTS_QUON_TEXT_STRINGOPSSUPPORT_H
+  void ran() { ++count_; }
+  int count() const { return count_; }
+
+ private:
+  std::string row_;
+  int count_ = 0;
+};
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_STRINGFORMS_H

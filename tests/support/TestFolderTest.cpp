@@ -1,0 +1,86 @@
+#include "tests/support/TestFolder.h"
+
+#include <windows.h>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/Files.h"
+#include "tests/support/Processes.h"
+
+namespace {
+
+using testing_support::CurrentDirectory;
+using testing_support::Exists;
+using testing_support::ProgramFolder;
+using testing_support::RemoveTree;
+using testing_support::ScopedCurrentDirectory;
+using testing_support::TestFolder;
+using testing_support::WriteBytes;
+
+// The attributes |name| is listed with in |folder|, or INVALID_FILE_ATTRIBUTES.
+DWORD ListedAttributes(const std::wstring& folder, const std::wstring& name) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + name).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return INVALID_FILE_ATTRIBUTES;
+  FindClose(search);
+  return found.dwFileAttributes;
+}
+
+// The host made tree\link, a link to target\, before this test (Wine makes
+// no links); tree\folder\file.txt sits beside it.
+TEST(RemoveTree, RemovesALinkWithoutEnteringIt) {
+  const std::wstring links = ProgramFolder() + L"..\\testdata\\host-links\\";
+  ASSERT_TRUE(Exists(links + L"target\\keep.txt")) << "the host made no link";
+  ASSERT_TRUE(ListedAttributes(links + L"tree\\", L"link") & FILE_ATTRIBUTE_REPARSE_POINT);
+  ASSERT_TRUE(Exists(links + L"tree\\link\\keep.txt")) << "the link leads nowhere";
+
+  RemoveTree(links + L"tree\\");
+  EXPECT_TRUE(Exists(links + L"target\\keep.txt")) << "went through the link";
+  EXPECT_FALSE(Exists(links + L"tree\\folder"));
+}
+
+TEST(RemoveTree, RemovesFoldersFilesAndReadOnlyFiles) {
+  TestFolder folder;
+  const std::wstring tree = folder / L"tree\\";
+  ASSERT_TRUE(CreateDirectoryW(tree.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW((tree + L"inner").c_str(), nullptr));
+  ASSERT_TRUE(WriteBytes(tree + L"inner\\a.txt", "a"));
+  ASSERT_TRUE(WriteBytes(tree + L"b.txt", "b"));
+  ASSERT_TRUE(SetFileAttributesW((tree + L"b.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+  RemoveTree(tree);
+  EXPECT_FALSE(Exists(tree));
+  RemoveTree(tree);  // missing is fine
+}
+
+std::wstring g_enteredFolder;
+
+void FailInside() {
+  ScopedCurrentDirectory inside(g_enteredFolder);
+  ASSERT_TRUE(inside.entered());
+  ASSERT_TRUE(false) << "failing on purpose";
+}
+
+TEST(ScopedCurrentDirectory, RestoresTheWorkingFolderWhenAnAssertionFails) {
+  TestFolder folder;
+  const std::wstring before = CurrentDirectory();
+  ASSERT_NE(before + L"\\", folder.path());
+  g_enteredFolder = folder.path();
+  EXPECT_FATAL_FAILURE(FailInside(), "failing on purpose");
+  EXPECT_EQ(CurrentDirectory(), before);
+}
+
+TEST(ScopedCurrentDirectory, AFolderThatIsNotThereChangesNothing) {
+  TestFolder folder;
+  const std::wstring before = CurrentDirectory();
+  {
+    ScopedCurrentDirectory inside(folder / L"missing");
+    EXPECT_FALSE(inside.entered());
+    EXPECT_EQ(CurrentDirectory(), before);
+  }
+  EXPECT_EQ(CurrentDirectory(), before);
+}
+
+}  // namespace
