@@ -31,7 +31,7 @@ namespace {
 using quon::IURI;
 using quon::P;
 using quon::String;
-using quon::testing::wide;
+using testing_support::wide;
 using quon_test::SafePath;
 using quon_test::SafeURI;
 using testing_support::Exists;

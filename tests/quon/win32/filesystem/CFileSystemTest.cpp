@@ -18,7 +18,7 @@
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestFolder.h"
 
@@ -26,7 +26,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 using testing_support::TestFolder;
 using Texts = std::vector<std::wstring>;
 

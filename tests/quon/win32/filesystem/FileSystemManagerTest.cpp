@@ -11,12 +11,12 @@
 #include "quon/win32/filesystem/CFileSystemManager.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 using Log = std::vector<std::string>;
 
 P<IURI> uri(const char* text) { return P<IURI>::adopt(new CURI(String(text))); }

@@ -18,16 +18,16 @@
 #include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/path/Pathes.h"
 #include "tests/quon/core/TestSupport.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/support/Files.h"
-#include "tests/support/ScopedRegistryKey.h"
+#include "tests/support/Registry.h"
 #include "tests/support/TestFolder.h"
 
 namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
 using testing_support::WriteBytes;

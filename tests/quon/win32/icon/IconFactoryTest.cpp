@@ -22,7 +22,7 @@
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "tests/quon/core/TestSupport.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestFolder.h"
 
@@ -30,7 +30,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 using testing_support::TestFolder;
 using testing_support::WriteBytes;
 

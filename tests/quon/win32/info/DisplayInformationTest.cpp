@@ -18,7 +18,7 @@ namespace {
 using quon::IDisplayInformation;
 using quon::IDisplaySetting;
 using quon::P;
-using quon::testing::wide;
+using testing_support::wide;
 
 P<IDisplaySetting> settingAt(const P<IDisplayInformation>& info, int index) {
   return P<IDisplaySetting>(dynamic_cast<IDisplaySetting*>(info->getSettings()->get(index)));

@@ -14,6 +14,7 @@
 #include "quon/win32/time/FileTime.h"
 #include "quon/win32/time/IFileTimes.h"
 #include "tests/quon/win32/WideText.h"
+#include "tests/support/Processes.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -22,7 +23,7 @@ using quon::IFileInformation;
 using quon::IURI;
 using quon::P;
 using quon::String;
-using quon::testing::wide;
+using testing_support::wide;
 using testing_support::ProgramFolder;
 
 P<IURI> uriOfPath(const std::wstring& path) {

@@ -17,7 +17,7 @@ namespace {
 
 using quon::IProcessorInformation;
 using quon::P;
-using quon::testing::wide;
+using testing_support::wide;
 using quon::win32::CpuIdRegisters;
 
 // The made-up processor the replaced CPUID describes: registers per

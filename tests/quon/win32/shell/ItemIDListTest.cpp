@@ -10,13 +10,13 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/shell/CItemIDList.h"
 #include "quon/win32/shell/ShellIdURI.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 using Bytes = std::vector<unsigned char>;
 using Items = std::vector<Bytes>;
 

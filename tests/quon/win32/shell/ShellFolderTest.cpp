@@ -7,7 +7,7 @@
 
 #include "quon/core/CError.h"
 #include "quon/win32/shell/CShellFolder.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestFolder.h"
 
@@ -15,7 +15,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 using testing_support::TestFolder;
 
 String text(const std::wstring& value) { return String::copyWide(value.c_str()); }

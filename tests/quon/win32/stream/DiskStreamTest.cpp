@@ -26,7 +26,7 @@
 #include "quon/win32/stream/CDiskOutStream.h"
 #include "quon/win32/stream/CDiskStreamFactory.h"
 #include "tests/quon/core/TestSupport.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestFolder.h"
 
@@ -207,7 +207,7 @@ TEST(DiskStreamTest, SystemRefusalsAreMapped) {
       CDiskInStream(uriOf(folder.path().substr(0, folder.path().size() - 1)).get(), kShare),
       CFileAccessDeniedError);
   std::string text = whatOf([&] { CDiskInStream(uriOf(folder / L"a*b").get(), kShare); });
-  std::string system = narrow(testing::wide(getSystemErrorText(ERROR_INVALID_NAME)));
+  std::string system = narrow(testing_support::wide(getSystemErrorText(ERROR_INVALID_NAME)));
   ASSERT_FALSE(system.empty());
   EXPECT_NE(std::string::npos, text.find(system)) << text;
 }
@@ -393,7 +393,7 @@ TEST(DiskStreamTest, AfterCloseOnlyStateAndURIAnswer) {
   EXPECT_THROW(stream->write(&c, 1), CStreamClosedError);
   EXPECT_THROW(stream->seekFromBegin(0), CStreamClosedError);
   ASSERT_TRUE(stream->getURI());
-  EXPECT_EQ(testing::wide(uri->toString()), testing::wide(stream->getURI()->toString()));
+  EXPECT_EQ(testing_support::wide(uri->toString()), testing_support::wide(stream->getURI()->toString()));
 }
 
 TEST(DiskStreamTest, MarkersTravelBetweenDiskStreamsOnly) {

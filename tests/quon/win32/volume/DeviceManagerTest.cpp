@@ -4,7 +4,7 @@
 
 #include "quon/win32/volume/CDeviceManager.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/volume/FakeDevices.h"
 #include "tests/quon/win32/volume/FakeVolumes.h"
 
@@ -12,7 +12,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 
 const std::wstring kGuid = L"\\\\?\\Volume{1}\\";
 const std::wstring kLocation = L"PCI bus 0, device 31, function 2";

@@ -8,14 +8,14 @@
 #include "quon/win32/volume/CFileSystemVolume.h"
 #include "quon/win32/volume/CVolumeManager.h"
 #include "quon/win32/volume/VolumePath.h"
-#include "tests/quon/text/TextTestSupport.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/volume/FakeVolumes.h"
 
 namespace quon {
 namespace win32 {
 namespace {
 
-using testing::wide;
+using testing_support::wide;
 using Texts = std::vector<std::wstring>;
 
 String text(const std::wstring& value) { return String::copyWide(value.c_str()); }
