@@ -33,7 +33,13 @@ CURI asFolderURI(const IURI* uri) {
 }  // namespace
 
 CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& filter)
-    : folder_(asFolderURI(folder)), search_(INVALID_HANDLE_VALUE), first_(true) {
+    : search_(INVALID_HANDLE_VALUE), first_(true) {
+  const CURI walked = asFolderURI(folder);
+  folderScheme_ = walked.getScheme();
+  folderPath_ = walked.getPath();
+  folderHost_ = walked.getHost();
+  folderPort_ = walked.getPortText();
+  folderUserInfo_ = walked.getUserInfo();
   const bool noFilter = filter->isNull() || filter->isEmpty();
   if (!noFilter && (!filter->find(L"\\", 0).isEnd() || !filter->find(L"/", 0).isEnd())) {
     throw CInvalidArgError(String(L"filter"), String(L"CFileSystemFolderCursor"), nullptr, nullptr);
@@ -74,9 +80,11 @@ bool CFileSystemFolderCursor::next() {
 P<IURI> CFileSystemFolderCursor::getURI() {
   String name = String::copyWide(record_.cFileName);
   if (isFolder()) name = name + L"/";
-  P<CURI> entry = CURI::create(String(), name, String(), String(), String(), String(), String());
-  entry->resolve(&folder_);
-  return entry;
+  // An entry name holds no "/" and is no dot entry, so resolving it against
+  // the folder's URI (ending with "/") is appending it to the folder's path;
+  // the folder's query and fragment do not carry over.
+  return CURI::create(folderScheme_, folderPath_ + name, folderHost_, folderPort_,
+                      folderUserInfo_, String(), String());
 }
 
 P<IFileObjectCursor> CFileSystemFolderCursor::createChildCursor() {

@@ -34,7 +34,13 @@ class CFileSystemFolderCursor : public CFindRecordObject, public virtual IFileOb
   void skipDotEntries();
   void endSearch();
 
-  CURI folder_;
+  // The components of the folder's URI, with its final "/", that every
+  // entry URI shares.
+  String folderScheme_;
+  String folderPath_;
+  String folderHost_;
+  String folderPort_;
+  String folderUserInfo_;
   HANDLE search_;
   bool first_;
 };

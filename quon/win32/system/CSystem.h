@@ -170,8 +170,9 @@ class CSystem : public CWorkerManager,
   virtual String getShellFoldersKey();
 
  private:
-  enum class MoveKind { kFile, kFolder };
-  void moveItem(const IURI* source, const IURI* destination, bool overwrite, MoveKind kind);
+  enum class ItemKind { kFile, kFolder };
+  void moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind);
+  bool deleteViaShell(const IURI* uri, ItemKind kind);
   // The shell's result code of deleting |path| (0: success).
   int shellDelete(const std::wstring& path);
 

@@ -109,23 +109,30 @@ bool removeFolder(const std::wstring& path) {
   raiseDeleteFolderFailed(path, getSystemErrorText(error));
 }
 
-// DeleteFileW of |path| with the read-only attribute cleared first and put
-// back when the deletion fails.
-bool removeFile(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  const bool known = attributes != INVALID_FILE_ATTRIBUTES;
-  if (known) SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+// DeleteFileW of |path|, whose attributes are |attributes| (or
+// INVALID_FILE_ATTRIBUTES), with the read-only attribute cleared first and
+// put back when the deletion fails. A recursive delete passes the
+// attributes its search found, which saves two calls a file.
+bool removeFile(const std::wstring& path, DWORD attributes) {
+  const bool readOnly =
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (readOnly) SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   if (DeleteFileW(path.c_str())) return true;
   const DWORD error = GetLastError();
-  if (known) SetFileAttributesW(path.c_str(), attributes);
+  if (readOnly) SetFileAttributesW(path.c_str(), attributes);
   if (isMissingCode(error)) return false;
   raiseDeleteFailed(path, getSystemErrorText(error));
+}
+
+bool removeFile(const std::wstring& path) {
+  return removeFile(path, GetFileAttributesW(path.c_str()));
 }
 
 // A link (reparse point) is removed itself; nothing behind it is touched.
 bool removeLink(const std::wstring& path, DWORD attributes) {
   const std::wstring link = withoutFinalSeparator(path);
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? removeFolder(link) : removeFile(link);
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? removeFolder(link)
+                                                      : removeFile(link, attributes);
 }
 
 // Deletes the contents of |folder| (ending with "\") and then the folder.
@@ -152,7 +159,7 @@ bool removeTree(const std::wstring& folder) {
       } else if (isFolder) {
         removeTree(folder + name + L"\\");
       } else {
-        removeFile(folder + name);
+        removeFile(folder + name, entry.dwFileAttributes);
       }
     } while (FindNextFileW(search, &entry));
   }
@@ -263,7 +270,7 @@ bool CSystem::deleteFolderRecursively(const IURI* uri) {
 // its own folder until the source has arrived, so that a failing move
 // (a folder to another volume, for one) loses nothing.
 void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwrite,
-                       MoveKind kind) {
+                       ItemKind kind) {
   const String sourcePath = uriToPath(source, UriPathFallback::kEmptyString);
   const String destinationPath = uriToPath(destination, UriPathFallback::kEmptyString);
   if (hasNoPath(sourcePath) || hasNoPath(destinationPath)) {
@@ -272,7 +279,7 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
   const std::wstring s = toWide(sourcePath);
   const std::wstring d = toWide(destinationPath);
   auto raise = [&]() {
-    const bool folder = kind == MoveKind::kFolder;
+    const bool folder = kind == ItemKind::kFolder;
     throw CFileError(
         keyedText(folder ? "quon.CSystem.MoveFolderFailed" : "quon.CSystem.MoveFileFailed",
                   folder ? L"Error moving folder '%SRC%' to '%DEST%'."
@@ -298,7 +305,7 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
     MoveFileW(aside.c_str(), target.c_str());
     raise();
   }
-  if (kind == MoveKind::kFolder) {
+  if (kind == ItemKind::kFolder) {
     deleteFolderRecursively(pathToURI(fromWide(aside + L"\\")).get());
   } else {
     deleteFile(pathToURI(fromWide(aside)).get());
@@ -306,11 +313,11 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
 }
 
 void CSystem::moveFile(const IURI* source, const IURI* destination, bool overwrite) {
-  moveItem(source, destination, overwrite, MoveKind::kFile);
+  moveItem(source, destination, overwrite, ItemKind::kFile);
 }
 
 void CSystem::moveFolder(const IURI* source, const IURI* destination, bool overwrite) {
-  moveItem(source, destination, overwrite, MoveKind::kFolder);
+  moveItem(source, destination, overwrite, ItemKind::kFolder);
 }
 
 void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwrite) {
@@ -370,33 +377,28 @@ int CSystem::shellDelete(const std::wstring& path) {
   return SHFileOperationA(&operation);
 }
 
-bool CSystem::deleteFileViaShell(const IURI* uri) {
+bool CSystem::deleteViaShell(const IURI* uri, ItemKind kind) {
   if (!isLocalItemURI(uri)) return false;
-  const std::wstring path = toWide(uriToPath(uri, UriPathFallback::kEmptyString));
-  if (holdsWildcard(path)) return false;
-  const int code = shellDelete(path);
-  if (code == 0) return true;
-  if (!exists(uri)) return false;
-  CStringFormat message(L"shell error %d");
-  message.pushInt64(code, true);
-  raiseDeleteFailed(toWide(systemUriToWin32Path(uri, UriPathFallback::kUriText)),
-                    message.getString());
-}
-
-bool CSystem::deleteFolderViaShell(const IURI* uri) {
-  if (!isLocalItemURI(uri)) return false;
+  std::wstring path = toWide(uriToPath(uri, UriPathFallback::kEmptyString));
   // The shell deletes nothing, and reports success, for a folder path that
   // ends with a separator.
-  const std::wstring path =
-      withoutFinalSeparator(toWide(uriToPath(uri, UriPathFallback::kEmptyString)));
+  if (kind == ItemKind::kFolder) path = withoutFinalSeparator(path);
   if (holdsWildcard(path)) return false;
   const int code = shellDelete(path);
   if (code == 0) return true;
-  if (!folderExists(uri)) return false;
+  const bool folder = kind == ItemKind::kFolder;
+  if (!(folder ? folderExists(uri) : exists(uri))) return false;
   CStringFormat message(L"shell error %d");
   message.pushInt64(code, true);
-  raiseDeleteFolderFailed(toWide(systemUriToWin32Path(uri, UriPathFallback::kUriText)),
-                          message.getString());
+  const std::wstring shown = toWide(systemUriToWin32Path(uri, UriPathFallback::kUriText));
+  if (folder) raiseDeleteFolderFailed(shown, message.getString());
+  raiseDeleteFailed(shown, message.getString());
+}
+
+bool CSystem::deleteFileViaShell(const IURI* uri) { return deleteViaShell(uri, ItemKind::kFile); }
+
+bool CSystem::deleteFolderViaShell(const IURI* uri) {
+  return deleteViaShell(uri, ItemKind::kFolder);
 }
 
 P<IURI> CSystem::copyFileUnique(const IURI* folder, const IURI* source,
