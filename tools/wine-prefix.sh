@@ -23,6 +23,12 @@ wine_env() {
 # own session, started afterwards, starts them once. Message boxes are
 # unmanaged, so that they close at once under Xvfb.
 make_prefix() {
+  # A prefix made before the home was sandboxed links its profile folders to
+  # the real home: it is made again (rm does not follow those links).
+  if [ -f "$WINEPREFIX/.ready" ] && [ ! -f "$WINEPREFIX/.sandboxed" ]; then
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  fi
   [ -f "$WINEPREFIX/.ready" ] && return 0
   mkdir -p "$WINEPREFIX"
   (
@@ -32,7 +38,7 @@ make_prefix() {
       wineboot -i >/dev/null 2>&1
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
       wineserver -w
-      touch "$WINEPREFIX/.ready"
+      touch "$WINEPREFIX/.ready" "$WINEPREFIX/.sandboxed"
     fi
   ) 9>"$WINEPREFIX.lock"
 }

@@ -14,6 +14,10 @@ source "$here/wine-prefix.sh"
 wine_env "$build/wine"
 wineserver -k 2>/dev/null || true  # a server an aborted run left behind
 make_prefix
+# A folder on another host file system than the build's, for the tests of
+# moves across volumes; made fresh for the run, removed afterwards.
+other="$(mktemp -d /dev/shm/quon-other-volume.XXXXXX 2>/dev/null || true)"
+if [ -n "$other" ]; then export QUON_OTHER_VOLUME_FOLDER="$other"; fi
 wineserver -p
 # The first program that needs the desktop starts it (explorer.exe /desktop),
 # with the display and the standard error that program has, and the desktop
@@ -38,4 +42,5 @@ status=0
 "$@" || status=$?
 check_booted_once "after the command" || true
 wineserver -k || true
+if [ -n "$other" ]; then rm -rf "$other"; fi
 exit $status

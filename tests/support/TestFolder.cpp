@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "tests/support/DirectoryLink.h"
 #include "tests/support/Files.h"
+#include "tests/support/Processes.h"
 
 namespace testing_support {
 
@@ -41,7 +43,9 @@ std::wstring FullPath(const std::wstring& path) {
 // Removes |entry|, which has |attributes| as its folder lists them.
 void RemoveEntry(const std::wstring& entry, DWORD attributes) {
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-    if (!RemoveDirectoryW(entry.c_str())) DeleteFileW(entry.c_str());
+    // Not RemoveDirectoryW: under Wine it removes the target of a link to an
+    // empty folder.
+    RemoveDirectoryLink(entry);
     return;
   }
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {

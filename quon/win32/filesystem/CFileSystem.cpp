@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "quon/core/CException.h"
-#include "quon/core/CMethodNotImplementedError.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/core/errors/CInvalidVolumeIDError.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
 #include "quon/win32/filesystem/FileSystemPicture.h"
 #include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/fileobject/CDesktopFileObject.h"
+#include "quon/win32/fileobject/CFileSystemFileObject.h"
+#include "quon/win32/fileobject/CFileSystemFolderCursor.h"
+#include "quon/win32/fileobject/CShellFileObject.h"
+#include "quon/win32/fileobject/CShellFolderCursor.h"
 #include "quon/win32/icon/IconFactory.h"
+#include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellIdURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
@@ -121,16 +126,25 @@ P<IEnum> CFileSystem::getPathURIs(const IURI* uri) {
   return way->getEnum();
 }
 
-P<IFileObjectCursor> CFileSystem::createFolderCursor(const IURI*, const String&) {
-  throw CMethodNotImplementedError(String("createFolderCursor"), this, &typeid(CFileSystem));
+P<IFileObjectCursor> CFileSystem::createFolderCursor(const IURI* uri, const String& filter) {
+  return P<IFileObjectCursor>::adopt(new CFileSystemFolderCursor(toFileURI(uri).get(), filter));
 }
 
-P<IFileObjectCursor> CFileSystem::createShellFolderCursor(const IURI*) {
-  throw CMethodNotImplementedError(String("createShellFolderCursor"), this, &typeid(CFileSystem));
+P<IFileObjectCursor> CFileSystem::createShellFolderCursor(const IURI* uri) {
+  return P<IFileObjectCursor>::adopt(new CShellFolderCursor(uri));
 }
 
-P<IFileObject> CFileSystem::getFileObject(const IURI*) {
-  throw CMethodNotImplementedError(String("getFileObject"), this, &typeid(CFileSystem));
+P<IFileObject> CFileSystem::getFileObject(const IURI* uri) {
+  if (uri->isScheme(String("file"))) {
+    return P<IFileObject>::adopt(new CFileSystemFileObject(uri));
+  }
+  P<CItemIDList> parent, last;
+  shellIdURIToItemIDList(uri)->split(parent, last);
+  if (parent) {
+    P<CShellFolder> folder = createShellFolder(parent.get());
+    return P<IFileObject>::adopt(new CShellFileObject(folder.get(), last->getFirstItem()));
+  }
+  return P<IFileObject>::adopt(new CDesktopFileObject());
 }
 
 P<IURI> CFileSystem::getIconURI() {

@@ -56,7 +56,8 @@ P<IURI> getFileIconURI(const IURI* fileURI, bool open) {
   try {
     P<CItemIDList> list =
         pathToItemIDList(getSystem()->uriToPath(fileURI, UriPathFallback::kEmptyString));
-    if (!list->removeLast()) return nullptr;
+    // The desktop's own folder has no parent to ask: its icon is its own.
+    if (!list->removeLast()) return iconURIForItemIDList(list.get(), open);
     CShellFolder folder(list.get());
     String name = fileURI->getName();
     // A drive such as "C:" parses only as its root.

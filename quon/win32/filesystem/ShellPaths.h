@@ -31,9 +31,8 @@ P<CItemIDList> getSpecialFolderItemIDList(int csidl);
 // (rather than the desktop's text, which a null list would give).
 P<IURI> getSpecialFolderURI(int csidl);
 
-// The small icon of the item of a "file" URI, or null; every CException on
-// the way gives null. The desktop's own icon comes with the file objects:
-// until then it is null too.
+// The small icon of the item of a "file" URI (the desktop's own for the
+// desktop's folder), or null; every CException on the way gives null.
 P<IURI> getFileIconURI(const IURI* fileURI, bool open);
 
 }  // namespace win32

@@ -4,14 +4,17 @@
 #include <cstdint>
 
 #include "quon/core/IBase.h"
+#include "quon/text/String.h"
 
 namespace quon {
 
-// Told how far a file copy has come.
+// Told how far a copy into a folder has come (ISystem::copyFileUnique).
 class ICopyProgressListener : public virtual IBase {
  public:
-  // |copied| of |total| bytes (-1 when unknown) are written.
-  virtual void onCopyProgress(std::int64_t copied, std::int64_t total) = 0;
+  // After each block read from the source: the source's file name, the
+  // source stream's position and size. False stops the copy.
+  virtual bool onCopyProgress(const String& name, std::int64_t position,
+                              std::int64_t size) = 0;
 };
 
 }  // namespace quon

@@ -2,12 +2,24 @@
 #define QUON_WIN32_INFO_IDISPLAYINFORMATION_H
 
 #include "quon/core/IBase.h"
+#include "quon/core/P.h"
+#include "quon/text/String.h"
 
 namespace quon {
 
-// A snapshot of facts read when it was made; its operations come with the
-// classes that make it.
-class IDisplayInformation : public virtual IBase {};
+class IArray;
+class IDisplaySetting;
+
+// One display device and its modes, read when the object was made.
+class IDisplayInformation : public virtual IBase {
+ public:
+  // The device's description text, without surrounding blanks.
+  virtual String getDeviceName() = 0;
+  // The mode in use; every field 0 when the device has none.
+  virtual P<IDisplaySetting> getCurrentSetting() = 0;
+  // IDisplaySetting objects in the order the system lists the modes.
+  virtual P<IArray> getSettings() = 0;
+};
 
 }  // namespace quon
 

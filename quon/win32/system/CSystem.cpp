@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "quon/core/CMethodNotImplementedError.h"
+#include "quon/core/containers/IArray.h"
+#include "quon/win32/info/CDisplayInformation.h"
+#include "quon/win32/info/CFileInformation.h"
+#include "quon/win32/info/CProcessorInformation.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/MutexUnlock.h"
 #include "quon/core/containers/CArray.h"
@@ -348,47 +351,33 @@ P<IEnum> CSystem::enumSubSystems(const String& type) {
   return subSystems_.getEnum(type);
 }
 
-// Makers and the operations of later parts.
+// Makers.
 
 P<IFileTimes> CSystem::createFileTimes(const IURI* uri) {
   return P<IFileTimes>::adopt(new CFileTimes(uri));
 }
 
-#define QUON_NOT_YET(name) throw CMethodNotImplementedError(String(name), this, &typeid(CSystem))
-
 P<IProcessorInformation> CSystem::createProcessorInformation() {
-  QUON_NOT_YET(L"createProcessorInformation");
+  return P<IProcessorInformation>::adopt(new CProcessorInformation());
 }
-P<IFileInformation> CSystem::createFileInformation(const IURI*) {
-  QUON_NOT_YET(L"createFileInformation");
-}
-P<IArray> CSystem::getDisplays() { QUON_NOT_YET(L"getDisplays"); }
-P<IURI> CSystem::createTempFile(const String&, const String&) {
-  QUON_NOT_YET(L"createTempFile");
-}
-P<IURI> CSystem::createUniqueFile(const IURI*, const String&, const String&) {
-  QUON_NOT_YET(L"createUniqueFile");
-}
-P<IURI> CSystem::createTempFolder(const String&, const String&) {
-  QUON_NOT_YET(L"createTempFolder");
-}
-P<IURI> CSystem::createUniqueFolder(const IURI*, const String&, const String&) {
-  QUON_NOT_YET(L"createUniqueFolder");
-}
-void CSystem::moveFile(const IURI*, const IURI*, bool) { QUON_NOT_YET(L"moveFile"); }
-void CSystem::moveFolder(const IURI*, const IURI*, bool) { QUON_NOT_YET(L"moveFolder"); }
-void CSystem::copyFile(const IURI*, const IURI*, bool) { QUON_NOT_YET(L"copyFile"); }
-P<IURI> CSystem::copyFileUnique(const IURI*, const IURI*, ICopyProgressListener*) {
-  QUON_NOT_YET(L"copyFileUnique");
-}
-bool CSystem::deleteFile(const IURI*) { QUON_NOT_YET(L"deleteFile"); }
-bool CSystem::deleteFileViaShell(const IURI*) { QUON_NOT_YET(L"deleteFileViaShell"); }
-bool CSystem::deleteFolder(const IURI*) { QUON_NOT_YET(L"deleteFolder"); }
-bool CSystem::deleteFolderRecursively(const IURI*) { QUON_NOT_YET(L"deleteFolderRecursively"); }
-bool CSystem::deleteFolderViaShell(const IURI*) { QUON_NOT_YET(L"deleteFolderViaShell"); }
-void CSystem::createFolder(const IURI*, bool) { QUON_NOT_YET(L"createFolder"); }
 
-#undef QUON_NOT_YET
+P<IFileInformation> CSystem::createFileInformation(const IURI* uri) {
+  return P<IFileInformation>::adopt(new CFileInformation(uri));
+}
+
+P<IArray> CSystem::getDisplays() {
+  P<IArray> displays = createArray();
+  DISPLAY_DEVICEW device;
+  ZeroMemory(&device, sizeof(device));
+  device.cb = sizeof(device);
+  for (DWORD number = 0;
+       EnumDisplayDevicesW(nullptr, number, &device, EDD_GET_DEVICE_INTERFACE_NAME); ++number) {
+    if ((device.StateFlags & DISPLAY_DEVICE_ATTACHED_TO_DESKTOP) != 0) {
+      displays->add(P<IDisplayInformation>::adopt(new CDisplayInformation(device)).get());
+    }
+  }
+  return displays;
+}
 
 }  // namespace win32
 }  // namespace quon

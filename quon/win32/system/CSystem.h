@@ -170,6 +170,12 @@ class CSystem : public CWorkerManager,
   virtual String getShellFoldersKey();
 
  private:
+  enum class ItemKind { kFile, kFolder };
+  void moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind);
+  bool deleteViaShell(const IURI* uri, ItemKind kind);
+  // The shell's result code of deleting |path| (0: success).
+  int shellDelete(const std::wstring& path);
+
   // The Shell Folders value |name|, or the null string.
   String lookUpShellFolder(const String& name);
   // The root of the first fixed drive, or null.

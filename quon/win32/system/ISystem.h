@@ -54,8 +54,7 @@ struct MemoryStatus {
 // other threads use the library, or calls resetMessageWindow(true) on that
 // thread.
 //
-// Operations of later parts of the library raise CMethodNotImplementedError
-// naming the operation. URIs handed in must not be null; "URI or null"
+// URIs handed in must not be null; "URI or null"
 // results may be null.
 class ISystem : public virtual IWorkerManager {
  public:

@@ -258,43 +258,6 @@ TEST(CSystemTest, SubSystemsByTypeIgnoringCase) {
   }
 }
 
-TEST(CSystemTest, SlotsOfLaterPartsRaiseNamingTheOperation) {
-  CSystem& system = theSystem();
-  P<IURI> uri = uriOf(L"file:///C:/x");
-  const String none;
-  struct Case {
-    const wchar_t* method;
-    std::function<void()> call;
-  };
-  const Case cases[] = {
-      {L"createProcessorInformation", [&] { system.createProcessorInformation(); }},
-      {L"createTempFile", [&] { system.createTempFile(none, none); }},
-      {L"createUniqueFile", [&] { system.createUniqueFile(uri.get(), none, none); }},
-      {L"createTempFolder", [&] { system.createTempFolder(none, none); }},
-      {L"createUniqueFolder", [&] { system.createUniqueFolder(uri.get(), none, none); }},
-      {L"createFileInformation", [&] { system.createFileInformation(uri.get()); }},
-      {L"moveFile", [&] { system.moveFile(uri.get(), uri.get(), false); }},
-      {L"moveFolder", [&] { system.moveFolder(uri.get(), uri.get(), false); }},
-      {L"copyFile", [&] { system.copyFile(uri.get(), uri.get(), false); }},
-      {L"copyFileUnique", [&] { system.copyFileUnique(uri.get(), uri.get(), nullptr); }},
-      {L"deleteFile", [&] { system.deleteFile(uri.get()); }},
-      {L"deleteFileViaShell", [&] { system.deleteFileViaShell(uri.get()); }},
-      {L"deleteFolder", [&] { system.deleteFolder(uri.get()); }},
-      {L"deleteFolderRecursively", [&] { system.deleteFolderRecursively(uri.get()); }},
-      {L"deleteFolderViaShell", [&] { system.deleteFolderViaShell(uri.get()); }},
-      {L"createFolder", [&] { system.createFolder(uri.get(), false); }},
-      {L"getDisplays", [&] { system.getDisplays(); }},
-  };
-  for (const Case& test : cases) {
-    try {
-      test.call();
-      ADD_FAILURE() << "no error";
-    } catch (const quon::CMethodNotImplementedError& error) {
-      EXPECT_EQ(wide(error.getMethod()), test.method);
-    }
-  }
-}
-
 TEST(CSystemTest, FileTimesOfAFile) {
   TestFolder folder;
   ASSERT_TRUE(testing_support::WriteBytes(folder / L"timed.txt", "x"));

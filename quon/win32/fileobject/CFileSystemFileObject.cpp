@@ -1,0 +1,52 @@
+#include "quon/win32/fileobject/CFileSystemFileObject.h"
+
+#include <string>
+
+#include "quon/text/IURI.h"
+#include "quon/win32/WideText.h"
+#include "quon/win32/Win32Error.h"
+#include "quon/win32/filetype/FileTypesManager.h"
+#include "quon/win32/filetype/IFileType.h"
+#include "quon/win32/filetype/IFileTypesManager.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+}  // namespace
+
+CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) {
+  const WideText wide(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  std::wstring path = wide.get() != nullptr ? std::wstring(wide.get(), wide.length()) : L"";
+  if (path.size() == 3 && path[1] == L':') {
+    record_.dwFileAttributes = GetFileAttributesW(path.c_str());
+    if (record_.dwFileAttributes == INVALID_FILE_ATTRIBUTES) {
+      throwWin32Error(GetLastError(), String(), const_cast<IURI*>(uri));
+    }
+  } else {
+    if (!path.empty() && isSeparator(path.back())) path.pop_back();
+    const size_t start = path.compare(0, 4, L"\\\\?\\") == 0 ? 4 : 0;
+    if (path.find_first_of(L"*?", start) != std::wstring::npos) {
+      throwWin32Error(ERROR_FILE_NOT_FOUND, String(), const_cast<IURI*>(uri));
+    }
+    HANDLE search = FindFirstFileW(path.c_str(), &record_);
+    if (search == INVALID_HANDLE_VALUE) {
+      throwWin32Error(GetLastError(), String(), const_cast<IURI*>(uri));
+    }
+    FindClose(search);
+  }
+  uri_ = uri->clone();
+}
+
+String CFileSystemFileObject::getTypeName() {
+  P<IFileType> type = getFileTypesManager()->getFileTypeForExtension(uri_->getExtension());
+  return type ? type->getName() : String();
+}
+
+}  // namespace win32
+}  // namespace quon

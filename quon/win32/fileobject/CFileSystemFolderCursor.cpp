@@ -1,0 +1,100 @@
+#include "quon/win32/fileobject/CFileSystemFolderCursor.h"
+
+#include "quon/core/CError.h"
+#include "quon/core/errors/CInvalidArgError.h"
+#include "quon/core/localizer/Localize.h"
+#include "quon/win32/WideText.h"
+#include "quon/win32/path/Pathes.h"
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+bool isDotEntry(const WIN32_FIND_DATAW& entry) {
+  if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return false;
+  const wchar_t* name = entry.cFileName;
+  return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
+}
+
+// |uri| with "/" appended to its path when it has none.
+CURI asFolderURI(const IURI* uri) {
+  CURI folder(uri);
+  const String path = folder.getRawPath();
+  if (!path->isNull() && !path->isEmpty() && !path->endsWith(L"/")) {
+    folder = CURI(CURI::create(folder.getScheme(), folder.getPath() + L"/", folder.getHost(),
+                               folder.getPortText(), folder.getUserInfo(), folder.getQuery(),
+                               folder.getFragment())
+                      .get());
+  }
+  return folder;
+}
+
+}  // namespace
+
+CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& filter)
+    : search_(INVALID_HANDLE_VALUE), first_(true) {
+  const CURI walked = asFolderURI(folder);
+  folderScheme_ = walked.getScheme();
+  folderPath_ = walked.getPath();
+  folderHost_ = walked.getHost();
+  folderPort_ = walked.getPortText();
+  folderUserInfo_ = walked.getUserInfo();
+  const bool noFilter = filter->isNull() || filter->isEmpty();
+  if (!noFilter && (!filter->find(L"\\", 0).isEnd() || !filter->find(L"/", 0).isEnd())) {
+    throw CInvalidArgError(String(L"filter"), String(L"CFileSystemFolderCursor"), nullptr, nullptr);
+  }
+  String pattern = uriToWin32Path(folder, UriPathFallback::kEmptyString);
+  if (!pattern->endsWith(L"/") && !pattern->endsWith(L"\\")) pattern = pattern + L"\\";
+  pattern = pattern + (noFilter ? String(L"*") : filter);
+  search_ = FindFirstFileW(WideText(pattern).get(), &record_);
+  skipDotEntries();
+}
+
+CFileSystemFolderCursor::~CFileSystemFolderCursor() { endSearch(); }
+
+void CFileSystemFolderCursor::endSearch() {
+  if (search_ != INVALID_HANDLE_VALUE) FindClose(search_);
+  search_ = INVALID_HANDLE_VALUE;
+}
+
+void CFileSystemFolderCursor::skipDotEntries() {
+  while (search_ != INVALID_HANDLE_VALUE && isDotEntry(record_)) {
+    if (!FindNextFileW(search_, &record_)) endSearch();
+  }
+}
+
+bool CFileSystemFolderCursor::next() {
+  if (first_) {
+    first_ = false;
+  } else if (search_ != INVALID_HANDLE_VALUE) {
+    if (FindNextFileW(search_, &record_)) {
+      skipDotEntries();
+    } else {
+      endSearch();
+    }
+  }
+  return search_ != INVALID_HANDLE_VALUE;
+}
+
+P<IURI> CFileSystemFolderCursor::getURI() {
+  String name = String::copyWide(record_.cFileName);
+  if (isFolder()) name = name + L"/";
+  // An entry name holds no "/" and is no dot entry, so resolving it against
+  // the folder's URI (ending with "/") is appending it to the folder's path;
+  // the folder's query and fragment do not carry over.
+  return CURI::create(folderScheme_, folderPath_ + name, folderHost_, folderPort_,
+                      folderUserInfo_, String(), String());
+}
+
+P<IFileObjectCursor> CFileSystemFolderCursor::createChildCursor() {
+  if (!isFolder()) {
+    throw CError(localize("quon.win32.CFileSystemFolderCursor.notAFolder",
+                          L"The file object is not a folder."),
+                 String());
+  }
+  return P<IFileObjectCursor>::adopt(new CFileSystemFolderCursor(getURI().get(), String()));
+}
+
+}  // namespace win32
+}  // namespace quon

@@ -1,0 +1,55 @@
+#include "quon/win32/fileobject/CShellFolderCursor.h"
+
+#include "quon/core/CError.h"
+#include "quon/core/CException.h"
+#include "quon/core/errors/CURITypeNotSupportedError.h"
+#include "quon/text/IURI.h"
+#include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/shell/ShellIdURI.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+
+namespace quon {
+namespace win32 {
+
+CShellFolderCursor::CShellFolderCursor(const IURI* uri) : CShellFileObject(nullptr, nullptr) {
+  P<CItemIDList> list;
+  if (uri->isScheme(String(L"file"))) {
+    list = pathToItemIDList(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  } else if (uri->isScheme(String(L"shellid"))) {
+    list = shellIdURIToItemIDList(uri);
+  } else {
+    throw CURITypeNotSupportedError(uri);
+  }
+  walked_ = createShellFolder(list.get());
+  try {
+    items_ = walked_->enumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
+  } catch (const CException&) {
+    items_ = nullptr;
+  }
+}
+
+CShellFolderCursor::~CShellFolderCursor() {
+  if (items_ != nullptr) items_->Release();
+}
+
+bool CShellFolderCursor::next() {
+  if (items_ == nullptr) return false;
+  for (;;) {
+    LPITEMIDLIST raw = nullptr;
+    if (items_->Next(1, &raw, nullptr) != S_OK) return false;
+    P<CItemIDList> item = createItemIDList(raw);
+    try {
+      if (setItem(walked_.get(), item->get())) return true;
+    } catch (const CError&) {
+      // An item that cannot be read is skipped.
+    }
+  }
+}
+
+P<IFileObjectCursor> CShellFolderCursor::createChildCursor() {
+  return P<IFileObjectCursor>::adopt(new CShellFolderCursor(getURI().get()));
+}
+
+}  // namespace win32
+}  // namespace quon

@@ -1,0 +1,49 @@
+#include "quon/win32/fileobject/ItemChanges.h"
+
+#include <windows.h>
+
+#include "quon/text/String.h"
+#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/WideText.h"
+#include "quon/win32/Win32Error.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+#include "quon/win32/time/FileTime.h"
+
+namespace quon {
+namespace win32 {
+
+namespace {
+
+[[noreturn]] void raiseLastError() { throwWin32Error(GetLastError(), String(), nullptr); }
+
+}  // namespace
+
+int setFileAttributesOfURI(const IURI* uri, int attributes) {
+  const WideText path(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  DWORD windows = GetFileAttributesW(path.get());
+  if (windows == INVALID_FILE_ATTRIBUTES) raiseLastError();
+  windows = (attributes & 1) ? windows | FILE_ATTRIBUTE_HIDDEN : windows & ~FILE_ATTRIBUTE_HIDDEN;
+  windows =
+      (attributes & 2) ? windows | FILE_ATTRIBUTE_READONLY : windows & ~FILE_ATTRIBUTE_READONLY;
+  if (!SetFileAttributesW(path.get(), windows)) raiseLastError();
+  return static_cast<int>(windows);
+}
+
+void setCreationTimeOfURI(const IURI* uri, std::int64_t time) {
+  const WideText path(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  // FILE_FLAG_BACKUP_SEMANTICS: without it no folder opens.
+  ScopedHandle item(CreateFileW(path.get(), FILE_WRITE_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS,
+                                nullptr));
+  if (!item.isValid()) raiseLastError();
+  const std::int64_t value = microsToFileTime(time);
+  FILETIME creation;
+  creation.dwLowDateTime = static_cast<DWORD>(value);
+  creation.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(value) >> 32);
+  if (!SetFileTime(item.get(), &creation, nullptr, nullptr)) raiseLastError();
+}
+
+}  // namespace win32
+}  // namespace quon

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <objbase.h>
+#include <winioctl.h>
+
+#include <functional>
+#include <string>
+
+#include "quon/core/CError.h"
+#include "quon/core/P.h"
+#include "quon/core/errors/CFileNotFoundError.h"
+#include "quon/core/errors/CInvalidArgError.h"
+#include "quon/core/errors/CReadOnlyError.h"
+#include "quon/text/IURI.h"
+#include "quon/text/uri/CURI.h"
+#include "quon/win32/filesystem/FileSystemManager.h"
+#include "quon/win32/filesystem/IFileObject.h"
+#include "quon/win32/filesystem/IFileSystemManager.h"
+#include "quon/win32/fileobject/CFileSystemFileObject.h"
+#include "quon/win32/fileobject/CFileSystemFolderCursor.h"
+#include "quon/win32/icon/IconFactory.h"
+#include "quon/win32/icon/IIconFactory.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+#include "quon/win32/time/FileTime.h"
+#include "tests/support/Files.h"
+#include "tests/support/Registry.h"
+#include "tests/support/Strings.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+using quon::IFileObject;
+using quon::IFileObjectCursor;
+using quon::IURI;
+using quon::P;
+using quon::String;
+using testing_support::TestFolder;
+using testing_support::wide;
+using testing_support::WriteBytes;
+
+String text(const std::wstring& value) {
+  return String::copyWideChars(value.data(), static_cast<int>(value.size()));
+}
+
+P<IURI> uriOfPath(const std::wstring& path) { return quon::getSystem()->pathToURI(text(path)); }
+P<IURI> uriOf(const std::wstring& value) { return P<IURI>::adopt(new quon::CURI(text(value))); }
+std::wstring uriText(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
+
+P<IFileObject> fileObject(const P<IURI>& uri) {
+  return quon::getFileSystemManager()->getFileObject(uri.get());
+}
+
+P<IFileObjectCursor> folderCursor(const P<IURI>& uri, const String& filter) {
+  return quon::getFileSystemManager()->createFolderCursor(uri.get(), filter);
+}
+
+std::int64_t micros(const FILETIME& time) {
+  return quon::win32::fileTimeToMicros(quon::win32::fileTimeValue(time));
+}
+
+struct ComScope {
+  ComScope() { CoInitialize(nullptr); }
+  ~ComScope() { CoUninitialize(); }
+};
+
+// What GetFileAttributesExW reports is what the object reports.
+void ExpectAsOnDisk(const std::wstring& path, IFileObject& object) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  ASSERT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) << wide(text(path));
+  const bool folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  EXPECT_EQ(folder ? 1 : 0, object.getType());
+  EXPECT_EQ(folder, object.isFolder());
+  EXPECT_EQ(!folder, object.isFile());
+  EXPECT_EQ(folder ? 0 : (static_cast<std::int64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow),
+            folder ? 0 : object.getSize());
+  EXPECT_EQ(micros(data.ftLastWriteTime), object.getLastWriteTime());
+  EXPECT_EQ(micros(data.ftLastAccessTime), object.getLastAccessTime());
+  EXPECT_EQ(micros(data.ftCreationTime), object.getCreationTime());
+  EXPECT_EQ(((data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) ? 1 : 0) |
+                ((data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 2 : 0),
+            object.getAttributes());
+}
+
+TEST(FileSystemFileObjectTest, ItemsInTheTestFolder) {
+  TestFolder folder;
+  ASSERT_TRUE(WriteBytes(folder / L"file.txt", "twelve bytes"));
+  SetFileAttributesW((folder / L"file.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
+  struct Case {
+    const char* name;
+    std::wstring relative;
+    std::wstring onDisk;
+    const wchar_t* expectedName;
+  } cases[] = {
+      {"file", L"file.txt", L"file.txt", L"file.txt"},
+      {"folder with final slash", L"sub\\", L"sub", L"sub"},
+      {"folder without final slash", L"sub", L"sub", L"sub"},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const P<IFileObject> object = fileObject(uriOfPath(folder / c.relative));
+    EXPECT_EQ(c.expectedName, wide(object->getName()));
+    ExpectAsOnDisk(folder / c.onDisk, *object);
+    ++ran;
+  }
+  EXPECT_EQ(3, ran);
+  SetFileAttributesW((folder / L"file.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(FileSystemFileObjectTest, ADriveRootIsNotSearched) {
+  const P<IFileObject> root = fileObject(uriOf(L"file:///C:/"));
+  EXPECT_TRUE(root->isFolder());
+  EXPECT_EQ(L"", wide(root->getName()));
+  EXPECT_EQ(0, root->getSize());
+}
+
+TEST(FileSystemFileObjectTest, ItemsThatAreNotThere) {
+  TestFolder folder;
+  ASSERT_TRUE(WriteBytes(folder / L"a1.txt", "x"));
+  struct Case {
+    const char* name;
+    P<IURI> uri;
+  } cases[] = {
+      {"missing file", uriOfPath(folder / L"missing.txt")},
+      {"missing drive", uriOf(L"file:///Q:/")},
+      {"wildcard beside a match", uriOfPath(folder / L"a*.txt")},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      fileObject(c.uri);
+      ADD_FAILURE() << "no error";
+    } catch (const quon::CFileNotFoundError& error) {
+      ASSERT_TRUE(error.getURI());
+      EXPECT_EQ(uriText(c.uri), uriText(error.getURI()));
+    }
+    ++ran;
+  }
+  EXPECT_EQ(3, ran);
+}
+
+TEST(FileSystemFileObjectTest, ASparseFileOfFiveGiBHasItsSixtyFourBitSize) {
+  TestFolder folder;
+  const std::wstring path = folder / L"sparse.bin";
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, file);
+  DWORD ignored = 0;
+  DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);
+  LARGE_INTEGER size;
+  size.QuadPart = 5LL << 30;
+  ASSERT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(file));
+  CloseHandle(file);
+  EXPECT_EQ(5LL << 30, fileObject(uriOfPath(path))->getSize());
+}
+
+TEST(FileSystemFileObjectTest, SettersChangeTheItemAndTheObject) {
+  TestFolder folder;
+  ASSERT_TRUE(WriteBytes(folder / L"file.txt", "x"));
+  SetFileAttributesW((folder / L"file.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
+  const P<IFileObject> file = fileObject(uriOfPath(folder / L"file.txt"));
+  file->setAttributes(1);
+  const DWORD attributes = GetFileAttributesW((folder / L"file.txt").c_str());
+  EXPECT_NE(0u, attributes & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(0u, attributes & FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(1, file->getAttributes());
+  // Wine keeps no creation time on disk, so only the call and the object's
+  // answer are checked.
+  const std::int64_t time = 3900000000000000LL;
+  for (const wchar_t* name : {L"file.txt", L"sub\\"}) {
+    SCOPED_TRACE(wide(String(name)));
+    const P<IFileObject> object = fileObject(uriOfPath(folder / name));
+    object->setCreationTime(time);
+    EXPECT_EQ(time, object->getCreationTime());
+  }
+  SetFileAttributesW((folder / L"file.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(FileSystemFileObjectTest, TypeNameOfARegisteredTypeAndAnIconThatLoads) {
+  ComScope com;
+  TestFolder folder;
+  ASSERT_TRUE(WriteBytes(folder / L"doc.quontesttype", "x"));
+  testing_support::ScopedRegistryKey extension(HKEY_CLASSES_ROOT, L".quontesttype");
+  testing_support::ScopedRegistryKey type(HKEY_CLASSES_ROOT, L"QuonTestType.File");
+  ASSERT_TRUE(extension.SetString(L"", L"QuonTestType.File"));
+  ASSERT_TRUE(type.SetString(L"", L"Quon Test Document"));
+  const P<IFileObject> file = fileObject(uriOfPath(folder / L"doc.quontesttype"));
+  EXPECT_EQ(L"Quon Test Document", wide(file->getTypeName()));
+  const P<IFileObjectCursor> cursor = folderCursor(uriOfPath(folder.path()), String());
+  ASSERT_TRUE(cursor->next());
+  EXPECT_TRUE(cursor->getTypeName()->isNull());
+  const P<IURI> icon = file->getIconURI(false);
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(quon::getIconFactory()->loadIcon(icon.get()));
+}
+
+std::wstring Names(IFileObjectCursor& cursor) {
+  std::wstring names;
+  while (cursor.next()) names += wide(cursor.getName()) + L";";
+  return names;
+}
+
+TEST(FileSystemFolderCursorTest, Filters) {
+  TestFolder folder;
+  ASSERT_TRUE(CreateDirectoryW((folder / L"empty").c_str(), nullptr));
+  for (const wchar_t* name : {L"a.txt", L"b.txt", L"c.bin"}) ASSERT_TRUE(WriteBytes(folder / name, "x"));
+  struct Case {
+    const char* name;
+    std::wstring folder;
+    String filter;
+    const wchar_t* names;
+  } cases[] = {
+      {"only dot entries", folder / L"empty\\", String(), L""},
+      {"*.txt", folder.path(), String(L"*.txt"), L"a.txt;b.txt;"},
+      {"empty filter", folder.path(), String::empty(), L"a.txt;b.txt;c.bin;empty;"},
+      {"null filter", folder.path(), String(), L"a.txt;b.txt;c.bin;empty;"},
+      {"missing folder", folder / L"missing\\", String(), L""},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.names, Names(*folderCursor(uriOfPath(c.folder), c.filter)));
+    ++ran;
+  }
+  EXPECT_EQ(5, ran);
+}
+
+TEST(FileSystemFolderCursorTest, EntryURIsAndChildCursors) {
+  TestFolder folder;
+  ASSERT_TRUE(CreateDirectoryW((folder / L"a b").c_str(), nullptr));
+  ASSERT_TRUE(WriteBytes(folder / L"a b\\inner.txt", "x"));
+  ASSERT_TRUE(WriteBytes(folder / L"z.txt", "x"));
+  const P<IURI> base = uriOfPath(folder.path());
+  // Without its final "/" the folder's URI still names the folder walked.
+  std::wstring bare = uriText(base);
+  bare.pop_back();
+  for (const std::wstring& given : {uriText(base), bare}) {
+    SCOPED_TRACE(wide(text(given)));
+    const P<IFileObjectCursor> cursor = folderCursor(uriOf(given), String());
+    ASSERT_TRUE(cursor->next());
+    EXPECT_EQ(uriText(base) + L"a%20b/", uriText(cursor->getURI()));
+    EXPECT_EQ(L"inner.txt;", Names(*cursor->createChildCursor()));
+    ASSERT_TRUE(cursor->next());
+    EXPECT_EQ(uriText(base) + L"z.txt", uriText(cursor->getURI()));
+    try {
+      cursor->createChildCursor();
+      ADD_FAILURE() << "no error";
+    } catch (const quon::CError& error) {
+      EXPECT_EQ(L"The file object is not a folder.", wide(error.getDescription()));
+    }
+  }
+}
+
+TEST(FileSystemFolderCursorTest, AFilterThatIsAPathRaises) {
+  TestFolder folder;
+  for (const wchar_t* filter : {L"..\\*", L"sub/*"}) {
+    EXPECT_THROW(folderCursor(uriOfPath(folder.path()), String(filter)), quon::CInvalidArgError);
+  }
+}
+
+TEST(ShellFolderCursorTest, TheTestFolderThroughTheShell) {
+  ComScope com;
+  TestFolder folder;
+  ASSERT_TRUE(WriteBytes(folder / L"a.txt", "four"));
+  ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
+  const P<IFileObjectCursor> cursor =
+      quon::getFileSystemManager()->createShellFolderCursor(uriOfPath(folder.path()).get());
+  int seen = 0;
+  while (cursor->next()) {
+    const std::wstring name = wide(cursor->getName());
+    SCOPED_TRACE(name);
+    const bool isFolder = name == L"sub";
+    ASSERT_TRUE(isFolder || name == L"a.txt");
+    EXPECT_EQ(uriText(uriOfPath(folder / (isFolder ? L"sub\\" : L"a.txt"))), uriText(cursor->getURI()));
+    EXPECT_EQ(isFolder, cursor->isFolder());
+    ExpectAsOnDisk(folder / name, *cursor);
+    ++seen;
+  }
+  EXPECT_EQ(2, seen);
+}
+
+TEST(ShellFolderCursorTest, TheDesktopAndItsVirtualItems) {
+  ComScope com;
+  const P<IFileObject> desktop = fileObject(uriOf(L"shellid:/"));
+  EXPECT_TRUE(desktop->isFolder());
+  EXPECT_FALSE(wide(desktop->getName()).empty());
+  EXPECT_EQ(L"shellid:/", uriText(desktop->getURI()));
+  EXPECT_EQ(-1, desktop->getSize());
+  EXPECT_EQ(-1, desktop->getCreationTime());
+  for (const std::function<void()>& change :
+       {std::function<void()>([&] { desktop->setAttributes(0); }),
+        std::function<void()>([&] { desktop->setCreationTime(0); })}) {
+    try {
+      change();
+      ADD_FAILURE() << "no error";
+    } catch (const quon::CReadOnlyError& error) {
+      EXPECT_NE(std::wstring::npos, wide(error.getDescription()).find(L"(desktop)"));
+    }
+  }
+  EXPECT_TRUE(desktop->getIconURI(false));
+
+  // Read-only walk: setters only on items without a file-system path.
+  const P<IFileObjectCursor> cursor =
+      quon::getFileSystemManager()->createShellFolderCursor(desktop->getURI().get());
+  int items = 0;
+  int virtualItems = 0;
+  while (cursor->next()) {
+    ++items;
+    const std::wstring uri = uriText(cursor->getURI());
+    if (uri.compare(0, 8, L"shellid:") != 0) continue;
+    SCOPED_TRACE(uri);
+    ++virtualItems;
+    EXPECT_EQ(-1, cursor->getSize());
+    EXPECT_EQ(-1, cursor->getLastWriteTime());
+    for (const std::function<void()>& change :
+         {std::function<void()>([&] { cursor->setAttributes(0); }),
+          std::function<void()>([&] { cursor->setCreationTime(0); })}) {
+      try {
+        change();
+        ADD_FAILURE() << "no error";
+      } catch (const quon::CReadOnlyError& error) {
+        EXPECT_NE(std::wstring::npos, wide(error.getDescription()).find(L"(" + uri + L")"));
+      }
+    }
+  }
+  EXPECT_GT(items, 0);
+  EXPECT_GT(virtualItems, 0);
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+// The system object's file operations, every one inside the test's own
+// folders (see SafeURIs.h; the program's main refuses to run outside the
+// harness's sandboxed Wine home).
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstdlib>
+#include <cwctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "quon/core/CError.h"
+#include "quon/core/P.h"
+#include "quon/core/errors/CFileError.h"
+#include "quon/core/errors/CInvalidArgError.h"
+#include "quon/text/IURI.h"
+#include "quon/text/uri/CURI.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+#include "tests/quon/win32/WideText.h"
+#include "tests/quon/win32/fileops/SafeURIs.h"
+#include "tests/support/DirectoryLink.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestFolder.h"
+
+namespace {
+
+using quon::IURI;
+using quon::P;
+using quon::String;
+using testing_support::wide;
+using testing_support::SafePath;
+using testing_support::SafeURI;
+using testing_support::Exists;
+using testing_support::ReadBytes;
+using testing_support::TestFolder;
+using testing_support::WriteBytes;
+
+quon::ISystem& sys() { return *quon::getSystem(); }
+
+String text(const std::wstring& value) {
+  return String::copyWideChars(value.data(), static_cast<int>(value.size()));
+}
+
+P<IURI> uriOf(const std::wstring& value) { return P<IURI>::adopt(new quon::CURI(text(value))); }
+
+std::wstring uriText(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The description of what |action| raised as |Error|; fails without one.
+template <class Error>
+std::wstring RaisedText(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& error) {
+    return wide(error.getDescription());
+  }
+  ADD_FAILURE() << "nothing of the expected class was raised";
+  return std::wstring();
+}
+
+bool Contains(const std::wstring& text, const std::wstring& part) {
+  return text.find(part) != std::wstring::npos;
+}
+
+struct ComScope {
+  ComScope() { CoInitialize(nullptr); }
+  ~ComScope() { CoUninitialize(); }
+};
+
+TEST(UniqueNamesTest, PrefixEightHexDigitsSuffixAndTheItemExists) {
+  TestFolder folder;
+  const P<IURI> base = SafeURI(folder.path(), L"made\\");
+  CreateDirectoryW(SafePath(folder.path(), L"made").c_str(), nullptr);
+  struct Case {
+    const char* name;
+    std::function<P<IURI>()> make;
+    bool folderForm;
+  } cases[] = {
+      {"file", [&] { return sys().createUniqueFile(base.get(), String(L"pre"), String(L".tmp")); },
+       false},
+      {"folder",
+       [&] { return sys().createUniqueFolder(base.get(), String(L"pre"), String(L".d")); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const P<IURI> made = c.make();
+    ASSERT_TRUE(made);
+    std::wstring name = wide(made->getPath());
+    EXPECT_TRUE(Contains(uriText(made), uriText(base))) << uriText(made);
+    if (c.folderForm) {
+      ASSERT_EQ(L'/', name.back());
+      name.pop_back();
+    }
+    name = name.substr(name.find_last_of(L'/') + 1);
+    const std::wstring suffix = c.folderForm ? L".d" : L".tmp";
+    ASSERT_EQ(3 + 8 + suffix.size(), name.size()) << name;
+    EXPECT_EQ(L"pre", name.substr(0, 3));
+    EXPECT_EQ(suffix, name.substr(11));
+    for (wchar_t digit : name.substr(3, 8)) {
+      EXPECT_TRUE(std::iswdigit(digit) || (digit >= L'A' && digit <= L'F')) << name;
+    }
+    const std::wstring path = SafePath(folder.path(), L"made\\" + name);
+    EXPECT_TRUE(c.folderForm ? IsFolder(path) : Exists(path)) << path;
+  }
+}
+
+TEST(UniqueNamesTest, TemporaryFormsLandInTheTemporaryFolder) {
+  const std::wstring temp = uriText(sys().getTempFolder());
+  ASSERT_FALSE(temp.empty());
+  const P<IURI> file = sys().createTempFile(String(L"quon"), String(L".tmp"));
+  const P<IURI> made = sys().createTempFolder(String(L"quon"), String(L""));
+  const std::wstring fileText = uriText(file);
+  const std::wstring folderText = uriText(made);
+  // Deleted below only when they are what the operations made: a new
+  // name directly inside the temporary folder.
+  ASSERT_EQ(temp, fileText.substr(0, temp.size()));
+  ASSERT_EQ(temp, folderText.substr(0, temp.size()));
+  ASSERT_EQ(std::wstring::npos, fileText.find(L'/', temp.size()));
+  ASSERT_EQ(folderText.size() - 1, folderText.find(L'/', temp.size()));
+  EXPECT_TRUE(sys().exists(file.get()));
+  EXPECT_TRUE(sys().folderExists(made.get()));
+  EXPECT_TRUE(sys().deleteFile(file.get()));
+  EXPECT_TRUE(sys().deleteFolder(made.get()));
+}
+
+TEST(DeleteFileTest, AnswersAndEffects) {
+  TestFolder folder;
+  const std::wstring readOnly = SafePath(folder.path(), L"read-only.txt");
+  ASSERT_TRUE(WriteBytes(readOnly, "x"));
+  SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY);
+  struct Case {
+    const char* name;
+    P<IURI> uri;
+    bool deleted;
+  } cases[] = {
+      {"missing", SafeURI(folder.path(), L"missing.txt"), false},
+      {"read-only file", SafeURI(folder.path(), L"read-only.txt"), true},
+      {"another scheme", uriOf(L"http://example.com/read-only.txt"), false},
+      {"empty URI", uriOf(L""), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.deleted, sys().deleteFile(c.uri.get()));
+  }
+  EXPECT_FALSE(Exists(readOnly));
+}
+
+TEST(DeleteFileTest, AFileHeldOpenRaisesAndStaysReadOnly) {
+  TestFolder folder;
+  const std::wstring path = SafePath(folder.path(), L"held.txt");
+  ASSERT_TRUE(WriteBytes(path, "x"));
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+  HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  const P<IURI> uri = SafeURI(folder.path(), L"held.txt");
+  const std::wstring message = RaisedText<quon::CError>([&] { sys().deleteFile(uri.get()); });
+  CloseHandle(held);
+  EXPECT_TRUE(Contains(message, L"Error deleting the file '" + path + L"' (")) << message;
+  EXPECT_FALSE(Contains(message, L"%MSG%")) << message;
+  EXPECT_NE(0u, GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY);
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(DeleteFolderTest, EmptyMissingAndNotEmpty) {
+  TestFolder folder;
+  CreateDirectoryW(SafePath(folder.path(), L"empty").c_str(), nullptr);
+  CreateDirectoryW(SafePath(folder.path(), L"full").c_str(), nullptr);
+  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"full\\f.txt"), "x"));
+  EXPECT_TRUE(sys().deleteFolder(SafeURI(folder.path(), L"empty\\").get()));
+  EXPECT_FALSE(IsFolder(SafePath(folder.path(), L"empty")));
+  EXPECT_FALSE(sys().deleteFolder(SafeURI(folder.path(), L"missing\\").get()));
+  const P<IURI> full = SafeURI(folder.path(), L"full\\");
+  const std::wstring message = RaisedText<quon::CError>([&] { sys().deleteFolder(full.get()); });
+  EXPECT_TRUE(Contains(message, L"Error deleting the folder '")) << message;
+  EXPECT_TRUE(Exists(SafePath(folder.path(), L"full\\f.txt")));
+}
+
+TEST(DeleteFolderRecursivelyTest, AURIWithoutFinalSlashDeletesTheFolderOnly) {
+  TestFolder folder;
+  for (const wchar_t* name : {L"tree", L"tree\\sub", L"tree-sibling"}) {
+    CreateDirectoryW(SafePath(folder.path(), name).c_str(), nullptr);
+  }
+  for (const wchar_t* name : {L"tree\\a.txt", L"tree\\sub\\b.txt", L"tree-sibling\\c.txt"}) {
+    ASSERT_TRUE(WriteBytes(SafePath(folder.path(), name), "x"));
+  }
+  SetFileAttributesW(SafePath(folder.path(), L"tree\\a.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_TRUE(sys().deleteFolderRecursively(SafeURI(folder.path(), L"tree").get()));
+  EXPECT_FALSE(IsFolder(SafePath(folder.path(), L"tree")));
+  EXPECT_TRUE(Exists(SafePath(folder.path(), L"tree-sibling\\c.txt")));
+  EXPECT_FALSE(sys().deleteFolderRecursively(SafeURI(folder.path(), L"tree").get()));
+}
+
+// victim\ (two files, a sub-folder with a file) and tree\ (a file, a
+// sub-folder with a file, and a link to victim). Whatever happens to the
+// link, nothing behind it may change.
+class LinkedTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const wchar_t* name : {L"victim", L"victim\\inner", L"tree", L"tree\\sub", L"source"}) {
+      CreateDirectoryW(SafePath(folder_.path(), name).c_str(), nullptr);
+    }
+    for (const wchar_t* name : kVictimFiles) ASSERT_TRUE(WriteBytes(SafePath(folder_.path(), name), "v"));
+    for (const wchar_t* name : {L"tree\\t.txt", L"tree\\sub\\s.txt", L"source\\new.txt"}) {
+      ASSERT_TRUE(WriteBytes(SafePath(folder_.path(), name), "t"));
+    }
+    link_ = SafePath(folder_.path(), L"tree\\link");
+    ASSERT_TRUE(testing_support::MakeDirectoryLink(link_, SafePath(folder_.path(), L"victim")));
+    ASSERT_NE(0u, GetFileAttributesW(link_.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+  }
+  void TearDown() override { testing_support::RemoveDirectoryLink(link_); }
+
+  // The operation either removed the link (Windows) or raised
+  // DeleteFolderFailed naming it (Wine cannot remove a link to a folder
+  // that is not empty); the victim is untouched either way.
+  void ExpectVictimIntact(const std::function<void()>& operation) {
+    try {
+      operation();
+      EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(link_.c_str()));
+    } catch (const quon::CError& error) {
+      const std::wstring message = wide(error.getDescription());
+      EXPECT_TRUE(Contains(message, L"Error deleting the folder '")) << message;
+      EXPECT_TRUE(Contains(message, L"link")) << message;
+    }
+    for (const wchar_t* name : kVictimFiles) {
+      EXPECT_EQ("v", ReadBytes(SafePath(folder_.path(), name))) << wide(String(name));
+    }
+  }
+
+  static constexpr const wchar_t* kVictimFiles[3] = {L"victim\\one.txt", L"victim\\two.txt",
+                                                       L"victim\\inner\\three.txt"};
+  TestFolder folder_;
+  std::wstring link_;
+};
+
+TEST_F(LinkedTreeTest, RecursiveDeleteOfTheTreeStaysOutOfTheLink) {
+  ExpectVictimIntact([&] { sys().deleteFolderRecursively(SafeURI(folder_.path(), L"tree\\").get()); });
+  EXPECT_FALSE(Exists(SafePath(folder_.path(), L"tree\\t.txt")));
+  EXPECT_FALSE(Exists(SafePath(folder_.path(), L"tree\\sub\\s.txt")));
+}
+
+TEST_F(LinkedTreeTest, RecursiveDeleteOfTheLinkItselfRemovesOnlyTheLink) {
+  ExpectVictimIntact([&] { sys().deleteFolderRecursively(SafeURI(folder_.path(), L"tree\\link\\").get()); });
+  EXPECT_TRUE(Exists(SafePath(folder_.path(), L"tree\\t.txt")));
+}
+
+TEST_F(LinkedTreeTest, OverwritingFolderMoveStaysOutOfTheLink) {
+  ExpectVictimIntact([&] {
+    sys().moveFolder(SafeURI(folder_.path(), L"source\\").get(),
+                     SafeURI(folder_.path(), L"tree\\").get(), true);
+  });
+  EXPECT_TRUE(Exists(SafePath(folder_.path(), L"tree\\new.txt")));
+}
+
+TEST(MoveTest, OntoAnExistingItem) {
+  struct Case {
+    const char* name;
+    bool folders;
+    bool overwrite;
+  } cases[] = {{"file kept", false, false}, {"file replaced", false, true},
+               {"folder kept", true, false}, {"folder replaced", true, true}};
+  int ran = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    const std::wstring from = SafePath(folder.path(), L"from");
+    const std::wstring to = SafePath(folder.path(), L"to");
+    if (c.folders) {
+      CreateDirectoryW(from.c_str(), nullptr);
+      CreateDirectoryW(to.c_str(), nullptr);
+      ASSERT_TRUE(WriteBytes(from + L"\\inside.txt", "new"));
+      ASSERT_TRUE(WriteBytes(to + L"\\inside.txt", "old"));
+    } else {
+      ASSERT_TRUE(WriteBytes(from, "new"));
+      ASSERT_TRUE(WriteBytes(to, "old"));
+    }
+    const std::wstring suffix = c.folders ? L"\\" : L"";
+    const P<IURI> source = SafeURI(folder.path(), L"from" + suffix);
+    const P<IURI> destination = SafeURI(folder.path(), L"to" + suffix);
+    auto move = [&] {
+      if (c.folders) {
+        sys().moveFolder(source.get(), destination.get(), c.overwrite);
+      } else {
+        sys().moveFile(source.get(), destination.get(), c.overwrite);
+      }
+    };
+    const std::wstring content = c.folders ? to + L"\\inside.txt" : to;
+    if (c.overwrite) {
+      move();
+      EXPECT_EQ("new", ReadBytes(content));
+      EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(from.c_str()));
+      // Nothing of the old destination is left beside it.
+      WIN32_FIND_DATAW entry;
+      HANDLE search = FindFirstFileW((folder.path() + L"*").c_str(), &entry);
+      int count = 0;
+      do {
+        if (entry.cFileName[0] != L'.') ++count;
+      } while (FindNextFileW(search, &entry));
+      FindClose(search);
+      EXPECT_EQ(1, count);
+    } else {
+      const std::wstring message = RaisedText<quon::CFileError>(move);
+      const std::wstring expected = std::wstring(c.folders ? L"Error moving folder '" : L"Error moving file '") +
+                                    uriText(source) + L"' to '" + uriText(destination) + L"'.";
+      EXPECT_EQ(expected, message);
+      EXPECT_EQ("old", ReadBytes(content));
+    }
+    ++ran;
+  }
+  EXPECT_EQ(4, ran);
+}
+
+TEST(MoveTest, AFailingFolderMoveKeepsTheOldDestination) {
+  const char* other = std::getenv("QUON_OTHER_VOLUME_FOLDER");
+  if (other == nullptr || *other == 0) GTEST_SKIP() << "the harness names no second file system";
+  std::wstring otherFolder = L"Z:";
+  for (const char* c = other; *c; ++c) otherFolder += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+  otherFolder += L"\\move-test\\";
+  testing_support::RemoveTree(otherFolder);
+  ASSERT_TRUE(CreateDirectoryW(otherFolder.c_str(), nullptr));
+  TestFolder folder;
+  CreateDirectoryW(SafePath(folder.path(), L"from").c_str(), nullptr);
+  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"from\\new.txt"), "new"));
+  CreateDirectoryW(SafePath(otherFolder, L"to").c_str(), nullptr);
+  ASSERT_TRUE(WriteBytes(SafePath(otherFolder, L"to\\old.txt"), "old"));
+  CreateDirectoryW(SafePath(folder.path(), L"probe").c_str(), nullptr);
+  if (MoveFileW(SafePath(folder.path(), L"probe").c_str(), SafePath(otherFolder, L"probe").c_str())) {
+    testing_support::RemoveTree(otherFolder);
+    GTEST_SKIP() << "a folder moves between the two: one file system";
+  }
+  const std::wstring message = RaisedText<quon::CFileError>([&] {
+    sys().moveFolder(SafeURI(folder.path(), L"from\\").get(), SafeURI(otherFolder, L"to\\").get(),
+                     true);
+  });
+  EXPECT_TRUE(Contains(message, L"Error moving folder '")) << message;
+  EXPECT_EQ("old", ReadBytes(SafePath(otherFolder, L"to\\old.txt")));
+  EXPECT_EQ("new", ReadBytes(SafePath(folder.path(), L"from\\new.txt")));
+  testing_support::RemoveTree(otherFolder);
+}
+
+TEST(CopyFileTest, FailIfExistsAndURIsWithoutPath) {
+  TestFolder folder;
+  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"a.txt"), "a"));
+  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"b.txt"), "b"));
+  const P<IURI> a = SafeURI(folder.path(), L"a.txt");
+  const P<IURI> b = SafeURI(folder.path(), L"b.txt");
+  const std::wstring message =
+      RaisedText<quon::CFileError>([&] { sys().copyFile(a.get(), b.get(), false); });
+  EXPECT_TRUE(Contains(message, L"Error copying file '" + uriText(a) + L"' to '" + uriText(b) + L"' ("))
+      << message;
+  EXPECT_EQ("b", ReadBytes(SafePath(folder.path(), L"b.txt")));
+  sys().copyFile(a.get(), b.get(), true);
+  EXPECT_EQ("a", ReadBytes(SafePath(folder.path(), L"b.txt")));
+  const P<IURI> elsewhere = uriOf(L"http://example.com/a.txt");
+  EXPECT_THROW(sys().copyFile(elsewhere.get(), b.get(), true), quon::CInvalidArgError);
+}
+
+TEST(CreateFolderTest, Cases) {
+  TestFolder folder;
+  sys().createFolder(SafeURI(folder.path(), L"a\\b\\c").get(), false);
+  EXPECT_TRUE(IsFolder(SafePath(folder.path(), L"a\\b\\c")));
+  sys().createFolder(SafeURI(folder.path(), L"a\\b\\c").get(), false);  // exists: nothing
+  sys().createFolder(SafeURI(folder.path(), L"new\\").get(), true);
+  EXPECT_TRUE(IsFolder(SafePath(folder.path(), L"new")));
+  const P<IURI> existing = SafeURI(folder.path(), L"a\\b\\");
+  const std::wstring message =
+      RaisedText<quon::CError>([&] { sys().createFolder(existing.get(), true); });
+  EXPECT_TRUE(Contains(message, L"Error creating the folder '" + uriText(existing) + L"' ("))
+      << message;
+}
+
+TEST(ShellDeletionTest, Cases) {
+  ComScope com;
+  TestFolder folder;
+  for (const wchar_t* name : {L"gone.txt", L"a1.txt", L"a2.txt"}) {
+    ASSERT_TRUE(WriteBytes(SafePath(folder.path(), name), "x"));
+  }
+  CreateDirectoryW(SafePath(folder.path(), L"gone-folder").c_str(), nullptr);
+  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"gone-folder\\f.txt"), "x"));
+  struct Case {
+    const char* name;
+    P<IURI> uri;
+    bool folder;
+    bool result;
+    const wchar_t* gone;  // relative path that must be gone afterwards, or null
+  } cases[] = {
+      {"file", SafeURI(folder.path(), L"gone.txt"), false, true, L"gone.txt"},
+      {"missing file", SafeURI(folder.path(), L"missing.txt"), false, false, nullptr},
+      {"wildcard", SafeURI(folder.path(), L"a*.txt"), false, false, nullptr},
+      {"folder with final slash", SafeURI(folder.path(), L"gone-folder\\"), true, true,
+       L"gone-folder"},
+      {"another scheme", uriOf(L"http://example.com/a1.txt"), false, false, nullptr},
+      {"another scheme, folder", uriOf(L"http://example.com/x/"), true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.result, c.folder ? sys().deleteFolderViaShell(c.uri.get())
+                                 : sys().deleteFileViaShell(c.uri.get()));
+    if (c.gone) {
+      EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+                GetFileAttributesW(SafePath(folder.path(), c.gone).c_str()));
+    }
+  }
+  EXPECT_TRUE(Exists(SafePath(folder.path(), L"a1.txt")));
+  EXPECT_TRUE(Exists(SafePath(folder.path(), L"a2.txt")));
+}
+
+}  // namespace
