@@ -45,6 +45,14 @@ class CWorkerManager : public CObject, public virtual IWorkerManager {
   // the parent managers, last to first, whether or not it changed.
   virtual void recomputeInterval();
 
+ protected:
+  // For a subclass that walks the workers itself under a lock of its own,
+  // released around each worker's call (the system object does): the count
+  // can change during such a call, so the caller checks the index again.
+  int getWorkerCount() const { return workers_.getCount(); }
+  PFrail<IWorker> getWorker(int index) const { return workers_.get(index); }
+  void setLastWorkTime(std::int64_t time) { lastWorkTime_ = time; }
+
  private:
   TFrailArray<IWorker> workers_;
   int interval_;

@@ -131,10 +131,18 @@ void CSystem::doWork() {
 }
 
 void CSystem::runWorkers() {
-  // The worker manager's own pass records the work time and walks the
-  // workers last to first, skipping entries removed meanwhile.
-  MutexUnlock unlocked(mutex_);
-  CWorkerManager::doWork();
+  // Under the system mutex, released only around each worker's own call, so
+  // that other threads may add and remove workers meanwhile without racing
+  // the walk: an index past the count after a call is skipped.
+  setLastWorkTime(getTimeManager()->nowMillis());
+  for (int i = getWorkerCount() - 1; i >= 0; --i) {
+    if (i >= getWorkerCount()) continue;
+    PFrail<IWorker> worker = getWorker(i);
+    if (!worker) continue;
+    MutexUnlock unlocked(mutex_);
+    worker->doWork();
+  }
+  setLastWorkTime(getTimeManager()->nowMillis());
 }
 
 void CSystem::callIdleCallbacks() {

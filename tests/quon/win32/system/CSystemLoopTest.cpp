@@ -14,6 +14,7 @@
 #include "quon/core/workers/IAction.h"
 #include "quon/core/workers/IWorkLoopListener.h"
 #include "quon/win32/system/CSystem.h"
+#include "quon/win32/time/TimeManager.h"
 #include "quon/win32/system/IdleCallbackNode.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
@@ -250,6 +251,29 @@ TEST(CSystemLoopTest, WorkerErrorLeavesTheStepAndTheMutexFree) {
   system->removeWorker(failing.get());
   system->doWork();
   EXPECT_EQ(actions, 1);
+  system->removeWorker(slow.get());
+}
+
+TEST(CSystemLoopTest, WorkersChangeFromAnotherThreadDuringAPass) {
+  // The pass holds the system mutex between the workers' calls only, so
+  // another thread can remove the running worker meanwhile; the pass goes
+  // on with the others, and records the work time again once it is over.
+  P<CSystem> system = makeSystem();
+  P<CTestWorker> slow = slowTimer(*system);
+  P<CTestWorker> first = makeWorker(0, nullptr);
+  std::int64_t seenInside = 0;
+  P<CTestWorker> second = makeWorker(0, [&] {
+    EXPECT_TRUE(FinishesWithin(5000, [&] { system->removeWorker(second.get()); }));
+    Sleep(20);
+    seenInside = quon::getTimeManager()->nowMillis();
+  });
+  system->addWorker(first.get());
+  system->addWorker(second.get());
+  system->doWork();
+  EXPECT_EQ(second->passes, 1);
+  EXPECT_EQ(first->passes, 1);
+  EXPECT_GE(system->getLastWorkTime(), seenInside);
+  system->removeWorker(first.get());
   system->removeWorker(slow.get());
 }
 
