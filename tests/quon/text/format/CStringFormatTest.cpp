@@ -223,7 +223,7 @@ TEST(CStringFormat, ResultIsUTF16AndEscapesFromASurrogateValueToUTF8) {
 // Floating-point and ASCII character fields are the run time's text.
 struct RunTimeCase {
   const wchar_t* format;
-  // What the test passes to _snprintf: the specification with any pushed
+  // What the test passes to _snprintf: the field's format with any pushed
   // width and precision written in.
   const char* spec;
   std::vector<Push> pushes;
