@@ -20,7 +20,7 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"
 #include "tests/support/DirectoryLink.h"
 #include "tests/support/Files.h"

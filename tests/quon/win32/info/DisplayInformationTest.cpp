@@ -11,7 +11,7 @@
 #include "quon/win32/info/IDisplaySetting.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 
 namespace {
 

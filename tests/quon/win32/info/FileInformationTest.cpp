@@ -13,7 +13,7 @@
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
 #include "quon/win32/time/IFileTimes.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 #include "tests/support/Files.h"
 #include "tests/support/Processes.h"
 #include "tests/support/TestFolder.h"

@@ -14,7 +14,7 @@
 #include "quon/text/IString.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/registry/CRegistryValueStore.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 #include "tests/support/Registry.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "quon/win32/time/IFileTimes.h"
 #include "quon/win32/system/OSName.h"
 #include "quon/win32/system/System.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"

@@ -2,7 +2,7 @@
 
 #include "quon/core/CError.h"
 #include "quon/win32/system/System.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 
 namespace {
 

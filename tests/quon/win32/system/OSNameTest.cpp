@@ -5,7 +5,7 @@
 #include <string>
 
 #include "quon/win32/system/OSName.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 
 namespace {
 

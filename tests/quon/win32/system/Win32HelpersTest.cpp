@@ -9,7 +9,7 @@
 #include "quon/text/IURI.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/System.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestFolder.h"

@@ -10,7 +10,7 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
-#include "tests/quon/win32/WideText.h"
+#include "tests/support/Strings.h"
 #include "tests/quon/win32/window/Pump.h"
 
 namespace {
