@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,7 +72,7 @@ bool selected(const std::string& name) {
 
 // Every ratio between two pieces of work needs a check of their outputs;
 // the checks of the selected pairs run once. False, after a message naming
-// the pair, when one is missing or fails.
+// the pair, when one is missing or fails, or when none ran.
 bool checkPairs() {
   bool good = true;
   for (const Ratio& r : ratios()) {
@@ -93,8 +96,78 @@ bool checkPairs() {
       good = false;
     }
   }
+  if (ran == 0 && !checks().empty()) {
+    std::fprintf(stderr, "no pair check matches the filter\n");
+    return false;
+  }
   std::fprintf(stderr, "%d pair checks passed\n", good ? ran : 0);
   return good;
+}
+
+// The full names of every registered benchmark, as the program lists them
+// (only with --benchmark_list_tests=true, else it would run them all).
+std::set<std::string> benchmarkNames() {
+  std::ostringstream listing;
+  benchmark::ConsoleReporter lister;
+  lister.SetOutputStream(&listing);
+  lister.SetErrorStream(&listing);
+  benchmark::RunSpecifiedBenchmarks(&lister, ".");
+  std::set<std::string> names;
+  std::istringstream lines(listing.str());
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) names.insert(line);
+  return names;
+}
+
+// Whether every ratio and check names benchmarks that exist, and every
+// growth family has sizes: a renamed benchmark would otherwise drop its
+// figure from the table without a word. False after a message for each.
+bool namesExist() {
+  const std::set<std::string> names = benchmarkNames();
+  bool good = true;
+  auto need = [&](const std::string& name, const char* what) {
+    if (names.count(name)) return;
+    std::fprintf(stderr, "%s names %s, which is no benchmark\n", what, name.c_str());
+    good = false;
+  };
+  for (const Ratio& r : ratios()) {
+    need(r.ours, "a ratio");
+    need(r.peer, "a ratio");
+  }
+  for (const Check& c : checks()) {
+    need(c.ours, "a check");
+    need(c.peer, "a check");
+    bool paired = std::any_of(ratios().begin(), ratios().end(), [&](const Ratio& r) {
+      return c.ours == r.ours && c.peer == r.peer;
+    });
+    if (!paired) {
+      std::fprintf(stderr, "the check of %s / %s belongs to no ratio\n", c.ours.c_str(),
+                   c.peer.c_str());
+      good = false;
+    }
+  }
+  for (const std::string& family : growthFamilies()) {
+    const std::string prefix = family + "/";
+    bool sized = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+      return name.compare(0, prefix.size(), prefix) == 0;
+    });
+    if (!sized) {
+      std::fprintf(stderr, "the growth family %s has no sized benchmark\n", family.c_str());
+      good = false;
+    }
+  }
+  return good;
+}
+
+// Removes |flag| from the arguments; whether it was there.
+bool takeFlag(int* argc, char** argv, const char* flag) {
+  for (int i = 1; i < *argc; ++i) {
+    if (std::strcmp(argv[i], flag) != 0) continue;
+    for (int j = i; j + 1 <= *argc; ++j) argv[j] = argv[j + 1];
+    --*argc;
+    return true;
+  }
+  return false;
 }
 
 // Keeps the time per iteration of every repetition of every benchmark, and
@@ -188,8 +261,24 @@ bool registerCheck(const char* ours, const char* peer, std::function<bool()> sam
 }
 
 int runAll(int argc, char** argv) {
+  // --checks_only: every name is verified and every pair's check runs; no
+  // benchmark is timed. CI runs the program so, as a test.
+  const bool checksOnly = takeFlag(&argc, argv, "--checks_only");
+  // Then the program only lists its benchmarks, which namesExist reads.
+  std::vector<char*> arguments(argv, argv + argc);
+  char listOnly[] = "--benchmark_list_tests=true";
+  if (checksOnly) arguments.push_back(listOnly);
+  argc = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  argv = arguments.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (checksOnly) {
+    const bool named = namesExist();
+    const bool same = checkPairs();
+    benchmark::Shutdown();
+    return named && same ? 0 : 1;
+  }
   if (!checkPairs()) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -31,6 +31,11 @@ bool registerGrowth(const char* family);
 bool registerCheck(const char* ours, const char* peer, std::function<bool()> same,
                    std::function<std::string()> describe);
 
+template <class T, class = void>
+struct HasSize : std::false_type {};
+template <class T>
+struct HasSize<T, std::void_t<decltype(std::declval<const T&>().size())>> : std::true_type {};
+
 // A short account of an output for a failed check.
 template <class T>
 std::string describeOutput(const T& value) {
@@ -38,6 +43,8 @@ std::string describeOutput(const T& value) {
     return std::to_string(value);
   else if constexpr (std::is_same<T, std::wstring>::value || std::is_same<T, std::string>::value)
     return std::to_string(value.size()) + " units";
+  else if constexpr (HasSize<T>::value)
+    return std::to_string(value.size()) + " elements";
   else
     return "a value";
 }
