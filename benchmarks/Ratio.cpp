@@ -72,11 +72,13 @@ bool selected(const std::string& name) {
 
 // Every ratio between two pieces of work needs a check of their outputs;
 // the checks of the selected pairs run once. False, after a message naming
-// the pair, when one is missing or fails, or when none ran.
-bool checkPairs() {
+// the pair, when a selected pair has none or its check fails. |ran| counts
+// the checks that ran.
+bool checkPairs(int* ran) {
   bool good = true;
   for (const Ratio& r : ratios()) {
     if (familyOf(r.ours) == familyOf(r.peer)) continue;
+    if (!selected(r.ours) && !selected(r.peer)) continue;
     bool found = std::any_of(checks().begin(), checks().end(), [&](const Check& c) {
       return c.ours == r.ours && c.peer == r.peer;
     });
@@ -86,21 +88,17 @@ bool checkPairs() {
       good = false;
     }
   }
-  int ran = 0;
+  *ran = 0;
   for (const Check& c : checks()) {
     if (!selected(c.ours) && !selected(c.peer)) continue;
-    ++ran;
+    ++*ran;
     if (!c.same()) {
       std::fprintf(stderr, "pair %s / %s: the outputs differ (%s)\n", c.ours.c_str(),
                    c.peer.c_str(), c.describe().c_str());
       good = false;
     }
   }
-  if (ran == 0 && !checks().empty()) {
-    std::fprintf(stderr, "no pair check matches the filter\n");
-    return false;
-  }
-  std::fprintf(stderr, "%d pair checks passed\n", good ? ran : 0);
+  std::fprintf(stderr, "%d pair checks passed\n", good ? *ran : 0);
   return good;
 }
 
@@ -275,11 +273,14 @@ int runAll(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (checksOnly) {
     const bool named = namesExist();
-    const bool same = checkPairs();
+    int ran = 0;
+    const bool same = checkPairs(&ran);
+    if (ran == 0) std::fprintf(stderr, "no pair check ran\n");
     benchmark::Shutdown();
-    return named && same ? 0 : 1;
+    return named && same && ran > 0 ? 0 : 1;
   }
-  if (!checkPairs()) return 1;
+  int ran = 0;
+  if (!checkPairs(&ran)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
