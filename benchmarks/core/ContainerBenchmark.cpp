@@ -130,10 +130,15 @@ int loweredMapHits(const NameMap& map, const std::vector<std::wstring>& queries)
   return hits;
 }
 
+// Lowered in place in a copy, not through lowered(), as the map was always
+// built: the peer's time moves by a tenth with where its keys lie.
 NameMap loweredMap() {
-  std::vector<std::wstring> keys;
-  for (const std::wstring& name : names()) keys.push_back(lowered(name));
-  return mapOf(keys);
+  NameMap map;
+  for (std::wstring name : names()) {
+    for (wchar_t& c : name) c = static_cast<wchar_t>(std::towlower(c));
+    map.emplace(name, box());
+  }
+  return map;
 }
 
 std::vector<std::wstring> flippedQueries() {
