@@ -63,6 +63,7 @@ Moved moved(long long count, const void* held, std::size_t size) {
   return {count, hash};
 }
 
+// Everything a stream or a vector holds.
 Moved heldBy(CMemoryIOStream& stream) {
   return moved(stream.getSize(), stream.getMemoryBlock()->getData(),
                static_cast<std::size_t>(stream.getSize()));
