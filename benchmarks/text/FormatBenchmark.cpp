@@ -26,6 +26,7 @@ using bench::wideOf;
 
 // The unique-name format: an 8-character prefix, an unsigned value, a
 // 4-character suffix.
+const wchar_t kFormat[] = L"%s%08X%s";
 const wchar_t kPrefix[] = L"~qn12345";
 const wchar_t kSuffix[] = L".tmp";
 const unsigned kValue = 0x0DEADBEEu;
@@ -39,16 +40,16 @@ quon::String oursUniqueName(const quon::String& format, const quon::String& pref
   return name.getString();
 }
 
-Texts oursUniqueNameText() { return {wideOf(oursUniqueName(L"%s%08X%s", kPrefix, kSuffix))}; }
+Texts oursUniqueNameText() { return {wideOf(oursUniqueName(kFormat, kPrefix, kSuffix))}; }
 
 void BM_FormatUniqueName(benchmark::State& state) {
-  const quon::String prefix(kPrefix), suffix(kSuffix), format(L"%s%08X%s");
+  const quon::String prefix(kPrefix), suffix(kSuffix), format(kFormat);
   for (auto _ : state) benchmark::DoNotOptimize(oursUniqueName(format, prefix, suffix));
 }
 BENCHMARK(BM_FormatUniqueName);
 
 wxString wxUniqueName(const wxString& prefix, const wxString& suffix) {
-  return wxString::Format(L"%s%08X%s", prefix, kValue, suffix);
+  return wxString::Format(kFormat, prefix, kValue, suffix);
 }
 
 void BM_WxStringFormatUniqueName(benchmark::State& state) {
