@@ -1,0 +1,53 @@
+#ifndef BENCHMARKS_TEXT_SAMETEXTS_H
+#define BENCHMARKS_TEXT_SAMETEXTS_H
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "benchmarks/Ratio.h"
+#include "quon/text/String.h"
+
+namespace bench {
+
+// |text| as UTF-16 units; a null string gives the empty text.
+std::wstring wideOf(const quon::String& text);
+
+using Texts = std::vector<std::wstring>;
+
+// Each of |values| (numbers) as decimal text, followed by |unit|.
+template <class T>
+Texts textsOf(const std::vector<T>& values, const wchar_t* unit = L"") {
+  Texts texts;
+  for (const T& value : values) texts.push_back(std::to_wstring(value) + unit);
+  return texts;
+}
+
+// Where |ours| and |peer| differ: the first few differing places with
+// both texts, and how many differ.
+std::string describeTexts(const Texts& ours, const Texts& peer);
+
+// Checks oursTexts() == peerTexts() once, as registerSameOutput does, with
+// a message that shows the texts that differ.
+template <class Ours, class Peer>
+bool registerSameTexts(const char* ours, const char* peer, Ours oursTexts, Peer peerTexts) {
+  auto outputs = std::make_shared<std::pair<Texts, Texts>>();
+  return registerCheck(
+      ours, peer,
+      [=] {
+        outputs->first = oursTexts();
+        outputs->second = peerTexts();
+        return outputs->first == outputs->second;
+      },
+      [=] { return describeTexts(outputs->first, outputs->second); });
+}
+
+}  // namespace bench
+
+// As BENCH_SAME_OUTPUT, for callables that answer bench::Texts.
+#define BENCH_SAME_TEXTS(ours, peer, oursTexts, peerTexts) \
+  static const bool BENCH_RATIO_NAME(__COUNTER__) =        \
+      ::bench::registerSameTexts(#ours, #peer, oursTexts, peerTexts)
+
+#endif  // BENCHMARKS_TEXT_SAMETEXTS_H
