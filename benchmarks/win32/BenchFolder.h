@@ -13,13 +13,18 @@ class BenchFolder {
   static BenchFolder& get();
   // The path of |name| inside the folder, to be deleted at exit.
   std::wstring file(const std::wstring& name);
-  // A file of |bytes| bytes named |name| (made once).
+  // A file of |bytes| bytes named |name| (made once). The bytes vary with
+  // their position in each MiB, so that a copy which drops or moves a block
+  // of a reader differs.
   std::wstring fileOfSize(const std::wstring& name, long long bytes);
 
  private:
   BenchFolder();
   static void removeAtExit();
 };
+
+// The bytes of the file at |path|; empty when it cannot be read.
+std::string fileBytes(const std::wstring& path);
 
 }  // namespace bench
 
