@@ -89,16 +89,19 @@ bool checkPairs(int* ran) {
     }
   }
   *ran = 0;
+  int passed = 0;
   for (const Check& c : checks()) {
     if (!selected(c.ours) && !selected(c.peer)) continue;
     ++*ran;
-    if (!c.same()) {
+    if (c.same()) {
+      ++passed;
+    } else {
       std::fprintf(stderr, "pair %s / %s: the outputs differ (%s)\n", c.ours.c_str(),
                    c.peer.c_str(), c.describe().c_str());
       good = false;
     }
   }
-  std::fprintf(stderr, "%d pair checks passed\n", good ? *ran : 0);
+  std::fprintf(stderr, "%d of %d pair checks passed\n", passed, *ran);
   return good;
 }
 

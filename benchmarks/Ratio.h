@@ -50,9 +50,13 @@ std::string describeOutput(const T& value) {
 }
 
 // Checks ours() == peer() once; both are callables without arguments that
-// do the pair's work on its input and answer what they produced.
-template <class Ours, class Peer>
-bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Peer peerOutput) {
+// do the pair's work on its input and answer what they produced. |describe|
+// (given both outputs) tells how they differ when they do; the outputs are
+// kept only until the check passes, so that large ones do not stay for the
+// whole run.
+template <class Ours, class Peer, class Describe>
+bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Peer peerOutput,
+                        Describe describe) {
   using Output = decltype(oursOutput());
   auto outputs = std::make_shared<std::pair<Output, Output>>();
   return registerCheck(
@@ -60,12 +64,22 @@ bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Pee
       [=] {
         outputs->first = oursOutput();
         outputs->second = peerOutput();
-        return outputs->first == outputs->second;
+        const bool same = outputs->first == outputs->second;
+        if (same) *outputs = {};
+        return same;
       },
-      [=] {
-        return "ours gave " + describeOutput(outputs->first) + ", the peer " +
-               describeOutput(outputs->second);
-      });
+      [=] { return describe(outputs->first, outputs->second); });
+}
+
+// As above, telling each output's size or value.
+template <class Ours, class Peer>
+bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Peer peerOutput) {
+  using Output = decltype(oursOutput());
+  return registerSameOutput(ours, peer, oursOutput, peerOutput,
+                            [](const Output& oursGave, const Output& peerGave) {
+                              return "ours gave " + describeOutput(oursGave) + ", the peer " +
+                                     describeOutput(peerGave);
+                            });
 }
 
 }  // namespace bench

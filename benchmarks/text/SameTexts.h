@@ -1,9 +1,7 @@
 #ifndef BENCHMARKS_TEXT_SAMETEXTS_H
 #define BENCHMARKS_TEXT_SAMETEXTS_H
 
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "benchmarks/Ratio.h"
@@ -32,15 +30,7 @@ std::string describeTexts(const Texts& ours, const Texts& peer);
 // a message that shows the texts that differ.
 template <class Ours, class Peer>
 bool registerSameTexts(const char* ours, const char* peer, Ours oursTexts, Peer peerTexts) {
-  auto outputs = std::make_shared<std::pair<Texts, Texts>>();
-  return registerCheck(
-      ours, peer,
-      [=] {
-        outputs->first = oursTexts();
-        outputs->second = peerTexts();
-        return outputs->first == outputs->second;
-      },
-      [=] { return describeTexts(outputs->first, outputs->second); });
+  return registerSameOutput(ours, peer, oursTexts, peerTexts, &describeTexts);
 }
 
 }  // namespace bench
