@@ -332,7 +332,7 @@ void BM_RegistryStoreGetString(benchmark::State& state) {
 BENCHMARK(BM_RegistryStoreGetString)->Unit(benchmark::kMicrosecond);
 
 void BM_RegQueryValueTwice(benchmark::State& state) {
-  BenchKey bench;
+  BenchKey benchKey;
   const bench::ScopedKey key = openKey(kBenchKey);
   for (auto _ : state) benchmark::DoNotOptimize(queryString(key.get(), kPersonal));
 }
@@ -346,7 +346,7 @@ BENCH_SAME_OUTPUT(
       return wideOf(store.getString(String(kPersonal), String(), nullptr));
     },
     [] {
-      BenchKey bench;
+      BenchKey benchKey;
       return withoutStoredZero(queryString(openKey(kBenchKey).get(), kPersonal));
     });
 
@@ -471,6 +471,9 @@ std::wstring windowsFolder() {
   return folder;
 }
 
+// The folder's own entry, which GetFileAttributesW answers for a folder.
+std::wstring windowsFolderEntry() { return windowsFolder() + L"\\."; }
+
 // The system and the URI of the Windows folder.
 struct WindowsFolderOfSystem {
   WindowsFolderOfSystem()
@@ -487,7 +490,7 @@ void BM_FolderExists(benchmark::State& state) {
 BENCHMARK(BM_FolderExists)->Unit(benchmark::kMicrosecond);
 
 void BM_GetFileAttributes(benchmark::State& state) {
-  const std::wstring folder = windowsFolder() + L"\\.";
+  const std::wstring folder = windowsFolderEntry();
   for (auto _ : state) benchmark::DoNotOptimize(GetFileAttributesW(folder.c_str()));
 }
 BENCHMARK(BM_GetFileAttributes)->Unit(benchmark::kMicrosecond);
@@ -500,7 +503,7 @@ BENCH_BOTH_GIVE(
       return folder.system->folderExists(folder.uri.get());
     },
     [] {
-      const DWORD attributes = GetFileAttributesW((windowsFolder() + L"\\.").c_str());
+      const DWORD attributes = GetFileAttributesW(windowsFolderEntry().c_str());
       return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     });
 

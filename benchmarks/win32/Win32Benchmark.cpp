@@ -2,9 +2,10 @@
 // threads and error texts. The local-time figures mean most in a zone with
 // daylight saving (TZ=Europe/Berlin tools/bench.sh).
 #include <benchmark/benchmark.h>
+#include <windows.h>
+// After windows.h, whose types they use.
 #include <process.h>
 #include <shlwapi.h>
-#include <windows.h>
 
 #include <cstdint>
 #include <memory>
