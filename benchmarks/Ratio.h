@@ -75,11 +75,38 @@ bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Pee
 template <class Ours, class Peer>
 bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Peer peerOutput) {
   using Output = decltype(oursOutput());
-  return registerSameOutput(ours, peer, oursOutput, peerOutput,
-                            [](const Output& oursGave, const Output& peerGave) {
-                              return "ours gave " + describeOutput(oursGave) + ", the peer " +
-                                     describeOutput(peerGave);
-                            });
+  return registerSameOutput(
+      ours, peer, oursOutput, peerOutput, [](const Output& oursGave, const Output& peerGave) {
+        return "ours gave " + describeOutput(oursGave) + ", the peer " + describeOutput(peerGave);
+      });
+}
+
+// Checks that ours() and peer() both answer what expected() answers (all
+// three callables without arguments; expected() runs first): for outputs
+// that the two sides would also share when both failed (no tick, no file
+// left, no folder found).
+template <class Expected, class Ours, class Peer>
+bool registerBothGive(const char* ours, const char* peer, Expected expected, Ours oursOutput,
+                      Peer peerOutput) {
+  using Output = decltype(expected());
+  struct Outputs {
+    Output expected, ours, peer;
+  };
+  auto outputs = std::make_shared<Outputs>();
+  return registerCheck(
+      ours, peer,
+      [=] {
+        outputs->expected = expected();
+        outputs->ours = oursOutput();
+        outputs->peer = peerOutput();
+        const bool same = outputs->ours == outputs->expected && outputs->peer == outputs->expected;
+        if (same) *outputs = {};
+        return same;
+      },
+      [=] {
+        return "both should give " + describeOutput(outputs->expected) + "; ours gave " +
+               describeOutput(outputs->ours) + ", the peer " + describeOutput(outputs->peer);
+      });
 }
 
 }  // namespace bench
@@ -87,14 +114,19 @@ bool registerSameOutput(const char* ours, const char* peer, Ours oursOutput, Pee
 // At namespace scope in a benchmark file:
 //   BENCH_RATIO(BM_PCopy, BM_SharedPtrCopy, 1.0);
 //   BENCH_SAME_OUTPUT(BM_Find, BM_Wmemchr, [] { return ours(); }, [] { return peer(); });
+//   BENCH_BOTH_GIVE(BM_Exists, BM_GetAttributes, [] { return true; }, [] { return ours(); },
+//                   [] { return peer(); });
 //   BENCH_GROWTH(BM_FindGrowth);
 #define BENCH_RATIO_NAME2(n) benchRatio##n
 #define BENCH_RATIO_NAME(n) BENCH_RATIO_NAME2(n)
 #define BENCH_RATIO(ours, peer, goal) \
   static const bool BENCH_RATIO_NAME(__COUNTER__) = ::bench::registerRatio(#ours, #peer, goal)
-#define BENCH_SAME_OUTPUT(ours, peer, oursOutput, peerOutput)                               \
-  static const bool BENCH_RATIO_NAME(__COUNTER__) =                                            \
+#define BENCH_SAME_OUTPUT(ours, peer, oursOutput, peerOutput) \
+  static const bool BENCH_RATIO_NAME(__COUNTER__) =           \
       ::bench::registerSameOutput(#ours, #peer, oursOutput, peerOutput)
+#define BENCH_BOTH_GIVE(ours, peer, expected, oursOutput, peerOutput) \
+  static const bool BENCH_RATIO_NAME(__COUNTER__) =                   \
+      ::bench::registerBothGive(#ours, #peer, expected, oursOutput, peerOutput)
 #define BENCH_GROWTH(family) \
   static const bool BENCH_RATIO_NAME(__COUNTER__) = ::bench::registerGrowth(#family)
 

@@ -126,34 +126,6 @@ void makeFiles(const std::wstring& folder, int count) {
   }
 }
 
-// Checks that each side of ours/peer leaves what |expected| answers (what
-// is on disk afterwards), not only the same as the other side.
-template <class Ours, class Peer, class Expected>
-bool registerBothLeave(const char* ours, const char* peer, Ours oursOutput, Peer peerOutput,
-                       Expected expected) {
-  using Output = decltype(expected());
-  struct Left {
-    Output ours, peer, expected;
-  };
-  auto left = std::make_shared<Left>();
-  return bench::registerCheck(
-      ours, peer,
-      [=] {
-        left->expected = expected();
-        left->ours = oursOutput();
-        left->peer = peerOutput();
-        return left->ours == left->expected && left->peer == left->expected;
-      },
-      [=] {
-        return "ours left " + bench::describeOutput(left->ours) + ", the peer " +
-               bench::describeOutput(left->peer) + ", where " +
-               bench::describeOutput(left->expected) + " belong";
-      });
-}
-#define BENCH_BOTH_LEAVE(ours, peer, oursOutput, peerOutput, expected) \
-  static const bool BENCH_RATIO_NAME(__COUNTER__) =                    \
-      registerBothLeave(#ours, #peer, oursOutput, peerOutput, expected)
-
 constexpr int kEntries = 1000;
 
 const std::wstring& cursorFolder() {
@@ -330,10 +302,10 @@ std::string systemCopyBytes() {
 
 std::string checkedSourceBytes() { return bench::fileBytes(checkedCopySource()); }
 
-BENCH_BOTH_LEAVE(BM_CopyFileUnique64MB, BM_ReadWriteLoop64MB, oursCopyBytes, loopCopyBytes,
-                 checkedSourceBytes);
-BENCH_BOTH_LEAVE(BM_CopyFileUnique64MB, BM_CopyFileW64MB, oursCopyBytes, systemCopyBytes,
-                 checkedSourceBytes);
+BENCH_BOTH_GIVE(BM_CopyFileUnique64MB, BM_ReadWriteLoop64MB, checkedSourceBytes, oursCopyBytes,
+                loopCopyBytes);
+BENCH_BOTH_GIVE(BM_CopyFileUnique64MB, BM_CopyFileW64MB, checkedSourceBytes, oursCopyBytes,
+                systemCopyBytes);
 
 // A folder "tree" of |count| files in |parent|; its path with a final "\".
 std::wstring makeTree(const std::wstring& parent, int count) {
@@ -401,14 +373,14 @@ std::vector<std::wstring> leftAfterDeleting(const wchar_t* name, Delete deleteFo
 
 std::vector<std::wstring> nothingLeft() { return {}; }
 
-BENCH_BOTH_LEAVE(
-    BM_DeleteFolderRecursively1000, BM_RawRecursiveDelete1000,
+BENCH_BOTH_GIVE(
+    BM_DeleteFolderRecursively1000, BM_RawRecursiveDelete1000, nothingLeft,
     [] { return leftAfterDeleting(L"delete-ours", deleteOurs); },
-    [] { return leftAfterDeleting(L"delete-raw", removeFlatFolder); }, nothingLeft);
-BENCH_BOTH_LEAVE(
-    BM_DeleteFolderRecursively1000, BM_SHFileOperationDelete1000,
+    [] { return leftAfterDeleting(L"delete-raw", removeFlatFolder); });
+BENCH_BOTH_GIVE(
+    BM_DeleteFolderRecursively1000, BM_SHFileOperationDelete1000, nothingLeft,
     [] { return leftAfterDeleting(L"delete-ours", deleteOurs); },
-    [] { return leftAfterDeleting(L"delete-shell", deleteViaShell); }, nothingLeft);
+    [] { return leftAfterDeleting(L"delete-shell", deleteViaShell); });
 
 P<IURI> createUnique(const IURI* folder) {
   return quon::getSystem()->createUniqueFile(folder, String(L"q"), String(L".tmp"));
@@ -468,8 +440,9 @@ std::vector<std::wstring> leftAfterMakingTwo(const wchar_t* folderName, MakeOne 
   return left;
 }
 
-BENCH_BOTH_LEAVE(
+BENCH_BOTH_GIVE(
     BM_CreateUniqueFile, BM_GetTempFileNameW,
+    [] { return std::vector<std::wstring>(2, L"q#.tmp, 0 bytes"); },
     [] {
       return leftAfterMakingTwo(L"unique-ours", [](const std::wstring& folder) {
         return fileNameOf(pathOf(createUnique(uriOf(folder).get()).get()));
@@ -481,8 +454,7 @@ BENCH_BOTH_LEAVE(
         tempFileName(folder, name);
         return fileNameOf(name);
       });
-    },
-    [] { return std::vector<std::wstring>(2, L"q#.tmp, 0 bytes"); });
+    });
 
 const std::wstring& versionedFile() {
   static const std::wstring path = [] {

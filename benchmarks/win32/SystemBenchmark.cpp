@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "benchmarks/Ratio.h"
-#include "benchmarks/win32/Checks.h"
 #include "benchmarks/win32/Handles.h"
 #include "quon/core/CObject.h"
 #include "quon/core/Cast.h"
@@ -164,7 +163,7 @@ BENCH_RATIO(BM_SystemWorkerStep, BM_PostPeekDispatch, 1.0);
 // Each step handles the one item posted before it.
 constexpr int kCheckedSteps = 3;
 BENCH_BOTH_GIVE(
-    BM_SystemWorkerStep, BM_PostPeekDispatch, kCheckedSteps,
+    BM_SystemWorkerStep, BM_PostPeekDispatch, [] { return kCheckedSteps; },
     [] {
       WorkerStep step;
       int runs = 0;
@@ -267,7 +266,7 @@ const bool kTimerRatio = bench::registerRatio(kWindowTimerPeriod, kRawTimerPerio
 // 50, through the same runs.
 constexpr int kCheckedPeriods = 3;
 const bool kTimerChecked = bench::registerBothGive(
-    kWindowTimerPeriod, kRawTimerPeriod, kCheckedPeriods + 1,
+    kWindowTimerPeriod, kRawTimerPeriod, [] { return kCheckedPeriods + 1; },
     [] { return CountedWindowTimer().run(kCheckedPeriods).ticks; },
     [] { return rawTimerRun(PlainWindow(), kCheckedPeriods).ticks; });
 
@@ -497,7 +496,7 @@ BENCHMARK(BM_GetFileAttributes)->Unit(benchmark::kMicrosecond);
 BENCH_RATIO(BM_FolderExists, BM_GetFileAttributes, 1.2);
 // The peer answers attributes, ours whether they name a folder.
 BENCH_BOTH_GIVE(
-    BM_FolderExists, BM_GetFileAttributes, true,
+    BM_FolderExists, BM_GetFileAttributes, [] { return true; },
     [] {
       WindowsFolderOfSystem folder;
       return folder.system->folderExists(folder.uri.get());

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "benchmarks/Ratio.h"
-#include "benchmarks/win32/Checks.h"
 #include "benchmarks/win32/Handles.h"
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
@@ -249,7 +248,7 @@ void BM_BeginThreadWaitClose(benchmark::State& state) {
 BENCHMARK(BM_BeginThreadWaitClose);
 BENCH_RATIO(BM_CreateThreadJoin, BM_BeginThreadWaitClose, 1.1);
 BENCH_BOTH_GIVE(
-    BM_CreateThreadJoin, BM_BeginThreadWaitClose, true,
+    BM_CreateThreadJoin, BM_BeginThreadWaitClose, [] { return true; },
     [] { return ranOnEndedThread(oursThreadRun(*quon::getThreadManager())); },
     [] { return ranOnEndedThread(systemThreadRun()); });
 
