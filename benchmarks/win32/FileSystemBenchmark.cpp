@@ -14,6 +14,7 @@
 
 #include "benchmarks/Ratio.h"
 #include "benchmarks/win32/BenchFolder.h"
+#include "benchmarks/win32/Handles.h"
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/ScopedHandle.h"
@@ -60,14 +61,10 @@ class ComRef {
   Interface* object_ = nullptr;
 };
 
-// Owners of shell memory, each freed as the call that made it asks.
-struct TaskMemFree {
-  void operator()(void* memory) const { CoTaskMemFree(memory); }
-};
-struct ShellFree {
-  void operator()(ITEMIDLIST* list) const { ILFree(list); }
-};
-using TaskItemIDList = std::unique_ptr<ITEMIDLIST, TaskMemFree>;
+// Shell memory, freed as the call that made it asks.
+using TaskItemIDList = bench::Scoped<ITEMIDLIST*, &CoTaskMemFree>;
+using TaskText = bench::Scoped<wchar_t*, &CoTaskMemFree>;
+using ShellItemIDList = bench::Scoped<ITEMIDLIST*, &ILFree>;
 
 // The bytes of |list| with its terminator; empty for the null list.
 std::string itemBytes(LPCITEMIDLIST list) {
@@ -133,7 +130,7 @@ std::wstring rawDisplayName(IShellFolder* shell, LPCITEMIDLIST item, SHGDNF flag
   LPWSTR text = nullptr;
   shell->GetDisplayNameOf(item, flags, &name);
   StrRetToStrW(&name, item, &text);
-  const std::unique_ptr<wchar_t, TaskMemFree> owned(text);
+  const TaskText owned(text);
   return std::wstring(text);
 }
 
@@ -274,7 +271,7 @@ P<CItemIDList> shellIdRoundTrip(const CItemIDList* list) {
 }
 
 bool cloneIsEqual(LPCITEMIDLIST list) {
-  const std::unique_ptr<ITEMIDLIST, ShellFree> copy(ILClone(list));
+  const ShellItemIDList copy(ILClone(list));
   return ILIsEqual(copy.get(), list);
 }
 
@@ -391,16 +388,12 @@ const bool kFreeSpaceChecked = [] {
       });
 }();
 
-struct VolumeSearchClose {
-  void operator()(HANDLE search) const { FindVolumeClose(search); }
-};
-
 std::vector<std::wstring> rawVolumeIds() {
   wchar_t name[261];
   std::vector<std::wstring> ids;
   HANDLE search = FindFirstVolumeW(name, 260);
   if (search == INVALID_HANDLE_VALUE) return ids;
-  const std::unique_ptr<void, VolumeSearchClose> owned(search);
+  const bench::Scoped<HANDLE, &FindVolumeClose> owned(search);
   do {
     ids.push_back(L"osfs:" + std::wstring(name));
   } while (FindNextVolumeW(search, name, 260));
