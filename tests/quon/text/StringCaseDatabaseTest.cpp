@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "quon/text/IString.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/StringForms.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::readAll;
 using testing_support::storedString;
@@ -72,7 +74,7 @@ TEST(StringCaseDatabaseTest, WholeStringsMapAsTheDatabaseSays) {
   Mappings m;
   if (!loadMappings(&m)) GTEST_SKIP() << "no database at " << QUON_UNICODE_DATA;
   for (const P<ICharEncoding>* encoding : {&getUTF16Encoding(), &getUTF32Encoding()}) {
-    SCOPED_TRACE((*encoding)->getName());
+    CaseLabel label((*encoding)->getName());
     P<IString> text = storedString(**encoding, m.codePoints);
     ASSERT_TRUE(text);
     CodePoints lower = readAll(*text->toLowerCase());

@@ -20,6 +20,7 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"
 #include "tests/support/DirectoryLink.h"
@@ -31,6 +32,7 @@ namespace {
 using quon::IURI;
 using quon::P;
 using quon::String;
+using testing_support::CaseLabel;
 using testing_support::wide;
 using testing_support::SafePath;
 using testing_support::SafeURI;
@@ -90,7 +92,7 @@ TEST(UniqueNamesTest, PrefixEightHexDigitsSuffixAndTheItemExists) {
        [&] { return sys().createUniqueFolder(base.get(), String(L"pre"), String(L".d")); }, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const P<IURI> made = c.make();
     ASSERT_TRUE(made);
     std::wstring name = wide(made->getPath());
@@ -147,7 +149,7 @@ TEST(DeleteFileTest, AnswersAndEffects) {
       {"empty URI", uriOf(L""), false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(c.deleted, sys().deleteFile(c.uri.get()));
   }
   EXPECT_FALSE(Exists(readOnly));
@@ -268,7 +270,7 @@ TEST(MoveTest, OntoAnExistingItem) {
                {"folder kept", true, false}, {"folder replaced", true, true}};
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     TestFolder folder;
     const std::wstring from = SafePath(folder.path(), L"from");
     const std::wstring to = SafePath(folder.path(), L"to");
@@ -400,7 +402,7 @@ TEST(ShellDeletionTest, Cases) {
       {"another scheme, folder", uriOf(L"http://example.com/x/"), true, false, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(c.result, c.folder ? sys().deleteFolderViaShell(c.uri.get())
                                  : sys().deleteFileViaShell(c.uri.get()));
     if (c.gone) {
