@@ -321,7 +321,8 @@ TEST(MoveTest, OntoAnExistingItem) {
 
 TEST(MoveTest, AFailingFolderMoveKeepsTheOldDestination) {
   const char* other = std::getenv("QUON_OTHER_VOLUME_FOLDER");
-  if (other == nullptr || *other == 0) GTEST_SKIP() << "the harness names no second file system";
+  ASSERT_TRUE(other != nullptr && *other != 0)
+      << "the harness names no folder on a second file system (QUON_OTHER_VOLUME_FOLDER)";
   std::wstring otherFolder = L"Z:";
   for (const char* c = other; *c; ++c) otherFolder += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
   otherFolder += L"\\move-test\\";
@@ -333,10 +334,11 @@ TEST(MoveTest, AFailingFolderMoveKeepsTheOldDestination) {
   CreateDirectoryW(SafePath(otherFolder, L"to").c_str(), nullptr);
   ASSERT_TRUE(WriteBytes(SafePath(otherFolder, L"to\\old.txt"), "old"));
   CreateDirectoryW(SafePath(folder.path(), L"probe").c_str(), nullptr);
-  if (MoveFileW(SafePath(folder.path(), L"probe").c_str(), SafePath(otherFolder, L"probe").c_str())) {
-    testing_support::RemoveTree(otherFolder);
-    GTEST_SKIP() << "a folder moves between the two: one file system";
-  }
+  const bool oneFileSystem =
+      MoveFileW(SafePath(folder.path(), L"probe").c_str(), SafePath(otherFolder, L"probe").c_str());
+  if (oneFileSystem) testing_support::RemoveTree(otherFolder);
+  ASSERT_FALSE(oneFileSystem) << "a folder moves between the test folder and " << other
+                              << ": one file system";
   const std::wstring message = RaisedText<quon::CFileError>([&] {
     sys().moveFolder(SafeURI(folder.path(), L"from\\").get(), SafeURI(otherFolder, L"to\\").get(),
                      true);
