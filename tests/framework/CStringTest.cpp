@@ -8,13 +8,38 @@
 
 namespace {
 
+// Makes |locale| the calling thread's while the object lives.
+class ScopedThreadLocale {
+ public:
+  explicit ScopedThreadLocale(LCID locale)
+      : previous_(GetThreadLocale()), changed_(SetThreadLocale(locale) != FALSE) {}
+  ~ScopedThreadLocale() {
+    if (changed_) SetThreadLocale(previous_);
+  }
+  ScopedThreadLocale(const ScopedThreadLocale&) = delete;
+  ScopedThreadLocale& operator=(const ScopedThreadLocale&) = delete;
+
+  bool changed() const { return changed_; }
+
+ private:
+  const LCID previous_;
+  const bool changed_;
+};
+
 TEST(CString, NarrowTextIsConvertedWithTheAnsiCodePage) {
-  // A character of the current ANSI code page, as that code page writes it.
-  const wchar_t wide[] = L"caf\u00e9";
+  // The thread's code page becomes Russian's, 1251, whatever the prefix's
+  // locale: it puts Cyrillic where Latin-1 has accented letters, so that a
+  // conversion with any other code page gives other text.
+  ScopedThreadLocale russian(
+      MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA), SORT_DEFAULT));
+  ASSERT_TRUE(russian.changed());
+  const wchar_t wide[] = L"\u043a\u0430\u0444\u0435";
   char narrow[16] = {};
   BOOL lossy = FALSE;
-  WideCharToMultiByte(CP_THREAD_ACP, 0, wide, -1, narrow, sizeof(narrow), nullptr, &lossy);
-  if (lossy) GTEST_SKIP() << "the ANSI code page has no e with acute accent";
+  ASSERT_GT(
+      WideCharToMultiByte(CP_THREAD_ACP, 0, wide, -1, narrow, sizeof(narrow), nullptr, &lossy), 0);
+  ASSERT_FALSE(lossy);
+  ASSERT_EQ(static_cast<unsigned char>(narrow[0]), 0xEAu) << "the thread's code page is not 1251";
   EXPECT_EQ(CString(narrow), wide);
   CString assigned;
   assigned = narrow;

@@ -4,9 +4,18 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+// Owns a kernel handle; null is none (wrap a call's INVALID_HANDLE_VALUE as null).
+using OwnedHandle = std::unique_ptr<void, HandleCloser>;
 
 // Runs |body| on a thread of its own and waits at most |milliseconds| for it.
 // On time-out the thread is left behind (its state must not live on the
@@ -18,6 +27,14 @@ bool FinishesWithin(unsigned milliseconds, std::function<void()> body);
 // close to the same moment as possible, and waits for all of them.
 void RunTogether(int threads, const std::function<void(int)>& body);
 
+// The ids of this process's threads other than the calling one, as the
+// system lists them now; nothing when it cannot list them.
+std::optional<std::vector<DWORD>> OtherThreadIds();
+
+// |threadId| for a reader: the id, and the module its start address lies
+// in with the offset there (for addr2line), when the system tells them.
+std::string DescribeThread(DWORD threadId);
+
 // A unique name for kernel objects of one test in this process.
 std::wstring UniqueName(const wchar_t* purpose);
 
@@ -25,12 +42,20 @@ std::wstring UniqueName(const wchar_t* purpose);
 // the system's rules; empty when there are fewer.
 std::wstring CommandLineArgument(int index);
 
+// Files that a child's standard output and error are written to; an empty
+// path leaves that stream the test program's.
+struct ChildOutput {
+  std::wstring output;
+  std::wstring errors;
+};
+
 // A child process of a helper program beside the tests.
 class ChildProcess {
  public:
   // Starts |program| (a file name in the ProgramFolder, or a full path) with
-  // |arguments| (already quoted).
-  ChildProcess(const std::wstring& program, const std::wstring& arguments);
+  // |arguments| (already quoted), its output sent where |to| says.
+  ChildProcess(const std::wstring& program, const std::wstring& arguments,
+               const ChildOutput& to = {});
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   // Kills the child if it still runs.
@@ -44,6 +69,20 @@ class ChildProcess {
  private:
   HANDLE process_ = nullptr;
 };
+
+// What a child process wrote, and how it ended.
+struct ChildRun {
+  bool ended = false;  // within the time given, and then with |exitCode|
+  DWORD exitCode = 0;
+  std::string output;
+  std::string errors;
+};
+
+// Runs |program| (as ChildProcess takes it) with |arguments| for at most
+// |milliseconds|, its standard output and error written to files in
+// |folder| (with a trailing backslash) and read back.
+ChildRun RunChild(const std::wstring& program, const std::wstring& arguments,
+                  const std::wstring& folder, DWORD milliseconds);
 
 }  // namespace testing_support
 

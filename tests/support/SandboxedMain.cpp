@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "tests/support/Sandbox.h"
+#include "tests/support/TestProgram.h"
 
 int main(int argc, char** argv) {
   std::string why;
@@ -16,6 +15,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Refusing to run tests with file operations: %s\n", why.c_str());
     return 1;
   }
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return testing_support::RunTestProgram(argc, argv);
 }

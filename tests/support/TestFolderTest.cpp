@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,20 +53,17 @@ TEST(RemoveTree, RemovesFoldersFilesAndReadOnlyFiles) {
   RemoveTree(tree);  // missing is fine
 }
 
-std::wstring g_enteredFolder;
-
-void FailInside() {
-  ScopedCurrentDirectory inside(g_enteredFolder);
-  ASSERT_TRUE(inside.entered());
-  ASSERT_TRUE(false) << "failing on purpose";
+// Returns from inside the object's scope, as a failed assertion does.
+std::wstring WorkingFolderInside(const std::wstring& folder) {
+  ScopedCurrentDirectory inside(folder);
+  return inside.entered() ? CurrentDirectory() : std::wstring();
 }
 
-TEST(ScopedCurrentDirectory, RestoresTheWorkingFolderWhenAnAssertionFails) {
+TEST(ScopedCurrentDirectory, RestoresTheWorkingFolderOnAnEarlyReturn) {
   TestFolder folder;
   const std::wstring before = CurrentDirectory();
   ASSERT_NE(before + L"\\", folder.path());
-  g_enteredFolder = folder.path();
-  EXPECT_FATAL_FAILURE(FailInside(), "failing on purpose");
+  EXPECT_EQ(WorkingFolderInside(folder.path()) + L"\\", folder.path());
   EXPECT_EQ(CurrentDirectory(), before);
 }
 

@@ -19,11 +19,13 @@
 #include "quon/text/Encodings.h"
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::wide;
 
 IBase* latin1Encoding() { return getLatin1Encoding().get(); }
@@ -45,7 +47,7 @@ TEST(CExceptionTest, NamesAndDescriptions) {
        L"Error casting a 'quon::CLatin1CharEncoding' object to 'quon::IString'."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(c.nullName, c.error.getName()->isNull());
     EXPECT_EQ(c.expectedName, wide(c.error.getName()));
     EXPECT_EQ(c.expectedDescription, wide(c.error.getDescription()));
@@ -72,7 +74,7 @@ TEST(CExceptionTest, ObjectDescriptions) {
       {"no placeholder", latin1Encoding(), nullptr, String("plain"), L"plain"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     CObjectError error(c.object, c.type, c.description);
     EXPECT_EQ(c.expected, wide(error.getDescription()));
     EXPECT_EQ(c.object, error.getObject());
@@ -101,7 +103,7 @@ TEST(CExceptionTest, MethodNotImplementedTexts) {
        L"Method not implemented (object class: quon::CString): trim."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     CMethodNotImplementedError error(c.method, c.object, c.type);
     EXPECT_EQ(c.expected, wide(error.getDescription()));
     EXPECT_EQ(L"Object error", wide(error.getName()));

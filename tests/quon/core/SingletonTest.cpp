@@ -14,6 +14,7 @@
 #include "quon/core/P.h"
 #include "quon/core/Singleton.h"
 #include "tests/quon/core/TestChild.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Processes.h"
 #include "tests/support/TestFolder.h"
 
@@ -162,7 +163,7 @@ TEST(Singleton, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedServices) {
       {"a released service raises CError naming it", L"released-service", 52},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    testing_support::CaseLabel label(c.name);
     testing_support::ChildProcess child(kChild, c.mode);
     ASSERT_TRUE(child.Started());
     ASSERT_TRUE(child.WaitForExit(10000)) << "the child hung at exit";

@@ -12,6 +12,7 @@
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/core/P.h"
 #include "quon/core/ThreadLocalStorage.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 
 namespace {
@@ -20,6 +21,7 @@ using quon::CThreadLocalStorageManager;
 using quon::IBase;
 using quon::P;
 using testing_support::CTracked;
+using testing_support::CaseLabel;
 
 // A manager of its own, so that no other user's indices interfere.
 P<CThreadLocalStorageManager> newManager() {
@@ -250,7 +252,7 @@ TEST(ThreadLocalStorageManager, WritesOutsideTheHandedOutIndicesAreIgnored) {
   manager->setValue(index, 7);
   P<CTracked> object = P<CTracked>::adopt(new CTracked(&destroyed));
   for (int outside : {-1, -1000, index + 1, 1 << 30}) {
-    SCOPED_TRACE(outside);
+    CaseLabel label(outside);
     manager->setValue(outside, 5);
     manager->setObject(outside, object.get());
     EXPECT_EQ(object->referenceCount(), 1) << "no entry took the object";

@@ -11,12 +11,14 @@
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
 using testing_support::Bytes;
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::hex;
 using testing_support::makeString;
@@ -52,7 +54,7 @@ const std::vector<TextCase>& textCases() {
 
 TEST(CStringTest, PositionsInEveryEncoding) {
   for (const TextCase& c : textCases()) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ICharEncoding* encoding = c.encoding().get();
     P<IString> text = makeString(encoding, c.codePoints);
     const int n = static_cast<int>(c.codePoints.size());
@@ -139,7 +141,7 @@ TEST(CStringTest, MalformedUnitsAreInvisible) {
        {0x41, 0x1F600, 0x42}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<IString> text = makeString(c.encoding().get(), c.bytes);
     const int n = static_cast<int>(c.codePoints.size());
     ASSERT_EQ(n, text->getLength());
@@ -218,7 +220,7 @@ TEST(CStringTest, SubstringRanges) {
       {"by positions", text->substring(text->getPosition(1), text->getPosition(3)), {'b', 'c'}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_NE(text.get(), c.slice.get());
     EXPECT_FALSE(c.slice->isNull());
     EXPECT_FALSE(c.slice->isZeroTerminated());
@@ -257,7 +259,7 @@ TEST(CStringTest, StorageModes) {
       {"copy measured", -1, CString::COPY, true, false, 6},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     CLatin1String text(letters, c.length, c.mode);
     EXPECT_EQ(c.zeroTerminated, text.isZeroTerminated());
     EXPECT_EQ(c.shared, text.getData() == letters);
@@ -306,7 +308,7 @@ TEST(CStringTest, TranscodingKeepsWhatTheTargetHolds) {
       {"empty", &getUTF8Encoding, {}, &getUTF16Encoding, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<IString> source = makeString(c.from().get(), c.codePoints);
     ICharEncoding* target = c.to().get();
     CString result(*source, target);
@@ -346,7 +348,7 @@ TEST(CStringTest, BuiltEncodingRule) {
       {"nothing inserted", &getUTF16Encoding, {}, true, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     CodePoints inserted = c.inserted;
     TCharSet<unsigned int> units(inserted.data(), static_cast<int>(inserted.size()));
     CodePointReader reader(units);
@@ -364,7 +366,7 @@ TEST(CStringTest, BuiltEncodingRule) {
 
 TEST(CStringTest, PropertiesAndTypeOrder) {
   for (const auto& choice : testing_support::allEncodings()) {
-    SCOPED_TRACE(choice.name);
+    CaseLabel label(choice.name);
     P<IString> empty = makeString(choice.get().get(), CodePoints{});
     EXPECT_FALSE(empty->isNull());
     EXPECT_TRUE(empty->isEmpty());

@@ -9,11 +9,13 @@
 #include "quon/text/CCPCharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/Encodings.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::allEncodings;
 using testing_support::Bytes;
 using testing_support::CodePoints;
@@ -38,7 +40,7 @@ TEST(CharEncodingTest, IdentityOfEachEncoding) {
       {codePage(), "CDPG", "CodePage", 1, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     std::uint32_t id = c.encoding.getId();
     char tag[5] = {};
     std::memcpy(tag, &id, 4);
@@ -51,7 +53,7 @@ TEST(CharEncodingTest, IdentityOfEachEncoding) {
 
 TEST(CharEncodingTest, AccessorsShareOneObject) {
   for (const auto& choice : allEncodings()) {
-    SCOPED_TRACE(choice.name);
+    CaseLabel label(choice.name);
     EXPECT_EQ(choice.get().get(), choice.get().get());
     EXPECT_STREQ(choice.name, choice.get()->getName());
   }
@@ -102,7 +104,7 @@ TEST(CharEncodingTest, EncodesAndMeasuresCodePoints) {
   };
   const int kOffset = 1;  // encode behind a byte that must stay untouched
   for (const EncodeCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const int size = static_cast<int>(c.bytes.size());
     // Latin-1 has a size for every code point; the others say 0 for none.
     EXPECT_EQ(size, c.encoding.getEncodedSize(c.codePoint));
@@ -189,7 +191,7 @@ const std::vector<DecodeCase>& decodeCases() {
 
 TEST(CharEncodingTest, DecodesForwardSkippingMalformedBytes) {
   for (const DecodeCase& c : decodeCases()) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const unsigned char* data = c.bytes.data();
     const int size = static_cast<int>(c.bytes.size());
     unsigned int codePoints[16];
@@ -218,7 +220,7 @@ TEST(CharEncodingTest, DecodesForwardSkippingMalformedBytes) {
 TEST(CharEncodingTest, DecodesBackwardToTheSameCodePoints) {
   for (const DecodeCase& c : decodeCases()) {
     if (!c.encoding.canDecodeBackward()) continue;
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const unsigned char* data = c.bytes.data();
     const int size = static_cast<int>(c.bytes.size());
     unsigned int codePoints[16];
@@ -268,7 +270,7 @@ TEST(CharEncodingTest, ForwardAndBackwardAgreeOnRandomText) {
     return result;
   };
   for (const ICharEncoding* encoding : {&utf8(), &utf16(), &utf32(), &latin1()}) {
-    SCOPED_TRACE(encoding->getName());
+    CaseLabel label(encoding->getName());
     for (int round = 0; round < 20; ++round) {
       CodePoints text = pick(*encoding);
       if (encoding == &latin1())
@@ -279,7 +281,7 @@ TEST(CharEncodingTest, ForwardAndBackwardAgreeOnRandomText) {
     }
   }
   for (const ICharEncoding* encoding : {&utf8(), &utf16()}) {
-    SCOPED_TRACE(encoding->getName());
+    CaseLabel label(encoding->getName());
     for (int round = 0; round < 200; ++round) {
       Bytes bytes(1 + random() % 24);
       for (unsigned char& byte : bytes) {
@@ -374,7 +376,7 @@ TEST(CharEncodingTest, SingleStepOperations) {
       {"cp next at end", codePage(), {0x41}, Op::kNext, 1, -1, 0},
   };
   for (const StepCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const unsigned char* data = c.bytes.data();
     const int size = static_cast<int>(c.bytes.size());
     unsigned int codePoint = 0;
@@ -440,7 +442,7 @@ TEST(CharEncodingTest, CountsAndZeroTerminatedSizes) {
 TEST(CharEncodingTest, ChunkDecodersWithNoRoomDecodeNothing) {
   const unsigned char text[] = {0x41, 0x42, 0x43, 0x44};
   for (const auto& choice : allEncodings()) {
-    SCOPED_TRACE(choice.name);
+    CaseLabel label(choice.name);
     unsigned int codePoints[1];
     int count = -1;
     EXPECT_EQ(2, choice.get()->decodeForward(codePoints, 0, &count, text, 4, 2, nullptr));

@@ -6,11 +6,13 @@
 #include "quon/core/CMethodNotImplementedError.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::hex;
 using testing_support::makeString;
@@ -86,7 +88,7 @@ TEST_F(CodePointReaderTest, ReadsInBothDirectionsFromAnyOrigin) {
       {"backward from start", StringPosition::START, CodePointReader::BACKWARD, 0, 0, 0},
   };
   for (Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     if (c.origin.offset == -1) c.origin = text_->getPosition(c.origin.index);
     CodePointReader reader(*text_, c.origin, -1, c.direction);
     EXPECT_EQ(c.remaining, reader.remainingLength());
@@ -158,7 +160,7 @@ TEST(CodePointReaderTextTest, ReadsTextsAndSets) {
       {"empty text", CodePointReader(L""), -1, {}},
   };
   for (Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(c.knownBefore, c.reader.knownLength());
     CodePoints read;
     while (c.reader.next()) read.push_back(c.reader.current());

@@ -16,6 +16,7 @@
 #include "quon/text/NullStrings.h"
 #include "quon/text/String.h"
 #include "quon/text/StringSize.h"
+#include "tests/support/CaseLabel.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_F(StringAllocationTest, ResultsUpToTheSizeLimitAreBuilt) {
        0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    testing_support::CaseLabel label(c.name);
     internal::setStringBufferLimitForTesting(kLimit);
     try {
       P<IString> result = c.build();
@@ -256,7 +257,7 @@ TEST_F(StringAllocationTest, AnAdoptedBufferIsFreedWhenTheStringCannotBeMade) {
        2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    testing_support::CaseLabel label(c.name);
     const int before = live;
     EXPECT_THROW(c.make(), std::bad_alloc);
     EXPECT_EQ(0, failingAllocation.load()) << "allocation " << c.failing << " was not made";

@@ -6,11 +6,13 @@
 
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::makeString;
 
@@ -32,7 +34,7 @@ TEST(StringBoundsTest, OffsetsOfIndexesBeyondTheEndAreMinusOne) {
     P<IString> text = makeString(encoding, CodePoints{'a', 'b'});
     const unsigned char* data = static_cast<const unsigned char*>(text->getData());
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(choice.name) + ", " + c.name);
+      CaseLabel label(std::string(choice.name) + ", " + c.name);
       EXPECT_EQ(-1, encoding->getCharOffset(data, text->getByteSize(), c.index));
       if (c.index < 0) continue;
       EXPECT_TRUE(text->getPosition(c.index).isEnd());
@@ -46,7 +48,7 @@ TEST(StringBoundsTest, OffsetsOfIndexesBeyondTheEndAreMinusOne) {
 
 TEST(StringBoundsTest, ASliceReadsNothingOfItsOwnerOutsideItsRange) {
   for (const auto& choice : testing_support::allEncodings()) {
-    SCOPED_TRACE(choice.name);
+    CaseLabel label(choice.name);
     P<IString> owner = makeString(choice.get().get(), CodePoints{'X', 'A', 'B', 'Y'});
     P<IString> slice = owner->substring(1, 3);
     ASSERT_EQ(2, slice->getLength());
@@ -60,7 +62,7 @@ TEST(StringBoundsTest, ASliceReadsNothingOfItsOwnerOutsideItsRange) {
 
 TEST(StringBoundsTest, DecodersAnswerNothingForAnOffsetBeforeTheBuffer) {
   for (const auto& choice : testing_support::allEncodings()) {
-    SCOPED_TRACE(choice.name);
+    CaseLabel label(choice.name);
     const ICharEncoding& encoding = *choice.get();
     // The decoders get the buffer from its second code point on, so that a
     // read at offset -1 would find the X.
@@ -70,7 +72,7 @@ TEST(StringBoundsTest, DecodersAnswerNothingForAnOffsetBeforeTheBuffer) {
     const unsigned char* rest = data + first;
     const int restSize = text->getByteSize() - first;
     for (int offset : {-1, -first, INT_MIN}) {
-      SCOPED_TRACE(offset);
+      CaseLabel offsetLabel(offset);
       unsigned int codePoint = 0;
       EXPECT_EQ(-1, encoding.decodeNext(&codePoint, rest, restSize, offset));
       EXPECT_EQ(-1, encoding.decodeStrict(&codePoint, rest, restSize, offset));

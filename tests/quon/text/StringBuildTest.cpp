@@ -12,11 +12,13 @@
 #include "quon/text/CUTF32CharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/IString.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/StringForms.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::allEncodings;
 using testing_support::CodePoints;
 using testing_support::hex;
@@ -106,7 +108,7 @@ TEST(StringBuildTest, ResultsKeepTheReceiversEncoding) {
       P<IString> self = storedString(*receiver.get(), c.self);
       if (!self || !storedString(*receiver.get(), c.expected)) continue;
       runs.ran();
-      SCOPED_TRACE(std::string(c.name) + ", " + receiver.name);
+      CaseLabel label(std::string(c.name) + ", " + receiver.name);
       P<IString> built = c.build(*self);
       EXPECT_EQ(hex(c.expected), hex(readAll(*built)));
       EXPECT_EQ(self->getEncodingId(), built->getEncodingId());
@@ -121,7 +123,7 @@ TEST(StringBuildTest, NothingToChangeGivesTheReceiver) {
   const char* const none[] = {"x", ""};
   IString::CList listed(none);
   for (const auto& receiver : allEncodings()) {
-    SCOPED_TRACE(receiver.name);
+    CaseLabel label(receiver.name);
     P<IString> self = storedString(*receiver.get(), cps("abc"));
     P<IString> empty = storedString(*receiver.get(), {});
     EXPECT_EQ(self.get(), self->replace("x", "y").get());
@@ -147,7 +149,7 @@ TEST(StringBuildTest, TrimsGiveSlicesOrTheEmptyLatin1String) {
   unsigned int x[] = {'x'};
   IString::USet xs(x, 1);
   for (const auto& receiver : allEncodings()) {
-    SCOPED_TRACE(receiver.name);
+    CaseLabel label(receiver.name);
     P<IString> padded = storedString(*receiver.get(), cps("  ab  "));
     auto text = [](const P<IString>& s) { return hex(readAll(*s)); };
     EXPECT_EQ(hex(cps("ab")), text(padded->trim(' ')));
@@ -254,7 +256,7 @@ TEST(StringBuildTest, UnencodableInsertionsBuildInUTF8) {
        {'a', 'b', 0x110000, 'c'}, 16},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<IString> self = storedString(*c.encoding(), c.self);
     P<IString> built = c.build(*self);
     EXPECT_EQ(c.expectedEncoding, built->getEncodingId());

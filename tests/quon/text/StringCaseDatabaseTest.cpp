@@ -1,6 +1,7 @@
 // Case conversion and case-insensitive equality of whole strings against
 // the simple mappings of UnicodeData.txt 4.0.0, in UTF-16 (direct unit
-// path) and UTF-32 (reader path).
+// path) and UTF-32 (reader path). Built into the program only when the file
+// is there at configure time (CMakeLists.txt), so a missing file fails.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,11 +10,13 @@
 #include <vector>
 
 #include "quon/text/IString.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/StringForms.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::readAll;
 using testing_support::storedString;
@@ -70,9 +73,9 @@ std::string firstDifference(const CodePoints& a, const CodePoints& b) {
 
 TEST(StringCaseDatabaseTest, WholeStringsMapAsTheDatabaseSays) {
   Mappings m;
-  if (!loadMappings(&m)) GTEST_SKIP() << "no database at " << QUON_UNICODE_DATA;
+  ASSERT_TRUE(loadMappings(&m)) << "no database at " << QUON_UNICODE_DATA;
   for (const P<ICharEncoding>* encoding : {&getUTF16Encoding(), &getUTF32Encoding()}) {
-    SCOPED_TRACE((*encoding)->getName());
+    CaseLabel label((*encoding)->getName());
     P<IString> text = storedString(**encoding, m.codePoints);
     ASSERT_TRUE(text);
     CodePoints lower = readAll(*text->toLowerCase());

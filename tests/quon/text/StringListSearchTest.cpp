@@ -10,11 +10,13 @@
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
 #include "quon/text/TStringList.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::wide;
 
 // Entries "q0" to "q<n-1>", none of which occurs in the texts below, then
@@ -46,7 +48,7 @@ TEST(StringListSearchTest, EntriesFarDownALongListAreCountedAndReplaced) {
   };
   String self("abcbdb");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     std::vector<const char*> items = pointers(c.entries);
     IString::CList list(items.data(), static_cast<int>(items.size()));
     EXPECT_EQ(c.count, self->countAnyOf(list));
@@ -72,7 +74,7 @@ TEST(StringListSearchTest, TokensSplitOnWhicheverEntryComesFirst) {
       {"a late entry", L"x;y;z", unmatchedThen(20, {";"}), {L"x", L"y", L"z"}, {20, 20, -1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     std::vector<const char*> items = pointers(c.separators);
     IString::CList list(items.data(), static_cast<int>(items.size()));
     for (bool ignoreCase : {false, true}) {

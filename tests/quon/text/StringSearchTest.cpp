@@ -8,11 +8,13 @@
 
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/IString.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/StringForms.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::allEncodings;
 using testing_support::allTextForms;
 using testing_support::CodePoints;
@@ -219,7 +221,7 @@ TEST(StringSearchTest, CodePointSearchInEveryEncoding) {
       P<IString> self = storedString(*receiver.get(), c.self);
       if (!self) continue;
       runs.ran();
-      SCOPED_TRACE(std::string(c.name) + ", " + receiver.name);
+      CaseLabel label(std::string(c.name) + ", " + receiver.name);
       StringPosition found =
           c.last ? (c.ignoreCase ? self->findLastIgnoreCase(c.codePoint, c.start)
                                  : self->findLast(c.codePoint, c.start))
@@ -293,7 +295,7 @@ TEST(StringSearchTest, SetSearchInEveryEncoding) {
       if (!self) continue;
       forEachSetForm(c.members, [&](const char* form, auto& set) {
         runs.ran();
-        SCOPED_TRACE(std::string(c.name) + ", " + receiver.name + ", " + form);
+        CaseLabel label(std::string(c.name) + ", " + receiver.name + ", " + form);
         int member = 7;
         StringPosition first = c.ignoreCase ? self->findAnyOfIgnoreCase(set, c.start, &member)
                                             : self->findAnyOf(set, c.start, &member);
@@ -373,7 +375,7 @@ TEST(StringSearchTest, ListSearchTakesTheEarliestAndTheFirstEntryOnTies) {
       if (!self) continue;
       forEachListForm(c.entries, [&](const char* form, auto& list) {
         runs.ran();
-        SCOPED_TRACE(std::string(c.name) + ", " + receiver.name + ", " + form);
+        CaseLabel label(std::string(c.name) + ", " + receiver.name + ", " + form);
         int entry = 7;
         StringPosition first = c.ignoreCase ? self->findAnyOfIgnoreCase(list, c.start, &entry)
                                             : self->findAnyOf(list, c.start, &entry);
@@ -438,7 +440,7 @@ using Tokens = std::vector<std::string>;
 
 TEST(StringSearchTest, TokensInEveryEncoding) {
   for (const auto& receiver : allEncodings()) {
-    SCOPED_TRACE(receiver.name);
+    CaseLabel label(receiver.name);
     auto make = [&](const char* text) { return storedString(*receiver.get(), cps(text)); };
     // A text or code point separator reports no number; -1 stands in.
     auto byCodePoint = [](unsigned int separator, bool ignoreCase) {
@@ -528,7 +530,7 @@ TEST(StringSearchTest, MalformedUnitsStayInvisible) {
   };
   const wchar_t malformedNeedle[] = {'a', 0xDC00, 'b', 0};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<IString> self = testing_support::makeString(c.encoding().get(), c.bytes);
     ASSERT_EQ(cps("xaby"), readAll(*self));
     EXPECT_EQ(1, self->find(L"ab", 0).index);

@@ -14,11 +14,13 @@
 #include "quon/text/CWCharString.h"
 #include "quon/text/NullStrings.h"
 #include "quon/text/String.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::hex;
 using testing_support::readAll;
@@ -38,7 +40,7 @@ TEST(StringTest, NullAndEmptyDifferOnlyInIsNull) {
       {"empty UTF-8", &getEmptyUTF8String, CUTF8CharEncoding::kId, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const P<IString>& text = c.get();
     EXPECT_EQ(text.get(), c.get().get());  // one shared object
     EXPECT_EQ(c.null, text->isNull());
@@ -108,7 +110,7 @@ TEST(StringTest, LiteralsAreBorrowedAndFactoriesCopy) {
        {'a', 'b'}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     if (c.source) {
       EXPECT_EQ(c.source, c.made->getData());
     } else {
@@ -179,7 +181,7 @@ TEST(StringTest, ToWCharStringDecidesInOrder) {
            std::vector<unsigned int>{'x', 0xD800, 'y'}.data(), 3), nullptr, {'x', 'y'}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     String result = String::toWCharString(c.input);
     if (c.same) {
       EXPECT_EQ(c.same, result.get());

@@ -4,19 +4,15 @@
     check_unicode_table_data.py GENERATOR DATABASE COMMITTED OUTPUT
 
 Exits 0 when OUTPUT, written by GENERATOR from DATABASE, equals COMMITTED;
-77 (skipped) when DATABASE is absent; 1 otherwise.
+1 otherwise. CMake registers it only when DATABASE is there.
 """
 
-import os
 import subprocess
 import sys
 
 
 def main(argv):
     generator, database, committed, output = argv[1:5]
-    if not os.path.isfile(database):
-        print(f"skipped: {database} is absent")
-        return 77
     subprocess.run([sys.executable, generator, database, output], check=True, timeout=100)
     with open(output, "rb") as f:
         made = f.read()

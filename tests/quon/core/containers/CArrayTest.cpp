@@ -10,10 +10,12 @@
 #include "quon/core/errors/CEndOfEnumError.h"
 #include "quon/text/String.h"
 #include "tests/quon/core/containers/Items.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::arrayOf;
 using testing_support::contents;
 using testing_support::drain;
@@ -25,7 +27,7 @@ TEST(CArrayTest, GrowsByTenSlotsAtATime) {
     int capacity;
   } cases[] = {{0, 0}, {1, 10}, {10, 10}, {11, 20}, {21, 30}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.adds);
+    CaseLabel label(c.adds);
     P<CArray> array = CArray::create();
     for (int i = 0; i < c.adds; ++i) array->add(nullptr);
     EXPECT_EQ(c.adds, array->getCount());
@@ -101,7 +103,7 @@ const ChangeCase kChangeCases[] = {
 TEST(CArrayTest, Changes) {
   int ran = 0;
   for (const ChangeCase& c : kChangeCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     World world;
     {
       P<IArray> array = arrayOf(world, c.start);
@@ -157,7 +159,7 @@ TEST(CArrayTest, AnEnumerationThatEndsEarlyLeavesTheArrayAsItWas) {
       {"insertEnumBefore", [&](IEnum* e) { array->insertEnumBefore(w["b"], e); }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<IEnum> partlyRead = source->getEnum();
     partlyRead->next();  // still counts 3, but yields 2 more
     EXPECT_THROW(c.feed(partlyRead.get()), CEndOfEnumError);
@@ -204,7 +206,7 @@ TEST(CArrayTest, BackwardNextAfterAShrinkRaises) {
        }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     World w;
     P<CArray> array = CArray::create();
     for (const char* name : {"a", "b", "c"}) array->add(w[name]);
@@ -267,7 +269,7 @@ TEST(CArrayTest, SortPlacesTiesAsTheHeapStepsDo) {
       {"a", "a"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.start);
+    CaseLabel label(c.start);
     World w;
     P<IArray> array = arrayOf(w, c.start);
     array->sort(SortOrder::kAscending);

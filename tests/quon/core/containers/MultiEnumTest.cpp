@@ -12,10 +12,12 @@
 #include "quon/core/localizer/Localize.h"
 #include "quon/text/IString.h"
 #include "tests/quon/core/containers/Items.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::arrayOf;
 using testing_support::drain;
 using testing_support::World;
@@ -92,7 +94,7 @@ TEST(CMultiEnumTest, AddAfterEnumerationBeganIsRefused) {
   localizer->setText(String("quon.CMultiEnum.addLocked"), String(L"multi locked"));
   localizer->setText(String("quon.CConstMultiEnum.addLocked"), String(L"const locked"));
   for (const Operation& op : operations) {
-    SCOPED_TRACE(op.name);
+    CaseLabel label(op.name);
     P<CMultiEnum> multi = CMultiEnum::create();
     P<CConstMultiEnum> constMulti = CConstMultiEnum::create();
     op.call(*multi);

@@ -24,11 +24,13 @@
 #include "quon/text/CString.h"
 #include "quon/text/IString.h"
 #include "tests/quon/core/errors/CTestURI.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
 using testing_support::CTestURI;
+using testing_support::CaseLabel;
 
 std::wstring wide(const String& text) {
   String utf16 = String::toWCharString(text);
@@ -200,7 +202,7 @@ TEST(ErrorClassesTest, NamesDescriptionsAndHandlers) {
        L"unspecified argument"},
   };
   for (const ErrorCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<CException> caught;
     try {
       c.raise();
@@ -286,7 +288,7 @@ TEST(ErrorClassesTest, KeyedTextsComeFromTheLocalizer) {
   };
   const P<IStringLocalizer>& localizer = getStringLocalizer();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
+    CaseLabel label(c.key);
     std::wstring byDefault = wide(c.describe());
     localizer->setText(String(c.key), String(c.stored));
     EXPECT_EQ(c.expected, wide(c.describe()));

@@ -5,11 +5,13 @@
 #include "quon/core/SystemUriPath.h"
 #include "quon/text/IString.h"
 #include "tests/quon/core/errors/CTestURI.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
 using testing_support::CTestURI;
+using testing_support::CaseLabel;
 
 TEST(SystemUriPathTest, Conversions) {
   struct Case {
@@ -35,7 +37,7 @@ TEST(SystemUriPathTest, Conversions) {
        UriPathFallback::kEmptyString, L""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<CTestURI> uri = CTestURI::create(c.scheme, c.host, c.path, c.text);
     String path = String::toWCharString(systemUriToWin32Path(uri.get(), c.fallback));
     EXPECT_FALSE(path->isNull());

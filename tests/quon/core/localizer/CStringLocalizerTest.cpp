@@ -6,6 +6,7 @@
 #include "quon/core/localizer/CStringLocalizer.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/text/IString.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
 
@@ -40,7 +41,7 @@ TEST(CStringLocalizerTest, TextsParentsAndDefaults) {
       {"nulled", L"default %FILE%"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
+    testing_support::CaseLabel label(c.key);
     EXPECT_EQ(c.expected, wide(child->localize(String(c.key), String(L"default %FILE%"))));
   }
   child->clear();

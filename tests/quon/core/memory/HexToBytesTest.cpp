@@ -5,6 +5,7 @@
 #include "quon/core/errors/CParseError.h"
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/memory/HexToBytes.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
@@ -30,7 +31,7 @@ TEST(HexToBytesTest, DecodesPairsFromTheOffsetAndSizesTheBlockFirst) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    testing_support::CaseLabel label(c.name);
     CMemoryBlock block(static_cast<int>(std::string(c.before).size()), c.before);
     hexToBytes(String(c.hex), &block, c.offset);
     EXPECT_EQ(bytesOf(block), c.after);

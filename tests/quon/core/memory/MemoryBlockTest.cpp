@@ -9,6 +9,7 @@
 #include "quon/core/memory/CCachedMemoryBlock.h"
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/memory/CMemoryManager.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
 
@@ -67,7 +68,7 @@ TEST(CMemoryBlockTest, CompareAndStartsWith) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    testing_support::CaseLabel label(c.name);
     CMemoryBlock self(static_cast<int>(c.self.size()), c.self.data());
     CMemoryBlock other(static_cast<int>(c.other.size()), c.other.data());
     EXPECT_EQ(self.compare(&other), c.compare);
@@ -98,7 +99,7 @@ TEST(MemoryBlockSelfCopyTest, AppendingTheBlockToItselfDoublesIt) {
       {"pooled block at full capacity", manager->getBlock(16)},
   };
   for (Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    testing_support::CaseLabel label(c.name);
     setText(c.block.get(), "0123456789abcdef");
     while (c.block->getSize() < c.block->getCapacity()) c.block->append("+", 1);
     std::string before = bytesOf(*c.block);
@@ -138,7 +139,7 @@ TEST(CMemoryManagerTest, CapacityIsTheNextPowerOfTwoAboveTheSize) {
   P<IMemoryManager> manager = newManager();
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.size);
+    testing_support::CaseLabel label(c.size);
     P<IMemoryBlock> block = manager->getBlock(c.size);
     EXPECT_EQ(block->getCapacity(), c.capacity);
     EXPECT_EQ(block->getSize(), c.size);
@@ -173,7 +174,7 @@ TEST(CMemoryManagerTest, ReleasedBlockIsReusedWithItsBytesForEverySizeOfItsClass
   EXPECT_EQ(manager->getCachedSize(), 64u);
 
   for (int size : {64, 127}) {
-    SCOPED_TRACE(size);
+    testing_support::CaseLabel label(size);
     block = manager->getBlock(size);
     EXPECT_EQ(block.get(), first);
     EXPECT_EQ(block->getSize(), size);

@@ -14,10 +14,12 @@
 #include "quon/core/stream/CBase64OutStream.h"
 #include "quon/core/stream/CStringInStream.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::contentOf;
 using testing_support::newMemoryStream;
 
@@ -55,7 +57,7 @@ TEST(CBase64OutStreamTest, TextOfTheStandardVectorsWithoutPaddingAndWithAZero) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.bytes);
+    CaseLabel label(c.bytes);
     EXPECT_EQ(encodedByRelease(c.bytes), std::string(c.text) + '\0');
     ++ran;
   }
@@ -64,7 +66,7 @@ TEST(CBase64OutStreamTest, TextOfTheStandardVectorsWithoutPaddingAndWithAZero) {
 
 TEST(CBase64OutStreamTest, NBytesGiveTheirTextLengthPlusOne) {
   for (int n = 0; n <= 7; ++n) {
-    SCOPED_TRACE(n);
+    CaseLabel label(n);
     EXPECT_EQ(encodedByRelease(std::string(static_cast<std::size_t>(n), 'q')).size(),
               static_cast<std::size_t>((8 * n + 5) / 6 + 1));
   }
@@ -87,7 +89,7 @@ TEST(CBase64InStreamTest, DecodesUpToTheFirstZeroAndTakesEveryOtherByteAs128) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(decoded(c.text), c.bytes);
     ++ran;
   }
@@ -127,7 +129,7 @@ std::vector<BYTE> systemBytes(const std::string& text) {
 TEST(Base64StreamsTest, AgreeWithTheSystemForEveryLengthUpTo100) {
   std::mt19937 random(14);
   for (int n = 0; n <= 100; ++n) {
-    SCOPED_TRACE(n);
+    CaseLabel label(n);
     std::vector<BYTE> bytes(static_cast<std::size_t>(n));
     for (BYTE& b : bytes) b = static_cast<BYTE>(random());
     std::string ours = encodedByRelease(std::string(bytes.begin(), bytes.end()));
@@ -172,7 +174,7 @@ TEST(CBase64OutStreamTest, AFlushWithNothingNewWritesNothing) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<CMemoryIOStream> target = newMemoryStream();
     {
       P<CBase64OutStream> out = P<CBase64OutStream>::adopt(new CBase64OutStream(target));

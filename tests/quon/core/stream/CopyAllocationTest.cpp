@@ -9,6 +9,7 @@
 
 #include "quon/core/stream/CMemoryIOStream.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
+#include "tests/support/CaseLabel.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ namespace quon {
 namespace {
 
 using testing_support::CScriptedSource;
+using testing_support::CaseLabel;
 
 // A target whose every write raises.
 class CRefusingTarget : public CMemoryIOStream {
@@ -84,7 +86,7 @@ TEST(CopyAllocationTest, NullBufferIsAllocatedOnceAndFreedOnEveryPath) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<CScriptedSource> source =
         P<CScriptedSource>::adopt(new CScriptedSource({"some", "data"}));
     P<CMemoryIOStream> target =

@@ -4,6 +4,7 @@
 
 #include "quon/core/CurrentThread.h"
 #include "quon/core/errors/CInvalidArgError.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
@@ -12,6 +13,7 @@ namespace quon {
 namespace {
 
 using testing_support::CScriptedSource;
+using testing_support::CaseLabel;
 using testing_support::CountingCanceller;
 using testing_support::contentOf;
 using testing_support::newMemoryStream;
@@ -74,7 +76,7 @@ TEST(CopyTest, CancellerIsAskedBeforeEveryReadAndStopsTheCopy) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<CScriptedSource> source = newSource({"a", "b", "c", "d"});
     P<CMemoryIOStream> target = newMemoryStream();
     CountingCanceller canceller(c.stopAfter);
@@ -104,7 +106,7 @@ TEST(CopyTest, CopyToWritesEveryReadItsCountEvenZero) {
 TEST(CopyTest, BufferSizeBelowOneIsRefusedAtOnce) {
   int ran = 0;
   for (int size : {0, -1}) {
-    SCOPED_TRACE(size);
+    CaseLabel label(size);
     P<CScriptedSource> source = newSource({"data"});
     P<CMemoryIOStream> target = newMemoryStream();
     EXPECT_TRUE(testing_support::FinishesWithin(5000, [source, target, size] {

@@ -12,6 +12,7 @@
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/stream/IDataInStream.h"
 #include "quon/core/stream/IDataOutStream.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
@@ -20,6 +21,7 @@
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::contentOf;
 using testing_support::newMemoryStream;
 
@@ -62,7 +64,7 @@ TEST(CMemoryIOStreamTest, SeeksAcceptZeroToTheSizeOnly) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<CMemoryIOStream> stream = streamOver("0123456789");
     stream->seekFromBegin(3);
     if (c.position < 0) {
@@ -118,7 +120,7 @@ TEST(CMemoryIOStreamTest, ClosedStreamRefusesWorkButStillAnswers) {
   };
   int ran = 0;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_THROW(c.call(stream.get()), CStreamClosedError);
     ++ran;
   }
@@ -177,7 +179,7 @@ TEST(CMemoryIOStreamTest, EveryResetableAndSeekableInterfaceReachesTheSameOperat
   };
   int ran = 0;
   for (const Face& face : kFaces) {
-    SCOPED_TRACE(face.name);
+    CaseLabel label(face.name);
     face.seek(ran + 1);
     EXPECT_EQ(stream->getPosition(), ran + 1);
     P<IStreamMarker> marker = face.mark();

@@ -7,6 +7,7 @@
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/stream/CStreamManager.h"
 #include "quon/core/stream/StreamManager.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
@@ -146,7 +147,7 @@ TEST(CStreamManagerTest, WithoutAnyFactoryTryFormsGiveNullAndOpenFormsNameTheURI
   P<IURI> uri = testing_support::uriOf(L"file:///C:/nowhere/missing.bin");
   int ran = 0;
   for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
+    testing_support::CaseLabel label(kind.name);
     EXPECT_EQ(kind.tryForm(manager.get(), uri.get()), nullptr);
     try {
       kind.openForm(manager.get(), uri.get());
@@ -179,7 +180,7 @@ TEST(CStreamManagerTest, FirstFactoryThatOpensGivesTheStreamAndLaterOnesAreNotAs
   P<IURI> uri = testing_support::uriOf(L"file:///C:/a");
   int ran = 0;
   for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
+    testing_support::CaseLabel label(kind.name);
     EXPECT_EQ(kind.tryForm(manager.get(), uri.get()), static_cast<IBase*>(first->stream()));
     EXPECT_EQ(kind.openForm(manager.get(), uri.get()), static_cast<IBase*>(first->stream()));
     ++ran;

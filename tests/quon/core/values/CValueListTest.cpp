@@ -13,10 +13,12 @@
 #include "quon/core/values/TSimpleHashTable.h"
 #include "quon/text/IString.h"
 #include "tests/quon/core/containers/Items.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::World;
 
 std::string narrow(const String& text) {
@@ -102,7 +104,7 @@ TEST(CValueListTest, CaseRules) {
       {"case-sensitive", KeyCase::kSensitive, false, "NAME,Name"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<CValueList> list = CValueList::create(c.keys);
     EXPECT_EQ(c.keys == KeyCase::kSensitive, list->isCaseSensitive());
     list->setInt(String("Name"), 1);
@@ -136,7 +138,7 @@ TEST(CValueListTest, TableGrowsAtTheLoadFactor) {
   } steps[] = {{1, 10}, {7, 10}, {8, 20}, {15, 20}, {16, 40}, {31, 40}, {32, 80}};
   int added = 0;
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.entries);
+    CaseLabel label(step.entries);
     for (; added < step.entries; ++added) {
       String key = String::copyWideChars(std::to_wstring(added).c_str(), -1);
       std::uint32_t hash;
@@ -237,7 +239,7 @@ TEST(CValueListTest, NamesEnumerationPastTheEndAndAfterAChange) {
       {"cleared", [&] { list->clear(); }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     list->setInt(String("a"), 1);
     walk->reset();
     ASSERT_TRUE(walk->hasMore());

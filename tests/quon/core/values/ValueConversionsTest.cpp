@@ -12,6 +12,7 @@
 #include "quon/core/values/CInt64.h"
 #include "quon/core/values/ValueConversions.h"
 #include "quon/text/String.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
@@ -66,7 +67,7 @@ TEST(ValueConversionsTest, EveryBoxByEveryGetter) {
        kNoDouble},
   };
   for (const BoxCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    testing_support::CaseLabel label(c.name);
     EXPECT_EQ(c.asBool, toBool(c.box.get(), kNoBool));
     EXPECT_EQ(c.asInt, toInt(c.box.get(), kNoInt));
     EXPECT_EQ(c.asInt64, toInt64(c.box.get(), kNoInt64));

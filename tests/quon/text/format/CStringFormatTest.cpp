@@ -14,11 +14,13 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CInvalidObjectStateError.h"
 #include "quon/text/format/CStringFormat.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::wide;
 
 enum class Kind { STRING, SIGNED, UNSIGNED, REAL, CHAR };
@@ -169,7 +171,7 @@ const FormatCase kFormatCases[] = {
 TEST(CStringFormat, FormatsAndRaisesAsTheTableSays) {
   int ran = 0;
   for (const FormatCase& c : kFormatCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     std::string constructorError;
     try {
@@ -266,7 +268,7 @@ const RunTimeCase kRunTimeCases[] = {
 TEST(CStringFormat, FloatingAndCharacterFieldsMatchTheRunTime) {
   int ran = 0;
   for (const RunTimeCase& c : kRunTimeCases) {
-    SCOPED_TRACE(c.spec);
+    CaseLabel label(c.spec);
     ++ran;
     CStringFormat format{String(c.format)};
     for (const Push& p : c.pushes) ASSERT_EQ(push(format, p), "");

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "quon/text/format/CStringTokenizerEnum.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::wide;
 
 // Tokens as texts, "(null)" for a null token.
@@ -43,7 +45,7 @@ TEST(CStringTokenizerEnum, SplitsAsTheTableSays) {
   };
   int ran = 0;
   for (const TokenCase& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     EXPECT_EQ(tokensOf(c.text, L'&'), c.tokens);
   }

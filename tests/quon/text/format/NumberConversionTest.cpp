@@ -9,11 +9,13 @@
 
 #include "quon/core/errors/CParseError.h"
 #include "quon/text/format/NumberConversion.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::wide;
 
 enum class Form { U32, I32, U64, I64 };
@@ -104,7 +106,7 @@ std::uint64_t parseWhole(Form form, const String& text, int base) {
 TEST(NumberConversion, ParsesAsTheTableSays) {
   int ran = 0;
   for (const ParseCase& c : kParseCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     // Every case in two encodings: UTF-16 and UTF-8.
     for (const String& text : {String(c.text), c.text ? String(CString::toUTF8(*String(c.text)))
@@ -177,7 +179,7 @@ const HexCase kHexCases[] = {
 TEST(NumberConversion, DecodesHexPairs) {
   int ran = 0;
   for (const HexCase& c : kHexCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     std::vector<unsigned char> bytes(8, 0xEE);
     bool failed = false;

@@ -8,10 +8,12 @@
 #include "quon/core/containers/IEnum.h"
 #include "quon/text/uri/CURI.h"
 #include "tests/quon/text/uri/URITestSupport.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::fieldsOf;
 using testing_support::wide;
 
@@ -259,7 +261,7 @@ TEST(CURIOperations, RelativizeChangesThePathOnly) {
   };
   int ran = 0;
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     P<CURI> uri = parsed(c.uri);
     const std::wstring before = fieldsOf(*uri);
@@ -305,7 +307,7 @@ TEST(CURIOperations, FileURLOfTheWindowsPath) {
   };
   int ran = 0;
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     EXPECT_EQ(wide(c.uri->toFileURL()), c.url);
   }

@@ -8,10 +8,12 @@
 #include "quon/core/errors/CParseError.h"
 #include "quon/text/uri/CURI.h"
 #include "tests/quon/text/uri/URITestSupport.h"
+#include "tests/support/CaseLabel.h"
 
 namespace quon {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::fieldsOf;
 using testing_support::wide;
 
@@ -94,7 +96,7 @@ const ParseCase kParseCases[] = {
 TEST(CURIParse, EveryFieldAsTheTableSays) {
   int ran = 0;
   for (const ParseCase& c : kParseCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     CURI uri{String(c.text)};
     EXPECT_EQ(fieldsOf(uri), c.fields);
@@ -251,7 +253,7 @@ const UnescapeCase kUnescapeCases[] = {
 TEST(CURIUnescape, AsTheTableSays) {
   int ran = 0;
   for (const UnescapeCase& c : kUnescapeCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     EXPECT_EQ(testing_support::readAll(*CURI::unescape(String(c.text), c.lowest)), c.expected);
   }
@@ -354,7 +356,7 @@ String orNull(const wchar_t* text) { return text ? String(text) : String(); }
 TEST(CURIComponents, BuildsAsTheTableSays) {
   int ran = 0;
   for (const ComponentsCase& c : kComponentsCases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     ++ran;
     P<CURI> uri = CURI::create(orNull(c.scheme), orNull(c.path), orNull(c.host),
                                orNull(c.portText), orNull(c.userInfo), orNull(c.query),

@@ -23,6 +23,7 @@
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
 #include "tests/support/Strings.h"
@@ -35,6 +36,7 @@ using quon::IFileObjectCursor;
 using quon::IURI;
 using quon::P;
 using quon::String;
+using testing_support::CaseLabel;
 using testing_support::TestFolder;
 using testing_support::wide;
 using testing_support::WriteBytes;
@@ -99,7 +101,7 @@ TEST(FileSystemFileObjectTest, ItemsInTheTestFolder) {
   };
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const P<IFileObject> object = fileObject(uriOfPath(folder / c.relative));
     EXPECT_EQ(c.expectedName, wide(object->getName()));
     ExpectAsOnDisk(folder / c.onDisk, *object);
@@ -129,7 +131,7 @@ TEST(FileSystemFileObjectTest, ItemsThatAreNotThere) {
   };
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     try {
       fileObject(c.uri);
       ADD_FAILURE() << "no error";
@@ -173,7 +175,7 @@ TEST(FileSystemFileObjectTest, SettersChangeTheItemAndTheObject) {
   // answer are checked.
   const std::int64_t time = 3900000000000000LL;
   for (const wchar_t* name : {L"file.txt", L"sub\\"}) {
-    SCOPED_TRACE(wide(String(name)));
+    CaseLabel label(wide(String(name)));
     const P<IFileObject> object = fileObject(uriOfPath(folder / name));
     object->setCreationTime(time);
     EXPECT_EQ(time, object->getCreationTime());
@@ -223,7 +225,7 @@ TEST(FileSystemFolderCursorTest, Filters) {
   };
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(c.names, Names(*folderCursor(uriOfPath(c.folder), c.filter)));
     ++ran;
   }
@@ -240,7 +242,7 @@ TEST(FileSystemFolderCursorTest, EntryURIsAndChildCursors) {
   std::wstring bare = uriText(base);
   bare.pop_back();
   for (const std::wstring& given : {uriText(base), bare}) {
-    SCOPED_TRACE(wide(text(given)));
+    CaseLabel label(wide(text(given)));
     const P<IFileObjectCursor> cursor = folderCursor(uriOf(given), String());
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(uriText(base) + L"a%20b/", uriText(cursor->getURI()));
@@ -273,7 +275,7 @@ TEST(ShellFolderCursorTest, TheTestFolderThroughTheShell) {
   int seen = 0;
   while (cursor->next()) {
     const std::wstring name = wide(cursor->getName());
-    SCOPED_TRACE(name);
+    CaseLabel label(name);
     const bool isFolder = name == L"sub";
     ASSERT_TRUE(isFolder || name == L"a.txt");
     EXPECT_EQ(uriText(uriOfPath(folder / (isFolder ? L"sub\\" : L"a.txt"))), uriText(cursor->getURI()));
@@ -313,7 +315,7 @@ TEST(ShellFolderCursorTest, TheDesktopAndItsVirtualItems) {
     ++items;
     const std::wstring uri = uriText(cursor->getURI());
     if (uri.compare(0, 8, L"shellid:") != 0) continue;
-    SCOPED_TRACE(uri);
+    CaseLabel label(uri);
     ++virtualItems;
     EXPECT_EQ(-1, cursor->getSize());
     EXPECT_EQ(-1, cursor->getLastWriteTime());

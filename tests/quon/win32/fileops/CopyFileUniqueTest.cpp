@@ -25,6 +25,7 @@
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using namespace quon;
+using testing_support::CaseLabel;
 using testing_support::SafePath;
 using testing_support::SafeURI;
 using testing_support::Exists;
@@ -218,7 +220,7 @@ TEST(CopyFileUniqueTest, NamesOfCopies) {
   };
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const P<IURI> copy = getSystem()->copyFileUnique(target.get(), uriOf(c.source).get(), nullptr);
     ASSERT_TRUE(copy);
     const std::wstring name = lastName(copy);

@@ -20,6 +20,7 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"
 #include "tests/support/DirectoryLink.h"
@@ -31,6 +32,7 @@ namespace {
 using quon::IURI;
 using quon::P;
 using quon::String;
+using testing_support::CaseLabel;
 using testing_support::wide;
 using testing_support::SafePath;
 using testing_support::SafeURI;
@@ -90,7 +92,7 @@ TEST(UniqueNamesTest, PrefixEightHexDigitsSuffixAndTheItemExists) {
        [&] { return sys().createUniqueFolder(base.get(), String(L"pre"), String(L".d")); }, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const P<IURI> made = c.make();
     ASSERT_TRUE(made);
     std::wstring name = wide(made->getPath());
@@ -147,7 +149,7 @@ TEST(DeleteFileTest, AnswersAndEffects) {
       {"empty URI", uriOf(L""), false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(c.deleted, sys().deleteFile(c.uri.get()));
   }
   EXPECT_FALSE(Exists(readOnly));
@@ -268,7 +270,7 @@ TEST(MoveTest, OntoAnExistingItem) {
                {"folder kept", true, false}, {"folder replaced", true, true}};
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     TestFolder folder;
     const std::wstring from = SafePath(folder.path(), L"from");
     const std::wstring to = SafePath(folder.path(), L"to");
@@ -319,7 +321,8 @@ TEST(MoveTest, OntoAnExistingItem) {
 
 TEST(MoveTest, AFailingFolderMoveKeepsTheOldDestination) {
   const char* other = std::getenv("QUON_OTHER_VOLUME_FOLDER");
-  if (other == nullptr || *other == 0) GTEST_SKIP() << "the harness names no second file system";
+  ASSERT_TRUE(other != nullptr && *other != 0)
+      << "the harness names no folder on a second file system (QUON_OTHER_VOLUME_FOLDER)";
   std::wstring otherFolder = L"Z:";
   for (const char* c = other; *c; ++c) otherFolder += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
   otherFolder += L"\\move-test\\";
@@ -331,10 +334,11 @@ TEST(MoveTest, AFailingFolderMoveKeepsTheOldDestination) {
   CreateDirectoryW(SafePath(otherFolder, L"to").c_str(), nullptr);
   ASSERT_TRUE(WriteBytes(SafePath(otherFolder, L"to\\old.txt"), "old"));
   CreateDirectoryW(SafePath(folder.path(), L"probe").c_str(), nullptr);
-  if (MoveFileW(SafePath(folder.path(), L"probe").c_str(), SafePath(otherFolder, L"probe").c_str())) {
-    testing_support::RemoveTree(otherFolder);
-    GTEST_SKIP() << "a folder moves between the two: one file system";
-  }
+  const bool oneFileSystem =
+      MoveFileW(SafePath(folder.path(), L"probe").c_str(), SafePath(otherFolder, L"probe").c_str());
+  if (oneFileSystem) testing_support::RemoveTree(otherFolder);
+  ASSERT_FALSE(oneFileSystem) << "a folder moves between the test folder and " << other
+                              << ": one file system";
   const std::wstring message = RaisedText<quon::CFileError>([&] {
     sys().moveFolder(SafeURI(folder.path(), L"from\\").get(), SafeURI(otherFolder, L"to\\").get(),
                      true);
@@ -400,7 +404,7 @@ TEST(ShellDeletionTest, Cases) {
       {"another scheme, folder", uriOf(L"http://example.com/x/"), true, false, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(c.result, c.folder ? sys().deleteFolderViaShell(c.uri.get())
                                  : sys().deleteFileViaShell(c.uri.get()));
     if (c.gone) {

@@ -17,6 +17,7 @@
 #include "quon/win32/filetype/FileTypesManager.h"
 #include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/path/Pathes.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Registry.h"
@@ -27,6 +28,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
 using testing_support::wide;
@@ -212,7 +214,7 @@ TEST(FileTypesScanTest, GroupIconIsTheFirstMemberIconOfOneOrMoreElseTheLast) {
                {"the first member's", {4, 0}, L"winsysicon:4"},
                {"none: the last", {0, 0}, L"winsysicon:0"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     FakeSystem fake;
     for (std::size_t i = 0; i < c.icons.size(); ++i) {
       std::wstring extension = L".e" + std::to_wstring(i);
@@ -250,7 +252,7 @@ TEST(FileTypesScanTest, GroupNames) {
       {1, L"Text Files"},       {2, L"Image Files"}, {3, L"Audio Files"},  {4, L"Video Files"},
       {5, L"Compressed Files"}, {6, nullptr},        {7, L"System Files"}, {0, nullptr}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.perceived);
+    CaseLabel label(c.perceived);
     String name = perceivedTypeGroupName(c.perceived);
     if (c.name) {
       EXPECT_EQ(c.name, wide(name));
@@ -301,7 +303,7 @@ TEST(FileTypeLookupTest, IconsOfLookedUpTypes) {
       {"programs in capitals", L".EXE", L"C:\\never.dll,1", -1, L"winresicon:" + program, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     FakeSystem fake;
     fake.names[c.extension] = L"Some type";
     if (c.defaultIcon) fake.icons[c.extension] = c.defaultIcon;
@@ -389,7 +391,7 @@ TEST(FileTypesSystemTest, FoldersProgramsAndShortcutsHaveTypesPerPath) {
                {"program", folder / L"App.exe", L".exe"},
                {"shortcut", folder / L"Link.lnk", L".lnk"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<IURI> uri = getPathes()->pathToURI(String::copyWide(c.path.c_str()));
     P<IFileType> type = manager.getFileTypeForURI(uri.get());
     ASSERT_TRUE(type);

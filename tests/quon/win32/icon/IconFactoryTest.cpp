@@ -21,6 +21,7 @@
 #include "quon/win32/icon/IconURIs.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
@@ -30,6 +31,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::TestFolder;
 using testing_support::wide;
 using testing_support::WriteBytes;
@@ -101,7 +103,7 @@ void runLoadCases(IIconFactory& factory, const std::vector<LoadCase>& cases) {
   ASSERT_FALSE(cases.empty());
   const IconSize small{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)};
   for (const LoadCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     P<IURI> uri = c.uri();
     IconSize size{-1, -1};
     EXPECT_EQ(static_cast<int>(c.outcome), static_cast<int>(loadOutcome(factory, uri.get(), &size)))
@@ -152,7 +154,7 @@ TEST(IconFactoryTest, StockIconsOfBothColumns) {
   CIconFactory windows6(StockIconColumn::kWindows6);
   CIconFactory older(StockIconColumn::kOlder);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.index);
+    CaseLabel label(c.index);
     EXPECT_EQ(c.windows6, textOf(windows6.getStockIconURI(c.index).get()));
     EXPECT_EQ(c.older, textOf(older.getStockIconURI(c.index).get()));
   }
@@ -164,11 +166,11 @@ TEST(IconFactoryTest, StockIconsWhoseFilesThisSystemHasLoad) {
   CIconFactory windows6(StockIconColumn::kWindows6);
   CIconFactory older(StockIconColumn::kOlder);
   for (int index : {8, 10}) {
-    SCOPED_TRACE(index);
+    CaseLabel label(index);
     EXPECT_TRUE(windows6.loadIcon(windows6.getStockIconURI(index).get()));
   }
   for (int index : {1, 2, 3, 4, 5, 6, 7, 9}) {
-    SCOPED_TRACE(index);
+    CaseLabel label(index);
     EXPECT_TRUE(older.loadIcon(older.getStockIconURI(index).get()));
   }
 }
@@ -376,7 +378,7 @@ TEST(IconFactoryTest, EmbeddedIconsOfUnusableSizesAreLoadErrors) {
       {"text cut short", cut, Outcome::kIcon},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_EQ(static_cast<int>(c.outcome), static_cast<int>(loadOutcome(factory, c.uri.get())));
   }
 }

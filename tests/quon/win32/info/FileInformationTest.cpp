@@ -13,6 +13,7 @@
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
 #include "quon/win32/time/IFileTimes.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 #include "tests/support/Files.h"
 #include "tests/support/Processes.h"
@@ -24,6 +25,7 @@ using quon::IFileInformation;
 using quon::IURI;
 using quon::P;
 using quon::String;
+using testing_support::CaseLabel;
 using testing_support::wide;
 using testing_support::ProgramFolder;
 
@@ -51,7 +53,7 @@ TEST(FileInformationTest, VersionStringsSizeAndTimes) {
   };
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const std::wstring path = ProgramFolder() + c.file;
     const P<IFileInformation> info = quon::getSystem()->createFileInformation(uriOfPath(path).get());
     const String strings[8] = {info->getCompanyName(),     info->getLegalCopyright(),

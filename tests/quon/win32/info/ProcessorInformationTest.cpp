@@ -11,12 +11,14 @@
 #include "quon/win32/info/CpuId.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace {
 
 using quon::IProcessorInformation;
 using quon::P;
+using testing_support::CaseLabel;
 using testing_support::wide;
 using quon::win32::CpuIdRegisters;
 
@@ -84,7 +86,7 @@ TEST(ProcessorInformationTest, MadeUpProcessors) {
   };
   int ran = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     FakeProcessor fake;
     describeBase(c.highestBasic, c.highestExtended);
     g_leaves[{1, 0}] = {c.leaf1Eax, c.leaf1Ebx, 0, 0};

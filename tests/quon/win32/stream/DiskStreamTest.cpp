@@ -25,6 +25,7 @@
 #include "quon/win32/stream/CDiskInStream.h"
 #include "quon/win32/stream/CDiskOutStream.h"
 #include "quon/win32/stream/CDiskStreamFactory.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
@@ -34,6 +35,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::Exists;
 using testing_support::ReadBytes;
 using testing_support::TestFolder;
@@ -150,7 +152,7 @@ TEST(DiskStreamFactoryTest, OtherSchemesAreNotTaken) {
   CDiskStreamFactory factory;
   P<IURI> uri = parsed(L"shellid:AAAA");
   for (const Kind& kind : kinds()) {
-    SCOPED_TRACE(kind.name);
+    CaseLabel label(kind.name);
     EXPECT_FALSE(kind.tryForm(factory, uri.get()));
     EXPECT_THROW(kind.openForm(factory, uri.get()), CFileNotFoundError);
   }
@@ -169,7 +171,7 @@ TEST(DiskStreamFactoryTest, FileAndRelativeURIsGiveTheKindAsked) {
   } uris[] = {{"file", uriOf(folder / L"a.txt")}, {"relative", parsed(L"a.txt")}};
   for (const auto& form : uris) {
     for (const Kind& kind : kinds()) {
-      SCOPED_TRACE(std::string(form.name) + " " + kind.name);
+      CaseLabel label(std::string(form.name) + " " + kind.name);
       P<IStreamBase> stream = kind.tryForm(factory, form.uri.get());
       ASSERT_TRUE(stream);
       EXPECT_TRUE(isMade(kind, stream.get()));
@@ -221,7 +223,7 @@ TEST(DiskStreamTest, ModesOutOfRangeAreInvalidArguments) {
     int creation;
   } cases[] = {{"share 3", 3, 1}, {"creation 0", 1, 0}, {"both", 3, 0}, {"share -1", -1, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_THROW(
         CDiskIOStream(uri.get(), static_cast<ShareMode>(c.share),
                       static_cast<CreationMode>(c.creation), DiskAccess::kReadWrite, kKeep),
@@ -240,7 +242,7 @@ TEST(DiskStreamTest, ShareModesDecideWhatASecondOpenerMayDo) {
                {"read", ShareMode::kRead, true, false, false},
                {"read write delete", ShareMode::kReadWrite, true, true, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const std::wstring path = folder / L"shared.txt";
     ASSERT_TRUE(WriteBytes(path, "abc"));
     CDiskInStream stream(uriOf(path).get(), c.share);
@@ -273,7 +275,7 @@ TEST(DiskStreamTest, CreationModes) {
                {"open or create, missing", CreationMode::kOpenOrCreate, false, true, 0}};
   int n = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     const std::wstring path = folder / (L"c" + std::to_wstring(n++) + L".txt");
     if (c.existing) {
       ASSERT_TRUE(WriteBytes(path, "hello"));
@@ -322,7 +324,7 @@ TEST(DiskStreamTest, SkipsStopAtTheEndOnlyWhenAsked) {
                {"skip past the end", 150, false, 10, 0, 150, true},
                {"skip inside", 10, false, 20, 20, 30, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     CDiskInStream stream(uriOf(folder / L"100.bin").get(), kShare);
     stream.seekFromBegin(c.from);
     if (c.exact) {
@@ -353,7 +355,7 @@ TEST(DiskStreamTest, NegativeCountsAreInvalidArguments) {
                {"write", [&] { stream->write(buffer, -1); }},
                {"writeAll", [&] { stream->writeAll(buffer, -1); }}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    CaseLabel label(c.name);
     EXPECT_THROW(c.call(), CInvalidArgError);
     EXPECT_EQ(3, stream->getPosition());
     EXPECT_EQ(6, stream->getSize());

@@ -18,6 +18,7 @@
 #include "quon/win32/system/IdleCallbackNode.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Processes.h"
 #include "tests/quon/win32/window/Pump.h"
 
@@ -28,6 +29,7 @@ using quon::String;
 using quon::win32::CMessageWindow;
 using quon::win32::CSystem;
 using quon::win32::CWindowTimer;
+using testing_support::CaseLabel;
 using testing_support::FinishesWithin;
 using testing_support::pumpPending;
 using testing_support::pumpUntil;
@@ -155,7 +157,7 @@ TEST(CSystemLoopTest, TimerIntervalFollowsTheWorkersWhenTheyChange) {
   };
   int ran = 0;
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+    CaseLabel label(test.name);
     P<CSystem> system = makeSystem();
     P<CTestWorker> worker = makeWorker(test.workerInterval);
     system->addWorker(worker.get());
@@ -313,7 +315,7 @@ TEST(CSystemLoopTest, LoopEndsOnQuitFromAnotherThreadOrOnWmQuit) {
   };
   int ran = 0;
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+    CaseLabel label(test.name);
     P<CSystem> system = makeSystem();
     P<CTestWorker> slow = slowTimer(*system);
     const DWORD loopThread = GetCurrentThreadId();
@@ -355,7 +357,7 @@ TEST(CSystemLoopTest, TicksDuringAStepAreDroppedNotNested) {
   };
   int ran = 0;
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+    CaseLabel label(test.name);
     P<CSystem> system = makeSystem();
     P<CTestWorker> slow = slowTimer(*system);
     const HWND timerWindow = system->getTimerWindowHandle();

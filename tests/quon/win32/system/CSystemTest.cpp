@@ -23,6 +23,7 @@
 #include "quon/win32/time/IFileTimes.h"
 #include "quon/win32/system/OSName.h"
 #include "quon/win32/system/System.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
@@ -36,6 +37,7 @@ using quon::P;
 using quon::String;
 using quon::win32::CSystem;
 using testing_support::CSystemWithoutShell;
+using testing_support::CaseLabel;
 using testing_support::wide;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
@@ -131,7 +133,7 @@ TEST(CSystemTest, ShellFoldersFallbacks) {
   };
   int ran = 0;
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+    CaseLabel label(test.name);
     ScopedRegistryKey key(HKEY_CURRENT_USER, keyPath);
     for (const auto& value : test.values) ASSERT_TRUE(key.SetString(value.first, value.second));
     P<CSystemWithoutShell> system = P<CSystemWithoutShell>::adopt(new CSystemWithoutShell(keyPath));

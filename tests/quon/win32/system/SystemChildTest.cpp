@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "tests/quon/win32/Win32TestChild.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::inQuotes;
 using testing_support::TestFolder;
 
@@ -57,7 +59,7 @@ TEST(SystemChildTest, NamesUsersAndPredicatesPerReportedVersion) {
   int ran = 0;
   for (const Case& test : cases) {
     const std::wstring version = test.version;
-    SCOPED_TRACE(version.empty() ? "default" : std::string(version.begin(), version.end()));
+    CaseLabel label(version.empty() ? "default" : std::string(version.begin(), version.end()));
     const std::vector<std::wstring> lines =
         runHelper(folder, L"report-" + (version.empty() ? L"default" : version), version, L"report");
     ASSERT_EQ(lines.size(), 3u);

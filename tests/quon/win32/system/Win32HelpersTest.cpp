@@ -9,6 +9,7 @@
 #include "quon/text/IURI.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/System.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
@@ -21,6 +22,7 @@ using quon::String;
 using quon::win32::CSystem;
 using quon::win32::NotShortcut;
 using quon::win32::Shortcuts;
+using testing_support::CaseLabel;
 using testing_support::wide;
 using testing_support::TestFolder;
 
@@ -68,7 +70,7 @@ TEST(Win32HelpersTest, SplitAndCopyItemIDLists) {
   CSystem& system = theSystem();
   int ran = 0;
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+    CaseLabel label(test.name);
     const Bytes list = listOf(test.items);
     LPITEMIDLIST last = nullptr;
     LPITEMIDLIST parent = system.splitItemIDList(asList(list), &last);

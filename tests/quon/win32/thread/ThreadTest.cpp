@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ using quon::ThreadStart;
 using quon::getThreadManager;
 using quon::win32::internal::ThreadCalls;
 using quon::win32::internal::setThreadCalls;
-using testing_support::wide;
 using testing_support::CTracked;
+using testing_support::OwnedHandle;
+using testing_support::wide;
 
 // Puts a replaced table of system calls in place for one scope.
 class ReplacedThreadCalls {
@@ -97,10 +99,36 @@ struct Gate {
   HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   std::atomic<bool> ran{false};
   ~Gate() { CloseHandle(go); }
+
+  // Called by each body first: a test that dropped the thread objects can
+  // still wait for the threads' end.
+  void enter() {
+    HANDLE self = nullptr;
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &self,
+                    SYNCHRONIZE, FALSE, 0);
+    std::lock_guard<std::mutex> hold(lock);
+    threads.emplace_back(self);
+  }
+  size_t entered() {
+    std::lock_guard<std::mutex> hold(lock);
+    return threads.size();
+  }
+  // Whether every thread that entered has ended within |milliseconds|.
+  bool threadsEnded(DWORD milliseconds) {
+    std::lock_guard<std::mutex> hold(lock);
+    for (const OwnedHandle& thread : threads) {
+      if (!thread || WaitForSingleObject(thread.get(), milliseconds) != WAIT_OBJECT_0) return false;
+    }
+    return true;
+  }
+
+  std::mutex lock;
+  std::vector<OwnedHandle> threads;
 };
 
 void waitThenRun(void* argument) {
   Gate* gate = static_cast<Gate*>(argument);
+  gate->enter();
   WaitForSingleObject(gate->go, 10000);
   gate->ran = true;
 }
@@ -124,11 +152,13 @@ TEST(Thread, RunsAndDiesAfterItsCallerDroppedIt) {
       ThreadStart{PFrail<IBase>(uncounted.get(), false), &waitThenRun, &gate});
   counted = nullptr;  // now only the first thread object holds it
   EXPECT_EQ(destroyed, 0) << "the thread object keeps a counted keep-alive object";
+  EXPECT_TRUE(eventually([&] { return gate.entered() == 2; }));
   SetEvent(gate.go);
   EXPECT_TRUE(eventually([&] { return destroyed == 1; }))
       << "the thread object did not go when its thread ended";
   EXPECT_TRUE(gate.ran);
-  Sleep(100);  // the second thread ends too
+  // The threads end just after they let go of their objects.
+  EXPECT_TRUE(gate.threadsEnded(10000));
   EXPECT_EQ(uncountedDestroyed, 0);
   EXPECT_EQ(uncounted->referenceCount(), 1) << "an uncounted keep-alive object is not referenced";
 }

@@ -10,6 +10,7 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 #include "tests/quon/win32/window/Pump.h"
 
@@ -18,6 +19,7 @@ namespace {
 using quon::P;
 using quon::win32::CMessageWindow;
 using quon::win32::CWindowTimer;
+using testing_support::CaseLabel;
 using testing_support::pumpPending;
 using testing_support::pumpUntil;
 
@@ -129,7 +131,7 @@ void runWalkCases(const std::function<void(Target&, CLogListener*)>& add,
                   const std::function<P<Target>()>& make) {
   int ran = 0;
   for (const WalkCase& walk : walkCases()) {
-    SCOPED_TRACE(walk.name);
+    CaseLabel label(walk.name);
     std::vector<std::string> log;
     P<Target> target = make();
     std::vector<P<CLogListener>> all;

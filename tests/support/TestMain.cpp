@@ -1,0 +1,5 @@
+// main of the GoogleTest programs.
+
+#include "tests/support/TestProgram.h"
+
+int main(int argc, char** argv) { return testing_support::RunTestProgram(argc, argv); }
