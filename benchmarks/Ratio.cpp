@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Threads.h"
+
 namespace bench {
 namespace {
 
@@ -280,7 +282,8 @@ int runAll(int argc, char** argv) {
     const bool same = checkPairs(&ran);
     if (ran == 0) std::fprintf(stderr, "no pair check ran\n");
     benchmark::Shutdown();
-    return named && same && ran > 0 ? 0 : 1;
+    const bool alone = testing_support::OnlyThisThreadIsLeft("The benchmark program");
+    return named && same && ran > 0 && alone ? 0 : 1;
   }
   int ran = 0;
   if (!checkPairs(&ran)) return 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/Processes.h"
+#include "tests/support/Threads.h"
 #include "tests/support/TestFolder.h"
 
 namespace {

@@ -5,17 +5,12 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-namespace testing_support {
+#include "tests/support/OwnedHandle.h"
 
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-// Owns a kernel handle; null is none (wrap a call's INVALID_HANDLE_VALUE as null).
-using OwnedHandle = std::unique_ptr<void, HandleCloser>;
+namespace testing_support {
 
 // Runs |body| on a thread of its own and waits at most |milliseconds| for it.
 // On time-out the thread is left behind (its state must not live on the
@@ -26,14 +21,6 @@ bool FinishesWithin(unsigned milliseconds, std::function<void()> body);
 // Starts |threads| threads that run |body| (given the thread's number) as
 // close to the same moment as possible, and waits for all of them.
 void RunTogether(int threads, const std::function<void(int)>& body);
-
-// The ids of this process's threads other than the calling one, as the
-// system lists them now; nothing when it cannot list them.
-std::optional<std::vector<DWORD>> OtherThreadIds();
-
-// |threadId| for a reader: the id, and the module its start address lies
-// in with the offset there (for addr2line), when the system tells them.
-std::string DescribeThread(DWORD threadId);
 
 // A unique name for kernel objects of one test in this process.
 std::wstring UniqueName(const wchar_t* purpose);
