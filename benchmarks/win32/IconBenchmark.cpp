@@ -61,13 +61,7 @@ P<quon::IIcon> embeddedIcon(quon::IIconFactory& factory, const std::vector<std::
 
 // The icon made as the factory makes an embedded one, without the URI.
 bench::ScopedIcon dibSectionIcon(const std::vector<std::uint32_t>& pixels) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = 16;
-  info.bmiHeader.biHeight = -16;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = bench::topDownFormat(16, 16);
   const bench::ScopedMemoryDC dc(CreateCompatibleDC(nullptr));
   void* bits = nullptr;
   const bench::ScopedBitmap section(

@@ -29,6 +29,18 @@ inline HIMAGELIST smallImageList() {
 // Which bitmaps of an icon a picture holds.
 enum class IconParts { kColourAndMask, kColour };
 
+// The format of a 32-bit picture of |width| by |height|, top row first.
+inline BITMAPINFO topDownFormat(int width, int height) {
+  BITMAPINFO format = {};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  return format;
+}
+
 // What an icon shows: its colour bitmap's (and mask's) size and bits, each
 // read as 32-bit rows from the top. Empty when the handle names no icon.
 inline std::vector<std::uint32_t> iconPicture(HICON icon,
@@ -44,13 +56,7 @@ inline std::vector<std::uint32_t> iconPicture(HICON icon,
   for (HBITMAP bitmap : {colour.get(), mask}) {
     BITMAP size = {};
     if (!bitmap || !GetObjectW(bitmap, sizeof size, &size)) continue;
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = size.bmWidth;
-    format.bmiHeader.biHeight = -size.bmHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO format = topDownFormat(size.bmWidth, size.bmHeight);
     std::vector<std::uint32_t> bits(static_cast<std::size_t>(size.bmWidth) * size.bmHeight);
     GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(size.bmHeight), bits.data(), &format,
               DIB_RGB_COLORS);
