@@ -22,6 +22,7 @@
 #include "quon/core/values/CInt.h"
 #include "quon/core/values/CValueList.h"
 #include "quon/text/String.h"
+#include "quon/win32/WideString.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ using quon::IBase;
 using quon::KeyCase;
 using quon::P;
 using quon::String;
+using quon::win32::wideOf;
 
 constexpr int kNames = 1000;
 
@@ -67,12 +69,6 @@ std::vector<String> nameStrings(Spelling spelling) {
     result.push_back(String::copyWideChars(name.data(), static_cast<int>(name.size())));
   }
   return result;
-}
-
-std::wstring wideOf(const String& text) {
-  String wide = String::toWCharString(text);
-  return std::wstring(static_cast<const wchar_t*>(wide->getData()),
-                      static_cast<std::size_t>(wide->getByteSize() / 2));
 }
 
 P<IBase> box() {

@@ -18,11 +18,12 @@
 #include "quon/text/String.h"
 #include "quon/text/format/CStringFormat.h"
 #include "quon/text/format/NumberConversion.h"
+#include "quon/win32/WideString.h"
 
 namespace {
 
 using bench::Texts;
-using bench::wideOf;
+using quon::win32::wideOf;
 
 // The unique-name format: an 8-character prefix, an unsigned value, a
 // 4-character suffix.

@@ -18,13 +18,6 @@ std::string utf8Of(const std::wstring& text) {
 
 }  // namespace
 
-std::wstring wideOf(const quon::String& text) {
-  quon::String wide = quon::String::toWCharString(text);
-  if (wide->isNull()) return std::wstring();
-  return std::wstring(static_cast<const wchar_t*>(wide->getData()),
-                      static_cast<std::size_t>(wide->getByteSize()) / sizeof(wchar_t));
-}
-
 std::string describeTexts(const Texts& ours, const Texts& peer) {
   constexpr int kShown = 5;
   std::string out = std::to_string(ours.size()) + " texts against " + std::to_string(peer.size());

@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "benchmarks/Ratio.h"
-#include "quon/text/String.h"
 
 namespace bench {
-
-// |text| as UTF-16 units; a null string gives the empty text.
-std::wstring wideOf(const quon::String& text);
 
 using Texts = std::vector<std::wstring>;
 

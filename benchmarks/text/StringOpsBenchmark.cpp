@@ -11,8 +11,11 @@
 
 #include "benchmarks/Ratio.h"
 #include "quon/text/String.h"
+#include "quon/win32/WideString.h"
 
 namespace {
+
+using quon::win32::wideOf;
 
 constexpr long kKB = 1024;
 constexpr long kMB = 1024 * kKB;
@@ -45,12 +48,6 @@ const quon::String& ours(long bytes) {
   return strings
       .emplace(bytes, quon::String::copyWideChars(text.data(), static_cast<int>(text.size())))
       .first->second;
-}
-
-std::wstring wideOf(const quon::String& string) {
-  quon::String wide = quon::String::toWCharString(string);
-  return std::wstring(static_cast<const wchar_t*>(wide->getData()),
-                      static_cast<std::size_t>(wide->getByteSize()) / sizeof(wchar_t));
 }
 
 void setBytes(benchmark::State& state, long bytes) {

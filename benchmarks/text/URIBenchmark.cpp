@@ -17,11 +17,12 @@
 #include "quon/core/P.h"
 #include "quon/text/String.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/win32/WideString.h"
 
 namespace {
 
 using bench::Texts;
-using bench::wideOf;
+using quon::win32::wideOf;
 using quon::CURI;
 using quon::P;
 

@@ -36,6 +36,7 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using quon::win32::ScopedHandle;
+using quon::win32::wideOf;
 
 String text(const std::wstring& value) {
   return String::copyWideChars(value.data(), static_cast<int>(value.size()));
@@ -44,7 +45,7 @@ String text(const std::wstring& value) {
 P<IURI> uriOf(const std::wstring& path) { return quon::getSystem()->pathToURI(text(path)); }
 
 std::wstring pathOf(const IURI* uri) {
-  return quon::win32::wideOf(
+  return wideOf(
       quon::getSystem()->uriToPath(uri, quon::UriPathFallback::kEmptyString));
 }
 
@@ -482,14 +483,14 @@ struct FileFacts {
 
 FileFacts factsOf(quon::IFileInformation& information) {
   FileFacts facts;
-  facts.texts = {quon::win32::wideOf(information.getCompanyName()),
-                 quon::win32::wideOf(information.getLegalCopyright()),
-                 quon::win32::wideOf(information.getLegalTrademarks()),
-                 quon::win32::wideOf(information.getOriginalFilename()),
-                 quon::win32::wideOf(information.getProductName()),
-                 quon::win32::wideOf(information.getProductVersion()),
-                 quon::win32::wideOf(information.getFileDescription()),
-                 quon::win32::wideOf(information.getInternalName())};
+  facts.texts = {wideOf(information.getCompanyName()),
+                 wideOf(information.getLegalCopyright()),
+                 wideOf(information.getLegalTrademarks()),
+                 wideOf(information.getOriginalFilename()),
+                 wideOf(information.getProductName()),
+                 wideOf(information.getProductVersion()),
+                 wideOf(information.getFileDescription()),
+                 wideOf(information.getInternalName())};
   if (const P<quon::IVersion> version = information.getFileVersion()) {
     facts.version = {version->getMajor(), version->getMinor(), version->getRelease(),
                      version->getBuild()};
