@@ -47,6 +47,9 @@ std::vector<std::string>& growthFamilies() {
 
 std::string familyOf(const std::string& name) { return name.substr(0, name.find('/')); }
 
+// Whether a ratio and a check name the same pair.
+bool samePair(const Ratio& r, const Check& c) { return r.ours == c.ours && r.peer == c.peer; }
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -81,9 +84,8 @@ bool checkPairs(int* ran) {
   for (const Ratio& r : ratios()) {
     if (familyOf(r.ours) == familyOf(r.peer)) continue;
     if (!selected(r.ours) && !selected(r.peer)) continue;
-    bool found = std::any_of(checks().begin(), checks().end(), [&](const Check& c) {
-      return c.ours == r.ours && c.peer == r.peer;
-    });
+    bool found = std::any_of(checks().begin(), checks().end(),
+                             [&](const Check& c) { return samePair(r, c); });
     if (!found) {
       std::fprintf(stderr, "pair %s / %s: no check that both do the same work\n",
                    r.ours.c_str(), r.peer.c_str());
@@ -140,9 +142,8 @@ bool namesExist() {
   for (const Check& c : checks()) {
     need(c.ours, "a check");
     need(c.peer, "a check");
-    bool paired = std::any_of(ratios().begin(), ratios().end(), [&](const Ratio& r) {
-      return c.ours == r.ours && c.peer == r.peer;
-    });
+    bool paired = std::any_of(ratios().begin(), ratios().end(),
+                              [&](const Ratio& r) { return samePair(r, c); });
     if (!paired) {
       std::fprintf(stderr, "the check of %s / %s belongs to no ratio\n", c.ours.c_str(),
                    c.peer.c_str());
