@@ -87,8 +87,8 @@ bool checkPairs(int* ran) {
     bool found = std::any_of(checks().begin(), checks().end(),
                              [&](const Check& c) { return samePair(r, c); });
     if (!found) {
-      std::fprintf(stderr, "pair %s / %s: no check that both do the same work\n",
-                   r.ours.c_str(), r.peer.c_str());
+      std::fprintf(stderr, "pair %s / %s: no check that both do the same work\n", r.ours.c_str(),
+                   r.peer.c_str());
       good = false;
     }
   }
@@ -201,8 +201,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto a = times_.find(r.ours), b = times_.find(r.peer);
       if (a == times_.end() || b == times_.end()) continue;
       if (!header) {
-        std::printf("\n%-44s %-44s %8s %7s %6s\n", "benchmark", "peer", "median", "spread",
-                    "goal");
+        std::printf("\n%-44s %-44s %8s %7s %6s\n", "benchmark", "peer", "median", "spread", "goal");
         header = true;
       }
       const double ratio = median(a->second) / median(b->second);
@@ -246,21 +245,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> times_;
 };
 
+// The macros spell a name from its tokens, and a formatter may set blanks
+// between them ("BM_X / 100"); a benchmark name holds none.
+std::string benchmarkName(const char* spelled) {
+  std::string name(spelled);
+  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+  return name;
+}
+
 }  // namespace
 
 bool registerRatio(const char* ours, const char* peer, double goal) {
-  ratios().push_back({ours, peer, goal});
+  ratios().push_back({benchmarkName(ours), benchmarkName(peer), goal});
   return true;
 }
 
 bool registerGrowth(const char* family) {
-  growthFamilies().push_back(family);
+  growthFamilies().push_back(benchmarkName(family));
   return true;
 }
 
 bool registerCheck(const char* ours, const char* peer, std::function<bool()> same,
                    std::function<std::string()> describe) {
-  checks().push_back({ours, peer, std::move(same), std::move(describe)});
+  checks().push_back(
+      {benchmarkName(ours), benchmarkName(peer), std::move(same), std::move(describe)});
   return true;
 }
 
