@@ -24,8 +24,8 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object)
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                  DWORD rop) {
-  return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX,
-                  sourceY, rop);
+  return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY,
+                  rop);
 }
 
 CPaintDC::CPaintDC(CWnd* window) : window_(window->GetSafeHwnd()) {
@@ -37,9 +37,7 @@ CPaintDC::~CPaintDC() {
   m_hDC = nullptr;  // not ours to delete
 }
 
-CClientDC::CClientDC(CWnd* window) : window_(window->GetSafeHwnd()) {
-  m_hDC = GetDC(window_);
-}
+CClientDC::CClientDC(CWnd* window) : window_(window->GetSafeHwnd()) { m_hDC = GetDC(window_); }
 
 CClientDC::~CClientDC() {
   if (m_hDC) ReleaseDC(window_, m_hDC);

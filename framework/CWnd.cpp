@@ -28,11 +28,11 @@ CWnd::~CWnd() {
   ::DestroyWindow(window);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName,
-                    DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu) {
+BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu) {
   t_windowUnderCreation = this;
-  const HWND window = ::CreateWindowExW(exStyle, className, windowName, style, x, y, width,
-                                        height, parent, menu, FrameworkModule(), nullptr);
+  const HWND window = ::CreateWindowExW(exStyle, className, windowName, style, x, y, width, height,
+                                        parent, menu, FrameworkModule(), nullptr);
   // Still set when no message reached the procedure.
   t_windowUnderCreation = nullptr;
   return window != nullptr;
@@ -69,8 +69,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height,
-                        UINT flags) {
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags) {
   return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, width, height,
                         flags);
 }
@@ -125,8 +124,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT CALLBACK CWnd::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                       LPARAM lParam) {
+LRESULT CALLBACK CWnd::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* object = FromHandlePermanent(window);
   if (!object && t_windowUnderCreation) {
     object = t_windowUnderCreation;

@@ -25,8 +25,8 @@ class CWnd {
   // being created (OnCreate answered -1, say) has already run PostNcDestroy,
   // which may have deleted this object: after a false answer, touch it only
   // if it cannot have deleted itself.
-  BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName,
-                DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu);
+  BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
+                int x, int y, int width, int height, HWND parent, HMENU menu);
 
   // Destroys the window. PostNcDestroy runs before this returns and may
   // delete the object. FALSE when there is no window or it cannot be
@@ -70,8 +70,7 @@ class CWnd {
   friend CString AfxRegisterWndClass(UINT, HCURSOR, HBRUSH, HICON);
 
   // The window procedure of every class AfxRegisterWndClass registers.
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam);
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   void Attach(HWND window);
   void Detach();
@@ -83,7 +82,7 @@ class CWnd {
 // cursor, background brush and icon (null: none), registered on the first
 // request. Windows of such a class deliver their messages to their CWnd.
 // Empty when the class cannot be registered.
-CString AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr,
-                            HBRUSH background = nullptr, HICON icon = nullptr);
+CString AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                            HICON icon = nullptr);
 
 #endif  // FRAMEWORK_CWND_H

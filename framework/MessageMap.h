@@ -49,16 +49,17 @@ struct AFX_MSGMAP {
     using ThisClass = theClass;                                                     \
     using TheBaseClass = baseClass;                                                 \
     static const AFX_MSGMAP_ENTRY entries[] = {
-
 // The static_cast takes a member of CWinApp or of a class derived from it,
 // and nothing else.
 #define ON_COMMAND(id, memberFunction) \
   {WM_COMMAND, (id), static_cast<AFX_PMSG>(&ThisClass::memberFunction)},
 
-#define END_MESSAGE_MAP()                                                      \
-    {0, 0, nullptr}};                                                          \
-    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
-    return &map;                                                               \
+#define END_MESSAGE_MAP()                                                    \
+  { 0, 0, nullptr }                                                          \
+  }                                                                          \
+  ;                                                                          \
+  static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
+  return &map;                                                               \
   }
 
 #endif  // FRAMEWORK_MESSAGEMAP_H

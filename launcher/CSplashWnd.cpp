@@ -38,9 +38,7 @@ CSplashWnd::BlendLookup CSplashWnd::SetBlendLookup(BlendLookup lookup) {
   return std::exchange(g_blendLookup, lookup);
 }
 
-CSplashWnd::Pacing CSplashWnd::SetPacing(Pacing pacing) {
-  return std::exchange(g_pacing, pacing);
-}
+CSplashWnd::Pacing CSplashWnd::SetPacing(Pacing pacing) { return std::exchange(g_pacing, pacing); }
 
 CSplashWnd::CSplashWnd() : m_blend(g_blendLookup()) {}
 

@@ -48,7 +48,7 @@ CTovrinApp::CTovrinApp(const ProductSettings& settings, InstanceGuard guard)
 }
 
 BEGIN_MESSAGE_MAP(CTovrinApp, CWinApp)
-  ON_COMMAND(ID_HELP, OnHelp)
+ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 BOOL CTovrinApp::InitInstance() {

@@ -8,8 +8,7 @@
 
 namespace {
 
-void ReportLoadFailure(const wchar_t* message, const wchar_t* placeholder,
-                       const wchar_t* library) {
+void ReportLoadFailure(const wchar_t* message, const wchar_t* placeholder, const wchar_t* library) {
   CString text = message;
   text.Replace(placeholder, library);
   AfxMessageBox(text, MB_OK | MB_ICONERROR);

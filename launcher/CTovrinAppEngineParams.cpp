@@ -18,9 +18,8 @@ constexpr wchar_t kDiscRoot[] = L"\\";
 constexpr wchar_t kFolderPattern[] = L"\\*.*";
 
 HICON LoadProductIcon(int widthMetric, int heightMetric) {
-  return static_cast<HICON>(LoadImageW(AfxGetInstanceHandle(),
-                                       MAKEINTRESOURCEW(IDI_PRODUCT_ICON), IMAGE_ICON,
-                                       GetSystemMetrics(widthMetric),
+  return static_cast<HICON>(LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_PRODUCT_ICON),
+                                       IMAGE_ICON, GetSystemMetrics(widthMetric),
                                        GetSystemMetrics(heightMetric), LR_SHARED));
 }
 

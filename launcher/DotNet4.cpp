@@ -20,8 +20,8 @@ bool IsDotNet4Installed() {
   }
   DWORD install = 0;
   DWORD size = sizeof(install);
-  LONG status = RegQueryValueExW(key, L"Install", nullptr, nullptr,
-                                 reinterpret_cast<BYTE*>(&install), &size);
+  LONG status =
+      RegQueryValueExW(key, L"Install", nullptr, nullptr, reinterpret_cast<BYTE*>(&install), &size);
   RegCloseKey(key);
   if (status != ERROR_SUCCESS || install != 1) return false;
   return IsRegistryVersionAtLeast(kClientSetupKey, L"Version", 4, 0, 30319, 0);
@@ -35,8 +35,8 @@ bool IsRegistryVersionAtLeast(const wchar_t* keyPath, const wchar_t* valueName, 
   HKEY key;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_READ, &key) == ERROR_SUCCESS) {
     DWORD size = kVersionBytes;
-    if (RegQueryValueExW(key, valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(text),
-                         &size) != ERROR_SUCCESS) {
+    if (RegQueryValueExW(key, valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size) !=
+        ERROR_SUCCESS) {
       text[0] = L'\0';
     }
     RegCloseKey(key);

@@ -25,10 +25,10 @@ constexpr uint32_t kAuthoring = 26;
 
 // Start styles (record offset 36).
 namespace start_style {
-constexpr uint32_t kQuiet = 0;             // kelvaro2013's start value
-constexpr uint32_t kNormal = 1;            // restorix2013's, and most switches'
-constexpr uint32_t kDataList = 2;          // "-datacd" with a list file
-constexpr uint32_t kCompactMissing = 3;    // "-compact" without .NET Framework 4
+constexpr uint32_t kQuiet = 0;           // kelvaro2013's start value
+constexpr uint32_t kNormal = 1;          // restorix2013's, and most switches'
+constexpr uint32_t kDataList = 2;        // "-datacd" with a list file
+constexpr uint32_t kCompactMissing = 3;  // "-compact" without .NET Framework 4
 }  // namespace start_style
 
 constexpr uint32_t kEngineRecordCode = 25;

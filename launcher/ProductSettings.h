@@ -8,10 +8,10 @@
 // of the launcher is shared. Narrow texts are converted with the thread's
 // ANSI code page when the application object takes them over.
 struct ProductSettings {
-  const char* registryKey;         // maker and product below "SOFTWARE\"
-  const char* productDisplayName;  // also the report title's %APPNAME%
-  const char* reportAddress;       // the problem-report URL
-  const char* startModeName;       // names the record's start mode and style
+  const char* registryKey;             // maker and product below "SOFTWARE\"
+  const char* productDisplayName;      // also the report title's %APPNAME%
+  const char* reportAddress;           // the problem-report URL
+  const char* startModeName;           // names the record's start mode and style
   const wchar_t* productRegistryPath;  // constant text of the record
   const char* buildStrings[6];
   uint32_t buildFields[3];

@@ -11,9 +11,9 @@ constexpr ProductSettings kRestorix2013 = {
     /*reportAddress=*/"http://" RESTORIX2013_REPORT_HOST "/report/index.py/sendreport",
     /*startModeName=*/"ZAPIT_RESTOREBACKUP",
     /*productRegistryPath=*/L"Software\\Corvadel\\Corvadel Restorix 2013",
-    /*buildStrings=*/{RESTORIX2013_BUILD_STRING_1, RESTORIX2013_BUILD_STRING_2,
-                      RESTORIX2013_BUILD_STRING_3, RESTORIX2013_BUILD_STRING_4,
-                      RESTORIX2013_BUILD_STRING_5, RESTORIX2013_BUILD_STRING_6},
+    /*buildStrings=*/
+    {RESTORIX2013_BUILD_STRING_1, RESTORIX2013_BUILD_STRING_2, RESTORIX2013_BUILD_STRING_3,
+     RESTORIX2013_BUILD_STRING_4, RESTORIX2013_BUILD_STRING_5, RESTORIX2013_BUILD_STRING_6},
     /*buildFields=*/{0, 0, 0},
     /*buildFlags=*/0,
     /*buildValue=*/0,

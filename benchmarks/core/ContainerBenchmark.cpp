@@ -269,11 +269,11 @@ std::vector<IBase*> elementsOf(const std::vector<P<IBase>>& vector) {
 }
 
 // The ratio of the pair at |n| elements and its check.
-#define QUON_APPEND_PAIR(n, goal)                                        \
-  BENCH_RATIO(BM_ArrayAdd/n, BM_VectorPushBack/n, goal);                 \
-  BENCH_SAME_OUTPUT(BM_ArrayAdd/n, BM_VectorPushBack/n,                  \
-                    [] { return elementsOf(*arrayOf(n, box().get())); }, \
-                    [] { return elementsOf(vectorOf(n, box())); })
+#define QUON_APPEND_PAIR(n, goal)                                                                  \
+  BENCH_RATIO(BM_ArrayAdd / n, BM_VectorPushBack / n, goal);                                       \
+  BENCH_SAME_OUTPUT(                                                                               \
+      BM_ArrayAdd / n, BM_VectorPushBack / n, [] { return elementsOf(*arrayOf(n, box().get())); }, \
+      [] { return elementsOf(vectorOf(n, box())); })
 
 QUON_APPEND_PAIR(10, 1.0);
 QUON_APPEND_PAIR(100, 1.0);

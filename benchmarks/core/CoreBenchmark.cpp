@@ -1,8 +1,8 @@
 // The object model's hot paths against their standard-library peers:
 // counted-pointer copies, a finished service accessor, and the in-process
 // lock against a bare critical section and the standard one.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <mutex>
@@ -37,17 +37,18 @@ void BM_SharedPtrCopyDestroy(benchmark::State& state) {
 BENCHMARK(BM_SharedPtrCopyDestroy);
 BENCH_RATIO(BM_PCopyDestroy, BM_SharedPtrCopyDestroy, 1.0);
 // Both copies share their source's object.
-BENCH_SAME_OUTPUT(BM_PCopyDestroy, BM_SharedPtrCopyDestroy,
-                  [] {
-                    P<CObject> source = P<CObject>::adopt(new CObject);
-                    P<CObject> copy = source;
-                    return copy.get() == source.get();
-                  },
-                  [] {
-                    std::shared_ptr<int> source = std::make_shared<int>(0);
-                    std::shared_ptr<int> copy = source;
-                    return copy.get() == source.get();
-                  });
+BENCH_SAME_OUTPUT(
+    BM_PCopyDestroy, BM_SharedPtrCopyDestroy,
+    [] {
+      P<CObject> source = P<CObject>::adopt(new CObject);
+      P<CObject> copy = source;
+      return copy.get() == source.get();
+    },
+    [] {
+      std::shared_ptr<int> source = std::make_shared<int>(0);
+      std::shared_ptr<int> copy = source;
+      return copy.get() == source.get();
+    });
 
 P<CObject> makeService() { return P<CObject>::adopt(new CObject); }
 
@@ -74,12 +75,10 @@ void BM_FunctionLocalStatic(benchmark::State& state) {
 BENCHMARK(BM_FunctionLocalStatic);
 BENCH_RATIO(BM_FinishedAccessor, BM_FunctionLocalStatic, 1.0);
 // Both hand out one object, every time.
-BENCH_SAME_OUTPUT(BM_FinishedAccessor, BM_FunctionLocalStatic,
-                  [] { return getService().get() != nullptr && getService() == getService(); },
-                  [] {
-                    return getStaticObject().get() != nullptr &&
-                           getStaticObject() == getStaticObject();
-                  });
+BENCH_SAME_OUTPUT(
+    BM_FinishedAccessor, BM_FunctionLocalStatic,
+    [] { return getService().get() != nullptr && getService() == getService(); },
+    [] { return getStaticObject().get() != nullptr && getStaticObject() == getStaticObject(); });
 
 // Each side takes and gives up its lock around one increment of a counter
 // it answers; the library's through the interface, as callers hold it.
@@ -125,18 +124,20 @@ void BM_RecursiveMutexLockUnlock(benchmark::State& state) {
 BENCHMARK(BM_RecursiveMutexLockUnlock);
 
 BENCH_RATIO(BM_CMutexImplLockUnlock, BM_CriticalSectionLockUnlock, 1.1);
-BENCH_SAME_OUTPUT(BM_CMutexImplLockUnlock, BM_CriticalSectionLockUnlock,
-                  [] { return lockedCount(*newMutex(), 1000); },
-                  [] {
-                    CriticalSection section;
-                    return lockedCount(section, 1000);
-                  });
+BENCH_SAME_OUTPUT(
+    BM_CMutexImplLockUnlock, BM_CriticalSectionLockUnlock,
+    [] { return lockedCount(*newMutex(), 1000); },
+    [] {
+      CriticalSection section;
+      return lockedCount(section, 1000);
+    });
 BENCH_RATIO(BM_CMutexImplLockUnlock, BM_RecursiveMutexLockUnlock, 1.0);
-BENCH_SAME_OUTPUT(BM_CMutexImplLockUnlock, BM_RecursiveMutexLockUnlock,
-                  [] { return lockedCount(*newMutex(), 1000); },
-                  [] {
-                    std::recursive_mutex mutex;
-                    return lockedCount(mutex, 1000);
-                  });
+BENCH_SAME_OUTPUT(
+    BM_CMutexImplLockUnlock, BM_RecursiveMutexLockUnlock,
+    [] { return lockedCount(*newMutex(), 1000); },
+    [] {
+      std::recursive_mutex mutex;
+      return lockedCount(mutex, 1000);
+    });
 
 }  // namespace

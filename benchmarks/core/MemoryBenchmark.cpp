@@ -89,9 +89,9 @@ std::vector<long long> heapSizes(int size) {
 }
 
 #define QUON_CACHED_PAIR(size, goal)                                           \
-  BENCH_RATIO(BM_CachedGetBlockRelease/size, BM_HeapAllocFree/size, goal); \
+  BENCH_RATIO(BM_CachedGetBlockRelease / size, BM_HeapAllocFree / size, goal); \
   BENCH_SAME_TEXTS(                                                            \
-      BM_CachedGetBlockRelease/size, BM_HeapAllocFree/size,                \
+      BM_CachedGetBlockRelease / size, BM_HeapAllocFree / size,                \
       [] { return bench::textsOf(cachedSizes(size), L" bytes"); },             \
       [] { return bench::textsOf(heapSizes(size), L" bytes"); })
 
@@ -163,9 +163,9 @@ std::vector<long long> heapBatchSizes(int size) {
 }
 
 #define QUON_MISS_PAIR(size, goal)                                                \
-  BENCH_RATIO(BM_MissGetBlockRelease/size, BM_BatchHeapAllocFree/size, goal); \
+  BENCH_RATIO(BM_MissGetBlockRelease / size, BM_BatchHeapAllocFree / size, goal); \
   BENCH_SAME_TEXTS(                                                               \
-      BM_MissGetBlockRelease/size, BM_BatchHeapAllocFree/size,                \
+      BM_MissGetBlockRelease / size, BM_BatchHeapAllocFree / size,                \
       [] { return bench::textsOf(missSizes(size), L" bytes"); },                  \
       [] { return bench::textsOf(heapBatchSizes(size), L" bytes"); })
 

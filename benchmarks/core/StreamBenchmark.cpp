@@ -294,9 +294,9 @@ BENCHMARK(BM_CryptBinaryToStringA)->Arg(1032)->Arg(1 << 20);
 // The ratio of |ours| at |size| bytes against the system, and its check;
 // |manager| is what ours encodes with.
 #define QUON_BASE64_ENCODE_PAIR(ours, size, manager, goal)                          \
-  BENCH_RATIO(ours/size, BM_CryptBinaryToStringA/size, goal);                       \
+  BENCH_RATIO(ours / size, BM_CryptBinaryToStringA / size, goal);                   \
   BENCH_SAME_OUTPUT(                                                                \
-      ours/size, BM_CryptBinaryToStringA/size,                                      \
+      ours / size, BM_CryptBinaryToStringA / size,                                  \
       [] { return streamChars(encodeThroughStreams(randomBytes(size), manager)); }, \
       [] { return systemChars(systemEncode(randomBytes(size))); })
 

@@ -15,13 +15,13 @@ namespace {
 // One function of each library, so that the loader maps them all, as it
 // does for the programs.
 const void* const volatile kImports[] = {
-    reinterpret_cast<const void*>(&RegCloseKey),          // advapi32
-    reinterpret_cast<const void*>(&GetStockObject),       // gdi32
-    reinterpret_cast<const void*>(&CoTaskMemFree),        // ole32
-    reinterpret_cast<const void*>(&ShellExecuteW),        // shell32
-    reinterpret_cast<const void*>(&PathFileExistsW),      // shlwapi
+    reinterpret_cast<const void*>(&RegCloseKey),              // advapi32
+    reinterpret_cast<const void*>(&GetStockObject),           // gdi32
+    reinterpret_cast<const void*>(&CoTaskMemFree),            // ole32
+    reinterpret_cast<const void*>(&ShellExecuteW),            // shell32
+    reinterpret_cast<const void*>(&PathFileExistsW),          // shlwapi
     reinterpret_cast<const void*>(&GetFileVersionInfoSizeW),  // version
-    reinterpret_cast<const void*>(&timeGetTime),          // winmm
+    reinterpret_cast<const void*>(&timeGetTime),              // winmm
 };
 
 using InitWmiDrives = int(__cdecl*)(const wchar_t*);
@@ -47,9 +47,8 @@ void showWindow(HINSTANCE instance) {
   RegisterClassW(&windowClass);
   const int x = (GetSystemMetrics(SM_CXSCREEN) - 400) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - 300) / 2;
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"",
-                                WS_POPUP | WS_VISIBLE, x, y, 400, 300, nullptr, nullptr,
-                                instance, nullptr);
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP | WS_VISIBLE, x, y, 400,
+                                300, nullptr, nullptr, instance, nullptr);
   if (!window) return;
   UpdateWindow(window);
   DestroyWindow(window);
@@ -67,8 +66,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   showWindow(instance);
   HMODULE engine = LoadLibraryW(L"mvxcore.dll");
   if (!engine) return 2;
-  auto start = reinterpret_cast<StartZapit>(
-      reinterpret_cast<void*>(GetProcAddress(engine, "StartZapit")));
+  auto start =
+      reinterpret_cast<StartZapit>(reinterpret_cast<void*>(GetProcAddress(engine, "StartZapit")));
   auto free = reinterpret_cast<FreeZapitResults>(
       reinterpret_cast<void*>(GetProcAddress(engine, "FreeZapitResults")));
   if (!start || !free) return 3;

@@ -4,8 +4,8 @@
 // and its pictures counts. Each program runs from a folder of its own under
 // the build's benchdata folder, beside time-stamping stand-ins of the two
 // libraries; the counters tell where the time goes.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
@@ -60,8 +60,8 @@ struct Moments {
 
 std::map<std::wstring, long long> readTimes(const std::wstring& file) {
   std::map<std::wstring, long long> noted;
-  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return noted;
   std::wstring text(GetFileSize(handle, nullptr) / sizeof(wchar_t), L'\0');
   DWORD read = 0;
@@ -147,8 +147,8 @@ const std::wstring& launcherFolder() {
 }
 
 const std::wstring& bareFolder() {
-  static const std::wstring folder = installation(
-      L"bare", L"BareLauncher.exe", programFolder() + L"..\\standins\\timed\\");
+  static const std::wstring folder =
+      installation(L"bare", L"BareLauncher.exe", programFolder() + L"..\\standins\\timed\\");
   return folder;
 }
 
@@ -157,17 +157,16 @@ void BM_LauncherStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_LauncherStartUp)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_BareStartUp(benchmark::State& state) {
-  measure(state, bareFolder(), L"BareLauncher.exe");
-}
+void BM_BareStartUp(benchmark::State& state) { measure(state, bareFolder(), L"BareLauncher.exe"); }
 BENCHMARK(BM_BareStartUp)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-BENCH_RATIO(BM_LauncherStartUp/iterations:3/manual_time, BM_BareStartUp/iterations:3/manual_time,
-            1.2);
+BENCH_RATIO(BM_LauncherStartUp / iterations : 3 / manual_time,
+            BM_BareStartUp / iterations : 3 / manual_time, 1.2);
 // Both reach the engine, having shown their window and taken it down.
-BENCH_SAME_OUTPUT(BM_LauncherStartUp/iterations:3/manual_time,
-                  BM_BareStartUp/iterations:3/manual_time,
-                  [] { return run(launcherFolder(), L"restorix2013.exe").complete(); },
-                  [] { return run(bareFolder(), L"BareLauncher.exe").complete(); });
+BENCH_SAME_OUTPUT(
+    BM_LauncherStartUp / iterations : 3 / manual_time,
+    BM_BareStartUp / iterations : 3 / manual_time,
+    [] { return run(launcherFolder(), L"restorix2013.exe").complete(); },
+    [] { return run(bareFolder(), L"BareLauncher.exe").complete(); });
 
 }  // namespace

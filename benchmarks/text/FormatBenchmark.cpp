@@ -1,7 +1,7 @@
 // The formatter, integer conversion and hexadecimal text against the run
 // time's, wxWidgets' and the system's functions for the same work.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 #include <wincrypt.h>
 #include <wx/string.h>
 

@@ -36,9 +36,9 @@ void BM_TokensOnLineEnds(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TokensOnLineEnds)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000);
-BENCH_RATIO(BM_TokensOnLineEnds/10000, BM_TokensOnLineEnds/5000, 2.0);
-BENCH_RATIO(BM_TokensOnLineEnds/20000, BM_TokensOnLineEnds/10000, 2.0);
-BENCH_RATIO(BM_TokensOnLineEnds/40000, BM_TokensOnLineEnds/20000, 2.0);
+BENCH_RATIO(BM_TokensOnLineEnds / 10000, BM_TokensOnLineEnds / 5000, 2.0);
+BENCH_RATIO(BM_TokensOnLineEnds / 20000, BM_TokensOnLineEnds / 10000, 2.0);
+BENCH_RATIO(BM_TokensOnLineEnds / 40000, BM_TokensOnLineEnds / 20000, 2.0);
 
 // Sixteen entries that never occur, then the one that does.
 const wchar_t* const kSeventeen[] = {
@@ -53,9 +53,9 @@ void BM_CountOfSeventeenEntries(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CountOfSeventeenEntries)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000);
-BENCH_RATIO(BM_CountOfSeventeenEntries/10000, BM_CountOfSeventeenEntries/5000, 2.0);
-BENCH_RATIO(BM_CountOfSeventeenEntries/20000, BM_CountOfSeventeenEntries/10000, 2.0);
-BENCH_RATIO(BM_CountOfSeventeenEntries/40000, BM_CountOfSeventeenEntries/20000, 2.0);
+BENCH_RATIO(BM_CountOfSeventeenEntries / 10000, BM_CountOfSeventeenEntries / 5000, 2.0);
+BENCH_RATIO(BM_CountOfSeventeenEntries / 20000, BM_CountOfSeventeenEntries / 10000, 2.0);
+BENCH_RATIO(BM_CountOfSeventeenEntries / 40000, BM_CountOfSeventeenEntries / 20000, 2.0);
 
 void BM_ReplaceOfSeventeenEntries(benchmark::State& state) {
   quon::String text = lines(static_cast<int>(state.range(0)));
@@ -64,8 +64,8 @@ void BM_ReplaceOfSeventeenEntries(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReplaceOfSeventeenEntries)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000);
-BENCH_RATIO(BM_ReplaceOfSeventeenEntries/10000, BM_ReplaceOfSeventeenEntries/5000, 2.0);
-BENCH_RATIO(BM_ReplaceOfSeventeenEntries/20000, BM_ReplaceOfSeventeenEntries/10000, 2.0);
-BENCH_RATIO(BM_ReplaceOfSeventeenEntries/40000, BM_ReplaceOfSeventeenEntries/20000, 2.0);
+BENCH_RATIO(BM_ReplaceOfSeventeenEntries / 10000, BM_ReplaceOfSeventeenEntries / 5000, 2.0);
+BENCH_RATIO(BM_ReplaceOfSeventeenEntries / 20000, BM_ReplaceOfSeventeenEntries / 10000, 2.0);
+BENCH_RATIO(BM_ReplaceOfSeventeenEntries / 40000, BM_ReplaceOfSeventeenEntries / 20000, 2.0);
 
 }  // namespace

@@ -36,8 +36,8 @@ void BM_SubstringByIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_SubstringByIndex)->Arg(1024)->Arg(1024 * 1024);
 
-BENCH_RATIO(BM_SubstringByPosition/524288, BM_SubstringByPosition/512, 1.0);
-BENCH_RATIO(BM_SubstringByIndex/1048576, BM_SubstringByIndex/1024, 1.0);
+BENCH_RATIO(BM_SubstringByPosition / 524288, BM_SubstringByPosition / 512, 1.0);
+BENCH_RATIO(BM_SubstringByIndex / 1048576, BM_SubstringByIndex / 1024, 1.0);
 
 const wchar_t kLiteral[] = L"a literal of the library";
 
@@ -49,9 +49,9 @@ void BM_StringFromLiteral(benchmark::State& state) {
     quon::String text(kLiteral);
     benchmark::DoNotOptimize(text.get());
   }
-  state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(bench::allocationCount() - before) /
-      static_cast<double>(state.iterations()));
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_StringFromLiteral);
 
@@ -62,16 +62,17 @@ void BM_StringCopyWide(benchmark::State& state) {
     quon::String text = quon::String::copyWide(kLiteral);
     benchmark::DoNotOptimize(text.get());
   }
-  state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(bench::allocationCount() - before) /
-      static_cast<double>(state.iterations()));
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_StringCopyWide);
 
 BENCH_RATIO(BM_StringFromLiteral, BM_StringCopyWide, 1.0);
 // Both hold the literal's text.
-BENCH_SAME_OUTPUT(BM_StringFromLiteral, BM_StringCopyWide,
-                  [] { return quon::String(kLiteral)->compare(kLiteral, 0, -1); },
-                  [] { return quon::String::copyWide(kLiteral)->compare(kLiteral, 0, -1); });
+BENCH_SAME_OUTPUT(
+    BM_StringFromLiteral, BM_StringCopyWide,
+    [] { return quon::String(kLiteral)->compare(kLiteral, 0, -1); },
+    [] { return quon::String::copyWide(kLiteral)->compare(kLiteral, 0, -1); });
 
 }  // namespace

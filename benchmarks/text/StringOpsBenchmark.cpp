@@ -2,8 +2,8 @@
 // UTF-16 text, against the run time's and the system's wide-string
 // functions on the same text. Ours run at 1 KB to 16 MB for the growth
 // table, the peers at 1 MB, where the ratios are taken.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 
 #include <cwchar>
 #include <map>
@@ -27,9 +27,14 @@ const std::wstring& haystack(long bytes) {
   std::wstring& text = texts[bytes];
   if (!text.empty()) return text;
   static const wchar_t* const kWords[] = {
-      L"Hello ", L"WORLD ", L"The Quick Brown Fox ", L"\u00C0 la Fa\u00C7ADE ",
-      L"\u0391\u03B8\u0397\u039D\u0391 ", L"\u041C\u043E\u0441\u041A\u0412\u0410 ",
-      L"jumps over ", L"12345, ",
+      L"Hello ",
+      L"WORLD ",
+      L"The Quick Brown Fox ",
+      L"\u00C0 la Fa\u00C7ADE ",
+      L"\u0391\u03B8\u0397\u039D\u0391 ",
+      L"\u041C\u043E\u0441\u041A\u0412\u0410 ",
+      L"jumps over ",
+      L"12345, ",
   };
   const std::size_t units = static_cast<std::size_t>(bytes) / 2;
   for (std::size_t i = 0; text.size() < units; ++i) text += kWords[(i * 7) % 8];
@@ -55,8 +60,7 @@ void setBytes(benchmark::State& state, long bytes) {
 }
 
 // Registers |function| at the four sizes of the growth table.
-#define GROWTH_SIZES(function) \
-  BENCHMARK(function)->Arg(kKB)->Arg(64 * kKB)->Arg(kMB)->Arg(16 * kMB)
+#define GROWTH_SIZES(function) BENCHMARK(function)->Arg(kKB)->Arg(64 * kKB)->Arg(kMB)->Arg(16 * kMB)
 
 // --- find a code point ------------------------------------------------------
 
@@ -78,18 +82,17 @@ void BM_Wmemchr(benchmark::State& state) {
   setBytes(state, state.range(0));
 }
 BENCHMARK(BM_Wmemchr)->Arg(kMB);
-BENCH_RATIO(BM_FindCodePoint/1048576, BM_Wmemchr/1048576, 1.0);
-BENCH_SAME_OUTPUT(BM_FindCodePoint/1048576, BM_Wmemchr/1048576,
-                  [] { return oursFindCodePoint(kMB); }, [] { return wmemchrFind(kMB); });
+BENCH_RATIO(BM_FindCodePoint / 1048576, BM_Wmemchr / 1048576, 1.0);
+BENCH_SAME_OUTPUT(
+    BM_FindCodePoint / 1048576, BM_Wmemchr / 1048576, [] { return oursFindCodePoint(kMB); },
+    [] { return wmemchrFind(kMB); });
 BENCH_GROWTH(BM_FindCodePoint);
 
 // --- find a text ------------------------------------------------------------
 
 long long oursFindText(long bytes) { return ours(bytes)->find(kNeedle, 0).index; }
 
-long long wstringFind(long bytes) {
-  return static_cast<long long>(haystack(bytes).find(kNeedle));
-}
+long long wstringFind(long bytes) { return static_cast<long long>(haystack(bytes).find(kNeedle)); }
 
 void BM_FindText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(oursFindText(state.range(0)));
@@ -102,9 +105,10 @@ void BM_WstringFind(benchmark::State& state) {
   setBytes(state, state.range(0));
 }
 BENCHMARK(BM_WstringFind)->Arg(kMB);
-BENCH_RATIO(BM_FindText/1048576, BM_WstringFind/1048576, 1.0);
-BENCH_SAME_OUTPUT(BM_FindText/1048576, BM_WstringFind/1048576, [] { return oursFindText(kMB); },
-                  [] { return wstringFind(kMB); });
+BENCH_RATIO(BM_FindText / 1048576, BM_WstringFind / 1048576, 1.0);
+BENCH_SAME_OUTPUT(
+    BM_FindText / 1048576, BM_WstringFind / 1048576, [] { return oursFindText(kMB); },
+    [] { return wstringFind(kMB); });
 BENCH_GROWTH(BM_FindText);
 
 // --- lower-casing -----------------------------------------------------------
@@ -145,11 +149,11 @@ void BM_LCMapStringLowercase(benchmark::State& state) {
 BENCHMARK(BM_LCMapStringLowercase)->Arg(kMB);
 
 std::wstring oursLower() { return wideOf(ours(kMB)->toLowerCase()); }
-BENCH_RATIO(BM_ToLowerCase/1048576, BM_CopyCharLowerBuffW/1048576, 1.0);
-BENCH_SAME_OUTPUT(BM_ToLowerCase/1048576, BM_CopyCharLowerBuffW/1048576, oursLower,
+BENCH_RATIO(BM_ToLowerCase / 1048576, BM_CopyCharLowerBuffW / 1048576, 1.0);
+BENCH_SAME_OUTPUT(BM_ToLowerCase / 1048576, BM_CopyCharLowerBuffW / 1048576, oursLower,
                   [] { return charLowerBuff(haystack(kMB)); });
-BENCH_RATIO(BM_ToLowerCase/1048576, BM_LCMapStringLowercase/1048576, 1.0);
-BENCH_SAME_OUTPUT(BM_ToLowerCase/1048576, BM_LCMapStringLowercase/1048576, oursLower,
+BENCH_RATIO(BM_ToLowerCase / 1048576, BM_LCMapStringLowercase / 1048576, 1.0);
+BENCH_SAME_OUTPUT(BM_ToLowerCase / 1048576, BM_LCMapStringLowercase / 1048576, oursLower,
                   [] { return lcMapLower(haystack(kMB)); });
 BENCH_GROWTH(BM_ToLowerCase);
 
@@ -191,10 +195,10 @@ int oursCompareIgnoreCase(const std::wstring& text, const std::wstring& other) {
   static std::map<const std::wstring*, quon::String> strings;
   auto found = strings.find(&text);
   if (found == strings.end())
-    found = strings
-                .emplace(&text, quon::String::copyWideChars(text.data(),
-                                                            static_cast<int>(text.size())))
-                .first;
+    found =
+        strings
+            .emplace(&text, quon::String::copyWideChars(text.data(), static_cast<int>(text.size())))
+            .first;
   return sign(found->second->compareIgnoreCase(other.c_str(), 0, -1));
 }
 
@@ -241,17 +245,20 @@ void BM_CompareStringOrdinalMixed(benchmark::State& state) {
 BENCHMARK(BM_CompareStringOrdinalMixed);
 
 BENCH_RATIO(BM_CompareIgnoreCase, BM_Wcsicmp, 1.0);
-BENCH_SAME_OUTPUT(BM_CompareIgnoreCase, BM_Wcsicmp,
-                  [] { return oursCompareIgnoreCase(asciiText(), upperAsciiText()); },
-                  [] { return wcsicmp(asciiText(), upperAsciiText()); });
+BENCH_SAME_OUTPUT(
+    BM_CompareIgnoreCase, BM_Wcsicmp,
+    [] { return oursCompareIgnoreCase(asciiText(), upperAsciiText()); },
+    [] { return wcsicmp(asciiText(), upperAsciiText()); });
 BENCH_RATIO(BM_CompareIgnoreCase, BM_CompareStringOrdinal, 1.0);
-BENCH_SAME_OUTPUT(BM_CompareIgnoreCase, BM_CompareStringOrdinal,
-                  [] { return oursCompareIgnoreCase(asciiText(), upperAsciiText()); },
-                  [] { return compareOrdinal(asciiText(), upperAsciiText()); });
+BENCH_SAME_OUTPUT(
+    BM_CompareIgnoreCase, BM_CompareStringOrdinal,
+    [] { return oursCompareIgnoreCase(asciiText(), upperAsciiText()); },
+    [] { return compareOrdinal(asciiText(), upperAsciiText()); });
 BENCH_RATIO(BM_CompareIgnoreCaseMixed, BM_CompareStringOrdinalMixed, 1.0);
-BENCH_SAME_OUTPUT(BM_CompareIgnoreCaseMixed, BM_CompareStringOrdinalMixed,
-                  [] { return oursCompareIgnoreCase(haystack(kMB), upperHaystack()); },
-                  [] { return compareOrdinal(haystack(kMB), upperHaystack()); });
+BENCH_SAME_OUTPUT(
+    BM_CompareIgnoreCaseMixed, BM_CompareStringOrdinalMixed,
+    [] { return oursCompareIgnoreCase(haystack(kMB), upperHaystack()); },
+    [] { return compareOrdinal(haystack(kMB), upperHaystack()); });
 
 // --- replace-all ------------------------------------------------------------
 
@@ -293,10 +300,11 @@ void BM_WstringReplaceAll(benchmark::State& state) {
   setBytes(state, state.range(0));
 }
 BENCHMARK(BM_WstringReplaceAll)->Arg(kMB);
-BENCH_RATIO(BM_ReplaceAll/1048576, BM_WstringReplaceAll/1048576, 1.0);
-BENCH_SAME_OUTPUT(BM_ReplaceAll/1048576, BM_WstringReplaceAll/1048576,
-                  [] { return wideOf(ours(kMB)->replace(kFind, kReplacement)); },
-                  [] { return wstringReplaceAll(haystack(kMB)); });
+BENCH_RATIO(BM_ReplaceAll / 1048576, BM_WstringReplaceAll / 1048576, 1.0);
+BENCH_SAME_OUTPUT(
+    BM_ReplaceAll / 1048576, BM_WstringReplaceAll / 1048576,
+    [] { return wideOf(ours(kMB)->replace(kFind, kReplacement)); },
+    [] { return wstringReplaceAll(haystack(kMB)); });
 BENCH_GROWTH(BM_ReplaceAll);
 
 // --- list search -------------------------------------------------------------

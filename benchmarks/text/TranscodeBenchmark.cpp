@@ -5,8 +5,8 @@
 // output in cache. For reference, also the general road through the encoding
 // objects: 16 code points per decoder call, then one encoder call per code
 // point.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <map>
@@ -181,8 +181,7 @@ void BM_MultiByteToWideCharBuild(benchmark::State& state, Script script) {
 
 void BM_Utf8StringFromUtf16(benchmark::State& state, Script script) {
   const std::wstring& in = bench::utf16Sample(script, kMB);
-  quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1,
-                            quon::CString::BORROW);
+  quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1, quon::CString::BORROW);
   for (auto _ : state) {
     quon::CString built(source, quon::getUTF8Encoding().get());
     benchmark::DoNotOptimize(built.getData());
@@ -229,8 +228,7 @@ std::string systemUtf16Built(Script script) {
 
 std::string oursUtf8Built(Script script) {
   const std::wstring& in = bench::utf16Sample(script, kMB);
-  quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1,
-                            quon::CString::BORROW);
+  quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1, quon::CString::BORROW);
   quon::CString built(source, quon::getUTF8Encoding().get());
   return std::string(static_cast<const char*>(built.getData()), built.getByteSize());
 }
@@ -249,7 +247,10 @@ std::string systemUtf8Built(Script script) {
   BENCHMARK_CAPTURE(name, cjk, Script::kCjk)->Arg(kMB)
 
 BENCHMARK_CAPTURE(BM_Utf8ToUtf16Transcode, ascii, Script::kAscii)
-    ->Arg(kKB)->Arg(64 * kKB)->Arg(kMB)->Arg(16 * kMB);
+    ->Arg(kKB)
+    ->Arg(64 * kKB)
+    ->Arg(kMB)
+    ->Arg(16 * kMB);
 BENCHMARK_CAPTURE(BM_Utf8ToUtf16Transcode, cyrillic, Script::kCyrillic)->Arg(kMB);
 BENCHMARK_CAPTURE(BM_Utf8ToUtf16Transcode, cjk, Script::kCjk)->Arg(kMB);
 BENCHMARK_CAPTURE(BM_MemcpyUtf16Output, ascii, Script::kAscii)->Arg(64 * kKB);
@@ -257,7 +258,10 @@ QUON_TRANSCODE_BENCHMARKS(BM_Utf8ToUtf16Objects);
 QUON_TRANSCODE_BENCHMARKS(BM_MultiByteToWideChar);
 BENCHMARK_CAPTURE(BM_Utf16ToUtf8Transcode, ascii, Script::kAscii)->Arg(kMB);
 BENCHMARK_CAPTURE(BM_Utf16ToUtf8Transcode, cyrillic, Script::kCyrillic)
-    ->Arg(kKB)->Arg(64 * kKB)->Arg(kMB)->Arg(16 * kMB);
+    ->Arg(kKB)
+    ->Arg(64 * kKB)
+    ->Arg(kMB)
+    ->Arg(16 * kMB);
 BENCHMARK_CAPTURE(BM_Utf16ToUtf8Transcode, cjk, Script::kCjk)->Arg(kMB);
 QUON_TRANSCODE_BENCHMARKS(BM_Utf16ToUtf8Objects);
 QUON_TRANSCODE_BENCHMARKS(BM_WideCharToMultiByte);
@@ -276,59 +280,64 @@ BENCHMARK_CAPTURE(BM_WideCharToMultiByteBuild, cjk, Script::kCjk);
 
 // One ratio and its output check per pair; |ours| and |peer| are converters
 // (or builders) and |script| the sample they get.
-#define QUON_FROM_UTF8_PAIR(oursName, peerName, ours, peer, script, goal)           \
-  BENCH_RATIO(oursName, peerName, goal);                                             \
-  BENCH_SAME_OUTPUT(                                                                 \
+#define QUON_FROM_UTF8_PAIR(oursName, peerName, ours, peer, script, goal)                \
+  BENCH_RATIO(oursName, peerName, goal);                                                 \
+  BENCH_SAME_OUTPUT(                                                                     \
       oursName, peerName, [] { return outputOf(bench::utf8Sample(script, kMB), ours); }, \
       [] { return outputOf(bench::utf8Sample(script, kMB), peer); })
-#define QUON_FROM_UTF16_PAIR(oursName, peerName, ours, peer, script, goal)           \
-  BENCH_RATIO(oursName, peerName, goal);                                              \
-  BENCH_SAME_OUTPUT(                                                                  \
+#define QUON_FROM_UTF16_PAIR(oursName, peerName, ours, peer, script, goal)                \
+  BENCH_RATIO(oursName, peerName, goal);                                                  \
+  BENCH_SAME_OUTPUT(                                                                      \
       oursName, peerName, [] { return outputOf(bench::utf16Sample(script, kMB), ours); }, \
       [] { return outputOf(bench::utf16Sample(script, kMB), peer); })
 #define QUON_BUILD_PAIR(oursName, peerName, ours, peer, script, goal) \
   BENCH_RATIO(oursName, peerName, goal);                              \
-  BENCH_SAME_OUTPUT(oursName, peerName, [] { return ours(script); }, [] { return peer(script); })
+  BENCH_SAME_OUTPUT(                                                  \
+      oursName, peerName, [] { return ours(script); }, [] { return peer(script); })
 
-QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Transcode/ascii/1048576, BM_MultiByteToWideChar/ascii/1048576,
-                    oursUtf8ToUtf16, systemUtf8ToUtf16, Script::kAscii, 0.3);
-QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Transcode/cyrillic/1048576,
-                    BM_MultiByteToWideChar/cyrillic/1048576, oursUtf8ToUtf16, systemUtf8ToUtf16,
+QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Transcode / ascii / 1048576,
+                    BM_MultiByteToWideChar / ascii / 1048576, oursUtf8ToUtf16, systemUtf8ToUtf16,
+                    Script::kAscii, 0.3);
+QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Transcode / cyrillic / 1048576,
+                    BM_MultiByteToWideChar / cyrillic / 1048576, oursUtf8ToUtf16, systemUtf8ToUtf16,
                     Script::kCyrillic, 1.0);
-QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Transcode/cjk/1048576, BM_MultiByteToWideChar/cjk/1048576,
+QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Transcode / cjk / 1048576, BM_MultiByteToWideChar / cjk / 1048576,
                     oursUtf8ToUtf16, systemUtf8ToUtf16, Script::kCjk, 1.0);
-QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Objects/ascii/1048576, BM_MultiByteToWideChar/ascii/1048576,
-                    objectsUtf8ToUtf16, systemUtf8ToUtf16, Script::kAscii, 0);
-QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Objects/cjk/1048576, BM_MultiByteToWideChar/cjk/1048576,
+QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Objects / ascii / 1048576,
+                    BM_MultiByteToWideChar / ascii / 1048576, objectsUtf8ToUtf16, systemUtf8ToUtf16,
+                    Script::kAscii, 0);
+QUON_FROM_UTF8_PAIR(BM_Utf8ToUtf16Objects / cjk / 1048576, BM_MultiByteToWideChar / cjk / 1048576,
                     objectsUtf8ToUtf16, systemUtf8ToUtf16, Script::kCjk, 0);
-QUON_FROM_UTF16_PAIR(BM_Utf16ToUtf8Transcode/ascii/1048576, BM_WideCharToMultiByte/ascii/1048576,
-                     oursUtf16ToUtf8, systemUtf16ToUtf8, Script::kAscii, 1.0);
-QUON_FROM_UTF16_PAIR(BM_Utf16ToUtf8Transcode/cyrillic/1048576,
-                     BM_WideCharToMultiByte/cyrillic/1048576, oursUtf16ToUtf8, systemUtf16ToUtf8,
-                     Script::kCyrillic, 0.8);
-QUON_FROM_UTF16_PAIR(BM_Utf16ToUtf8Transcode/cjk/1048576, BM_WideCharToMultiByte/cjk/1048576,
-                     oursUtf16ToUtf8, systemUtf16ToUtf8, Script::kCjk, 0.8);
-QUON_BUILD_PAIR(BM_Utf16StringFromUtf8/ascii, BM_MultiByteToWideCharBuild/ascii, oursUtf16Built,
+QUON_FROM_UTF16_PAIR(BM_Utf16ToUtf8Transcode / ascii / 1048576,
+                     BM_WideCharToMultiByte / ascii / 1048576, oursUtf16ToUtf8, systemUtf16ToUtf8,
+                     Script::kAscii, 1.0);
+QUON_FROM_UTF16_PAIR(BM_Utf16ToUtf8Transcode / cyrillic / 1048576,
+                     BM_WideCharToMultiByte / cyrillic / 1048576, oursUtf16ToUtf8,
+                     systemUtf16ToUtf8, Script::kCyrillic, 0.8);
+QUON_FROM_UTF16_PAIR(BM_Utf16ToUtf8Transcode / cjk / 1048576,
+                     BM_WideCharToMultiByte / cjk / 1048576, oursUtf16ToUtf8, systemUtf16ToUtf8,
+                     Script::kCjk, 0.8);
+QUON_BUILD_PAIR(BM_Utf16StringFromUtf8 / ascii, BM_MultiByteToWideCharBuild / ascii, oursUtf16Built,
                 systemUtf16Built, Script::kAscii, 1.0);
-QUON_BUILD_PAIR(BM_Utf16StringFromUtf8/cyrillic, BM_MultiByteToWideCharBuild/cyrillic,
+QUON_BUILD_PAIR(BM_Utf16StringFromUtf8 / cyrillic, BM_MultiByteToWideCharBuild / cyrillic,
                 oursUtf16Built, systemUtf16Built, Script::kCyrillic, 1.0);
-QUON_BUILD_PAIR(BM_Utf16StringFromUtf8/cjk, BM_MultiByteToWideCharBuild/cjk, oursUtf16Built,
+QUON_BUILD_PAIR(BM_Utf16StringFromUtf8 / cjk, BM_MultiByteToWideCharBuild / cjk, oursUtf16Built,
                 systemUtf16Built, Script::kCjk, 1.0);
-QUON_BUILD_PAIR(BM_Utf8StringFromUtf16/ascii, BM_WideCharToMultiByteBuild/ascii, oursUtf8Built,
+QUON_BUILD_PAIR(BM_Utf8StringFromUtf16 / ascii, BM_WideCharToMultiByteBuild / ascii, oursUtf8Built,
                 systemUtf8Built, Script::kAscii, 1.0);
-QUON_BUILD_PAIR(BM_Utf8StringFromUtf16/cyrillic, BM_WideCharToMultiByteBuild/cyrillic,
+QUON_BUILD_PAIR(BM_Utf8StringFromUtf16 / cyrillic, BM_WideCharToMultiByteBuild / cyrillic,
                 oursUtf8Built, systemUtf8Built, Script::kCyrillic, 1.0);
-QUON_BUILD_PAIR(BM_Utf8StringFromUtf16/cjk, BM_WideCharToMultiByteBuild/cjk, oursUtf8Built,
+QUON_BUILD_PAIR(BM_Utf8StringFromUtf16 / cjk, BM_WideCharToMultiByteBuild / cjk, oursUtf8Built,
                 systemUtf8Built, Script::kCjk, 1.0);
 
 // In cache: within 2x of copying the output.
-BENCH_RATIO(BM_Utf8ToUtf16Transcode/ascii/65536, BM_MemcpyUtf16Output/ascii/65536, 2.0);
-BENCH_SAME_OUTPUT(BM_Utf8ToUtf16Transcode/ascii/65536, BM_MemcpyUtf16Output/ascii/65536,
-                  [] { return outputOf(bench::utf8Sample(Script::kAscii, 64 * kKB),
-                                       oursUtf8ToUtf16); },
-                  [] { return utf16Of(bench::utf8Sample(Script::kAscii, 64 * kKB)); });
+BENCH_RATIO(BM_Utf8ToUtf16Transcode / ascii / 65536, BM_MemcpyUtf16Output / ascii / 65536, 2.0);
+BENCH_SAME_OUTPUT(
+    BM_Utf8ToUtf16Transcode / ascii / 65536, BM_MemcpyUtf16Output / ascii / 65536,
+    [] { return outputOf(bench::utf8Sample(Script::kAscii, 64 * kKB), oursUtf8ToUtf16); },
+    [] { return utf16Of(bench::utf8Sample(Script::kAscii, 64 * kKB)); });
 
-BENCH_GROWTH(BM_Utf8ToUtf16Transcode/ascii);
-BENCH_GROWTH(BM_Utf16ToUtf8Transcode/cyrillic);
+BENCH_GROWTH(BM_Utf8ToUtf16Transcode / ascii);
+BENCH_GROWTH(BM_Utf16ToUtf8Transcode / cyrillic);
 
 }  // namespace

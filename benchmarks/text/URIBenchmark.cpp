@@ -1,7 +1,7 @@
 // Parsing, resolving and escaping URIs against wxURI and the system's URL
 // functions.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 #include <shlwapi.h>
 #include <wininet.h>
 #include <wx/uri.h>
@@ -22,9 +22,9 @@
 namespace {
 
 using bench::Texts;
-using quon::win32::wideOf;
 using quon::CURI;
 using quon::P;
+using quon::win32::wideOf;
 
 // With user info for wxURI. Wine's UrlCanonicalizeW leaves the dot segments
 // of a URL with user info as they are, so the system's pair parses the same
@@ -76,9 +76,9 @@ void BM_WxURICreate(benchmark::State& state, const wchar_t* uri) {
   }
 }
 BENCHMARK_CAPTURE(BM_WxURICreate, with_user_info, kURI);
-BENCH_RATIO(BM_ParseURI/with_user_info, BM_WxURICreate/with_user_info, 0.5);
+BENCH_RATIO(BM_ParseURI / with_user_info, BM_WxURICreate / with_user_info, 0.5);
 BENCH_SAME_TEXTS(
-    BM_ParseURI/with_user_info, BM_WxURICreate/with_user_info, [] { return oursParts(kURI); },
+    BM_ParseURI / with_user_info, BM_WxURICreate / with_user_info, [] { return oursParts(kURI); },
     [] {
       bench::ensureWxInitialized();
       const wxURI uri = wxParse(kURI);
@@ -143,9 +143,9 @@ void BM_CrackAndCanonicalizeURL(benchmark::State& state, const wchar_t* uri) {
   }
 }
 BENCHMARK_CAPTURE(BM_CrackAndCanonicalizeURL, without_user_info, kURIWithoutUserInfo);
-BENCH_RATIO(BM_ParseURI/without_user_info, BM_CrackAndCanonicalizeURL/without_user_info, 2.0);
+BENCH_RATIO(BM_ParseURI / without_user_info, BM_CrackAndCanonicalizeURL / without_user_info, 2.0);
 BENCH_SAME_TEXTS(
-    BM_ParseURI/without_user_info, BM_CrackAndCanonicalizeURL/without_user_info,
+    BM_ParseURI / without_user_info, BM_CrackAndCanonicalizeURL / without_user_info,
     [] { return oursParts(kURIWithoutUserInfo); }, [] { return systemParts(kURIWithoutUserInfo); });
 
 // --- resolve ------------------------------------------------------------------
@@ -257,9 +257,9 @@ Texts oursResolved(References set) {
                   [&](const wchar_t* reference) { return wideOf(oursResolve(*base, reference)); });
 }
 
-BENCH_RATIO(BM_ResolveReferences/wx_rules, BM_WxURIResolve/wx_rules, 0.5);
+BENCH_RATIO(BM_ResolveReferences / wx_rules, BM_WxURIResolve / wx_rules, 0.5);
 BENCH_SAME_TEXTS(
-    BM_ResolveReferences/wx_rules, BM_WxURIResolve/wx_rules,
+    BM_ResolveReferences / wx_rules, BM_WxURIResolve / wx_rules,
     [] { return oursResolved(References::kSameRulesAsWx); },
     [] {
       bench::ensureWxInitialized();
@@ -268,9 +268,9 @@ BENCH_SAME_TEXTS(
         return wxResolve(base, reference).ToStdWstring();
       });
     });
-BENCH_RATIO(BM_ResolveReferences/system_rules, BM_UrlCombine/system_rules, 1.0);
+BENCH_RATIO(BM_ResolveReferences / system_rules, BM_UrlCombine / system_rules, 1.0);
 BENCH_SAME_TEXTS(
-    BM_ResolveReferences/system_rules, BM_UrlCombine/system_rules,
+    BM_ResolveReferences / system_rules, BM_UrlCombine / system_rules,
     [] { return oursResolved(References::kSameRulesAsSystem); },
     [] {
       return resolved(References::kSameRulesAsSystem, [](const wchar_t* reference) {

@@ -1,6 +1,6 @@
 // Disk streams against the file calls they stand on.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 #include <utility>

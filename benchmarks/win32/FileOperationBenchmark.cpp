@@ -45,8 +45,7 @@ String text(const std::wstring& value) {
 P<IURI> uriOf(const std::wstring& path) { return quon::getSystem()->pathToURI(text(path)); }
 
 std::wstring pathOf(const IURI* uri) {
-  return wideOf(
-      quon::getSystem()->uriToPath(uri, quon::UriPathFallback::kEmptyString));
+  return wideOf(quon::getSystem()->uriToPath(uri, quon::UriPathFallback::kEmptyString));
 }
 
 // Owns a search of FindFirstFileW.
@@ -483,14 +482,11 @@ struct FileFacts {
 
 FileFacts factsOf(quon::IFileInformation& information) {
   FileFacts facts;
-  facts.texts = {wideOf(information.getCompanyName()),
-                 wideOf(information.getLegalCopyright()),
-                 wideOf(information.getLegalTrademarks()),
-                 wideOf(information.getOriginalFilename()),
-                 wideOf(information.getProductName()),
-                 wideOf(information.getProductVersion()),
-                 wideOf(information.getFileDescription()),
-                 wideOf(information.getInternalName())};
+  facts.texts = {
+      wideOf(information.getCompanyName()),     wideOf(information.getLegalCopyright()),
+      wideOf(information.getLegalTrademarks()), wideOf(information.getOriginalFilename()),
+      wideOf(information.getProductName()),     wideOf(information.getProductVersion()),
+      wideOf(information.getFileDescription()), wideOf(information.getInternalName())};
   if (const P<quon::IVersion> version = information.getFileVersion()) {
     facts.version = {version->getMajor(), version->getMinor(), version->getRelease(),
                      version->getBuild()};

@@ -1,7 +1,7 @@
 // The file-types manager against the shell and registry calls it saves or
 // makes.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 // After windows.h, whose types they use.
 #include <commctrl.h>
 #include <shellapi.h>

@@ -1,6 +1,6 @@
 // Icon loading against the system calls behind it.
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 

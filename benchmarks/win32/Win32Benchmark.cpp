@@ -1,8 +1,8 @@
 // The Windows layer against the system calls it stands for: paths, time,
 // threads and error texts. The local-time figures mean most in a zone with
 // daylight saving (TZ=Europe/Berlin tools/bench.sh).
-#include <benchmark/benchmark.h>
 #include <windows.h>
+#include <benchmark/benchmark.h>
 // After windows.h, whose types they use.
 #include <process.h>
 #include <shlwapi.h>

@@ -7,10 +7,9 @@ namespace quon {
 namespace {
 
 String castText(IBase* object, const std::type_info& targetType) {
-  return concatTexts({L"Error casting a '",
-                      String::copyLatin1(demangledTypeName(typeid(*object)).c_str()),
-                      L"' object to '",
-                      String::copyLatin1(demangledTypeName(targetType).c_str()), L"'."});
+  return concatTexts(
+      {L"Error casting a '", String::copyLatin1(demangledTypeName(typeid(*object)).c_str()),
+       L"' object to '", String::copyLatin1(demangledTypeName(targetType).c_str()), L"'."});
 }
 
 }  // namespace

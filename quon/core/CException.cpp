@@ -42,8 +42,7 @@ const char* setFromUTF16(IMemoryBlock& buffer, const wchar_t* units, std::size_t
       out[size++] = static_cast<unsigned char>(unit);
     } else if (unit < 0xD800 || unit > 0xDFFF) {
       size = codePage.encode(unit, out, size + maxCharSize, size);
-    } else if (unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 &&
-               units[i + 1] <= 0xDFFF) {
+    } else if (unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
       ++i;  // a pair: above 0xFFFF, which no code page holds
     }
   }
@@ -57,10 +56,7 @@ CException::CException(const String& description, const String& name)
     : name_(name), description_(description) {}
 
 CException::CException(const CException& other)
-    : std::exception(other),
-      CObject(),
-      name_(other.name_),
-      description_(other.description_) {}
+    : std::exception(other), CObject(), name_(other.name_), description_(other.description_) {}
 
 CException::~CException() {}
 

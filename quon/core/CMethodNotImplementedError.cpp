@@ -14,10 +14,10 @@ String methodText(const String& method) {
 
 CMethodNotImplementedError::CMethodNotImplementedError(const String& method, IBase* object,
                                                        const std::type_info* type)
-    : CObjectError(object, type,
-                   concatTexts({L"Method not implemented (",
-                                describeObject(object, type, String(L"")), L"): ",
-                                methodText(method)})),
+    : CObjectError(
+          object, type,
+          concatTexts({L"Method not implemented (", describeObject(object, type, String(L"")),
+                       L"): ", methodText(method)})),
       method_(method) {}
 
 P<CException> CMethodNotImplementedError::clone() const {

@@ -17,8 +17,7 @@ class CObject : public CReferencable, public virtual IBase {
   void release() override { CReferencable::release(); }
 
   // Never refuses and never redirects: the language's dynamic cast decides.
-  bool queryCast(const std::type_info& type, IBase** redirect,
-                 CastNode** alternatives) override;
+  bool queryCast(const std::type_info& type, IBase** redirect, CastNode** alternatives) override;
 
   // The undecorated name of the dynamic type followed by " object".
   String toString() const override;

@@ -18,21 +18,18 @@ String objectErrorText(const String& description, const String& objectDescriptio
 
 }  // namespace
 
-CObjectError::CObjectError(IBase* object, const std::type_info* type,
-                           const String& description)
+CObjectError::CObjectError(IBase* object, const std::type_info* type, const String& description)
     : CObjectError(object, type, description, String("Object error")) {}
 
-CObjectError::CObjectError(IBase* object, const std::type_info* type,
-                           const String& description, const String& name)
+CObjectError::CObjectError(IBase* object, const std::type_info* type, const String& description,
+                           const String& name)
     : CError(objectErrorText(description, describeObject(object, typeOf(object, type),
                                                          String("unknown object"))),
              name),
       object_(object),
       type_(typeOf(object, type)) {}
 
-P<CException> CObjectError::clone() const {
-  return P<CException>::adopt(new CObjectError(*this));
-}
+P<CException> CObjectError::clone() const { return P<CException>::adopt(new CObjectError(*this)); }
 
 String CObjectError::getObjectDescription(const String& fallback) const {
   return describeObject(object_.get(), type_, fallback);
@@ -42,8 +39,7 @@ String CObjectError::describeObject(IBase* object, const std::type_info* type,
                                     const String& fallback) {
   if (object) return concatTexts({L"object: ", object->toString()});
   if (type) {
-    return concatTexts(
-        {L"object class: ", String::copyLatin1(demangledTypeName(*type).c_str())});
+    return concatTexts({L"object class: ", String::copyLatin1(demangledTypeName(*type).c_str())});
   }
   return fallback;
 }

@@ -34,8 +34,7 @@ class CObjectError : public CError {
                const String& name);
 
   // getObjectDescription before the error exists.
-  static String describeObject(IBase* object, const std::type_info* type,
-                               const String& fallback);
+  static String describeObject(IBase* object, const std::type_info* type, const String& fallback);
 
  private:
   P<IBase> object_;

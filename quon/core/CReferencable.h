@@ -34,9 +34,7 @@ class CReferencable {
   virtual void destroy() { delete this; }
 
   // The current count; for tests and diagnostics only.
-  std::int32_t referenceCount() const noexcept {
-    return count_.load(std::memory_order_relaxed);
-  }
+  std::int32_t referenceCount() const noexcept { return count_.load(std::memory_order_relaxed); }
 
  protected:
   // The two halves of release(), for a class that recycles an object whose

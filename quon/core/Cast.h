@@ -43,8 +43,8 @@ T* mustCast(IBase* object) {
   CastNode* alternatives = nullptr;
   T* result = nullptr;
   if (object->queryCast(typeid(T), &redirect, &alternatives)) {
-    result = redirect ? probeCast<T>(redirect, true)
-                      : internal::castByType<T>(object, alternatives);
+    result =
+        redirect ? probeCast<T>(redirect, true) : internal::castByType<T>(object, alternatives);
   }
   if (!result) internal::throwCastError(object, typeid(T));
   return result;

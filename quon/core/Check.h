@@ -20,8 +20,8 @@ namespace internal {
 }  // namespace quon
 
 #if defined(QUON_CHECKS) && QUON_CHECKS
-#define QUON_DCHECK(condition)                                                   \
-  ((condition) ? static_cast<void>(0)                                            \
+#define QUON_DCHECK(condition)        \
+  ((condition) ? static_cast<void>(0) \
                : ::quon::internal::checkFailed(#condition, __FILE__, __LINE__))
 #else
 // The condition stays compiled (so it cannot rot) but is never evaluated.

@@ -28,8 +28,7 @@ class IBase {
   // The answering object keeps ownership of what it hands out: the caster
   // takes no reference and frees no node, so both must stay valid while the
   // object lives.
-  virtual bool queryCast(const std::type_info& type, IBase** redirect,
-                         CastNode** alternatives) = 0;
+  virtual bool queryCast(const std::type_info& type, IBase** redirect, CastNode** alternatives) = 0;
 
   // Describes the object.
   virtual String toString() const = 0;

@@ -34,9 +34,7 @@ P<IThreadManager> makeDefaultThreadManager() {
 
 P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
 
-P<ITimeManager> makeDefaultTimeManager() {
-  return P<ITimeManager>::adopt(new win32::CTimeManager);
-}
+P<ITimeManager> makeDefaultTimeManager() { return P<ITimeManager>::adopt(new win32::CTimeManager); }
 
 P<ISystem> makeDefaultSystem() { return P<ISystem>::adopt(new win32::CSystem); }
 

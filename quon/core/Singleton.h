@@ -63,8 +63,7 @@ class CSingletonHolder {
   // is released it raises CError ("service used after its release: " and
   // the name of |type|) at once instead of waiting for an object that will
   // never come.
-  void setUp(void (*make)(CSingletonHolder&), void (*exitDestructor)(),
-             const std::type_info& type);
+  void setUp(void (*make)(CSingletonHolder&), void (*exitDestructor)(), const std::type_info& type);
 
  protected:
   // Clears the markers and enters the released state.

@@ -44,8 +44,8 @@ CString::CString(const IString& source, ICharEncoding* encoding)
 }
 
 CString::CString(const CString& other) : IString(), CObject() {
-  init(other.data_, other.byteSize_, other.length_, other.zeroTerminated_,
-       other.encoding_.get(), COPY);
+  init(other.data_, other.byteSize_, other.length_, other.zeroTerminated_, other.encoding_.get(),
+       COPY);
 }
 
 CString::~CString() {
@@ -93,9 +93,7 @@ P<IString> CString::toUTF8(const IString& source) {
 
 P<IString> CString::copy() const { return P<IString>::adopt(new CString(*this)); }
 
-P<IString> CString::makeEmptyLatin1() {
-  return P<IString>::adopt(new CString("", 0, BORROW));
-}
+P<IString> CString::makeEmptyLatin1() { return P<IString>::adopt(new CString("", 0, BORROW)); }
 
 int CString::compareTo(IBase* other) const {
   if (const IString* text = probeCast<IString>(other)) return compare(text, 0, -1);
@@ -117,8 +115,8 @@ StringPosition CString::movePosition(StringPosition position, int count) const {
   int target = position.index + count;
   QUON_DCHECK(target >= 0 && target <= length_);
   if (count > 0) {
-    int step = encoding_->getCharOffset(data_ + position.offset, byteSize_ - position.offset,
-                                        count);
+    int step =
+        encoding_->getCharOffset(data_ + position.offset, byteSize_ - position.offset, count);
     return {target, position.offset + step};
   }
   if (count < 0) return getPosition(target);
@@ -155,8 +153,7 @@ unsigned int CString::getChar(int index) const { return getChar(getPosition(inde
 unsigned int CString::getChar(StringPosition position) const {
   position = resolveEnd(position);
   unsigned int codePoint = 0;
-  return encoding_->decodeNext(&codePoint, data_, byteSize_, position.offset) < 0 ? 0
-                                                                                 : codePoint;
+  return encoding_->decodeNext(&codePoint, data_, byteSize_, position.offset) < 0 ? 0 : codePoint;
 }
 
 unsigned int CString::charAt(int index) const {
@@ -214,8 +211,7 @@ P<IString> CString::substring(StringPosition from, StringPosition to) const {
   to = resolveEnd(to);
   QUON_DCHECK(from.index <= to.index && from.offset <= to.offset);
   return P<IString>::adopt(new CStringSlice(data_ + from.offset, to.offset - from.offset,
-                                            to.index - from.index, encoding_.get(),
-                                            bufferOwner()));
+                                            to.index - from.index, encoding_.get(), bufferOwner()));
 }
 
 P<IString> CString::substring(int from, int to) const {

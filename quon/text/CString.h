@@ -27,8 +27,8 @@ class CString : public CObject, public virtual IString {
   // |byteSize| -1 measures up to the encoded 0; |length| -1 counts the code
   // points. |zeroTerminated| says whether an encoded 0 follows the bytes
   // (ADOPT, BORROW); a copy always is.
-  CString(const void* data, int byteSize, int length, bool zeroTerminated,
-          ICharEncoding* encoding, int mode);
+  CString(const void* data, int byteSize, int length, bool zeroTerminated, ICharEncoding* encoding,
+          int mode);
   // A Latin-1 text of |length| bytes; -1 measures up to the zero byte and
   // marks the string zero-terminated.
   CString(const char* text, int length, int mode);

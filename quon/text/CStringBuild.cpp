@@ -135,8 +135,7 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   }
   *done = true;
   if (i == count) return P<IString>(const_cast<IString*>(&self));
-  wchar_t* mapped =
-      static_cast<wchar_t*>(::operator new(internal::stringBufferSize(2 * count, 2)));
+  wchar_t* mapped = static_cast<wchar_t*>(::operator new(internal::stringBufferSize(2 * count, 2)));
   std::memcpy(mapped, units, 2 * static_cast<std::size_t>(i));
   for (; i < count; ++i) {
     unsigned int to = map(units[i]);
@@ -148,8 +147,8 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
     mapped[i] = static_cast<wchar_t>(to);
   }
   mapped[count] = 0;
-  return CString::make(mapped, 2 * count, self.getLength(), true,
-                       self.getEncoding().get(), CString::ADOPT);
+  return CString::make(mapped, 2 * count, self.getLength(), true, self.getEncoding().get(),
+                       CString::ADOPT);
 }
 
 // Maps every code point with |map|, in the receiver's encoding. Mapped code
@@ -430,9 +429,7 @@ P<IString> CString::replaceAnyOfIgnoreCase(USet& set, unsigned int replacement) 
 
 // --- Case -------------------------------------------------------------------
 
-P<IString> CString::toLowerCase() const {
-  return mapCase(*this, CaseFold::ignoringCase());
-}
+P<IString> CString::toLowerCase() const { return mapCase(*this, CaseFold::ignoringCase()); }
 P<IString> CString::toUpperCase() const {
   return mapCase(*this, UpperCase{UnicodeTable::instance()});
 }

@@ -19,8 +19,8 @@ StringPosition findInList(const IString& self, const ListArgument& list, StringP
   return found.start;
 }
 
-StringPosition findLastInList(const IString& self, const ListArgument& list,
-                              StringPosition start, CaseFold fold, int* matched) {
+StringPosition findLastInList(const IString& self, const ListArgument& list, StringPosition start,
+                              CaseFold fold, int* matched) {
   textsearch::ListFinder finder(self, list, fold, textsearch::EmptyEntries::kMatch);
   Occurrence found = finder.last(start);
   if (matched) *matched = found.which;
@@ -170,22 +170,19 @@ StringPosition CString::findAnyOfIgnoreCase(SList& texts, StringPosition start,
 StringPosition CString::findAnyOfIgnoreCase(SList& texts, int start, int* matched) const {
   return findAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
-StringPosition CString::findAnyOfIgnoreCase(WSet& set, StringPosition start,
-                                            int* matched) const {
+StringPosition CString::findAnyOfIgnoreCase(WSet& set, StringPosition start, int* matched) const {
   return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(WSet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
 }
-StringPosition CString::findAnyOfIgnoreCase(CSet& set, StringPosition start,
-                                            int* matched) const {
+StringPosition CString::findAnyOfIgnoreCase(CSet& set, StringPosition start, int* matched) const {
   return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(CSet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
 }
-StringPosition CString::findAnyOfIgnoreCase(USet& set, StringPosition start,
-                                            int* matched) const {
+StringPosition CString::findAnyOfIgnoreCase(USet& set, StringPosition start, int* matched) const {
   return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(USet& set, int start, int* matched) const {
@@ -346,15 +343,13 @@ P<IString> CString::nextToken(StringPosition& position, unsigned int separator) 
   return tokenAt(*this, position, CodePointOccurrences(matcher), nullptr);
 }
 
-P<IString> CString::nextTokenIgnoreCase(StringPosition& position,
-                                        const wchar_t* separator) const {
+P<IString> CString::nextTokenIgnoreCase(StringPosition& position, const wchar_t* separator) const {
   return tokenAt(*this, position, TextOccurrences(separator, CaseFold::ignoringCase()), nullptr);
 }
 P<IString> CString::nextTokenIgnoreCase(StringPosition& position, const char* separator) const {
   return tokenAt(*this, position, TextOccurrences(separator, CaseFold::ignoringCase()), nullptr);
 }
-P<IString> CString::nextTokenIgnoreCase(StringPosition& position,
-                                        const IString* separator) const {
+P<IString> CString::nextTokenIgnoreCase(StringPosition& position, const IString* separator) const {
   return tokenAt(*this, position, TextOccurrences(separator, CaseFold::ignoringCase()), nullptr);
 }
 P<IString> CString::nextTokenIgnoreCase(StringPosition& position, unsigned int separator) const {
@@ -377,18 +372,15 @@ P<IString> CString::nextTokenAnyOf(StringPosition& position, SList& separators,
   ListArgument list(separators);
   return tokenAt(*this, position, ListOccurrences(*this, list, kExact), matched);
 }
-P<IString> CString::nextTokenAnyOf(StringPosition& position, WSet& separators,
-                                   int* matched) const {
+P<IString> CString::nextTokenAnyOf(StringPosition& position, WSet& separators, int* matched) const {
   CodePointMatcher matcher(separators, kExact);
   return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
 }
-P<IString> CString::nextTokenAnyOf(StringPosition& position, CSet& separators,
-                                   int* matched) const {
+P<IString> CString::nextTokenAnyOf(StringPosition& position, CSet& separators, int* matched) const {
   CodePointMatcher matcher(separators, kExact);
   return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
 }
-P<IString> CString::nextTokenAnyOf(StringPosition& position, USet& separators,
-                                   int* matched) const {
+P<IString> CString::nextTokenAnyOf(StringPosition& position, USet& separators, int* matched) const {
   CodePointMatcher matcher(separators, kExact);
   return tokenAt(*this, position, CodePointOccurrences(matcher), matched);
 }
@@ -396,20 +388,17 @@ P<IString> CString::nextTokenAnyOf(StringPosition& position, USet& separators,
 P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, WList& separators,
                                              int* matched) const {
   ListArgument list(separators);
-  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()),
-                 matched);
+  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()), matched);
 }
 P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, CList& separators,
                                              int* matched) const {
   ListArgument list(separators);
-  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()),
-                 matched);
+  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()), matched);
 }
 P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, SList& separators,
                                              int* matched) const {
   ListArgument list(separators);
-  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()),
-                 matched);
+  return tokenAt(*this, position, ListOccurrences(*this, list, CaseFold::ignoringCase()), matched);
 }
 P<IString> CString::nextTokenAnyOfIgnoreCase(StringPosition& position, WSet& separators,
                                              int* matched) const {

@@ -5,8 +5,8 @@
 namespace quon {
 
 CUTF32String::CUTF32String(const unsigned int* text, int length, int mode)
-    : CString(text, length == -1 ? -1 : 4 * length, length, length == -1,
-              getUTF32Encoding().get(), mode) {}
+    : CString(text, length == -1 ? -1 : 4 * length, length, length == -1, getUTF32Encoding().get(),
+              mode) {}
 
 CUTF32String::CUTF32String(const unsigned int* text) : CUTF32String(text, -1, COPY) {}
 

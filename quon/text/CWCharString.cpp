@@ -9,7 +9,6 @@ CWCharString::CWCharString(const wchar_t* text, int byteLength, int length, int 
 
 CWCharString::CWCharString(const wchar_t* text) : CWCharString(text, -1, -1, COPY) {}
 
-CWCharString::CWCharString(const IString* other)
-    : CString(*other, getUTF16Encoding().get()) {}
+CWCharString::CWCharString(const IString* other) : CString(*other, getUTF16Encoding().get()) {}
 
 }  // namespace quon

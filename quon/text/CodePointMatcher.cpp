@@ -7,13 +7,11 @@ CodePointMatcher::CodePointMatcher(unsigned int codePoint, CaseFold fold)
   members_[0] = fold_(codePoint);
 }
 
-CodePointMatcher::CodePointMatcher(TCharSet<wchar_t>& set, CaseFold fold)
-    : fold_(fold), set_(set) {
+CodePointMatcher::CodePointMatcher(TCharSet<wchar_t>& set, CaseFold fold) : fold_(fold), set_(set) {
   cacheMembers();
 }
 
-CodePointMatcher::CodePointMatcher(TCharSet<char>& set, CaseFold fold)
-    : fold_(fold), set_(set) {
+CodePointMatcher::CodePointMatcher(TCharSet<char>& set, CaseFold fold) : fold_(fold), set_(set) {
   cacheMembers();
 }
 

@@ -35,13 +35,11 @@ CodePointReader::CodePointReader(const wchar_t* text, int units, Direction direc
 
 CodePointReader::CodePointReader(TCharSet<unsigned int>& set, Direction direction) {
   int count = set.getCount();
-  init(set.chars, 4 * count, getUTF32Encoding().get(), count, originOf(direction),
-       direction);
+  init(set.chars, 4 * count, getUTF32Encoding().get(), count, originOf(direction), direction);
 }
 
 CodePointReader::CodePointReader(TCharSet<wchar_t>& set, Direction direction) {
-  init(set.chars, 2 * set.getCount(), getUTF16Encoding().get(), -1, originOf(direction),
-       direction);
+  init(set.chars, 2 * set.getCount(), getUTF16Encoding().get(), -1, originOf(direction), direction);
 }
 
 CodePointReader::CodePointReader(TCharSet<char>& set, Direction direction) {

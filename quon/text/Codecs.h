@@ -76,7 +76,7 @@ struct UTF8Codec {
   static constexpr int kAsciiSize = 1;
 
   QUON_CODEC_INLINE static int decodeAt(const unsigned char* data, int p, int limit,
-                                       unsigned int* codePoint) {
+                                        unsigned int* codePoint) {
     int available = limit - p;
     if (available < 1) return -1;
     unsigned int lead = data[p];
@@ -91,8 +91,7 @@ struct UTF8Codec {
       return 2;
     }
     if (lead < 0xF0) {
-      if (available < 3 || !isUTF8Continuation(data[p + 1]) ||
-          !isUTF8Continuation(data[p + 2]))
+      if (available < 3 || !isUTF8Continuation(data[p + 1]) || !isUTF8Continuation(data[p + 2]))
         return -1;
       unsigned int value =
           ((lead & 0x0F) << 12) | ((data[p + 1] & 0x3F) << 6) | (data[p + 2] & 0x3F);
@@ -101,8 +100,8 @@ struct UTF8Codec {
       return 3;
     }
     if (lead < 0xF8) {
-      if (available < 4 || !isUTF8Continuation(data[p + 1]) ||
-          !isUTF8Continuation(data[p + 2]) || !isUTF8Continuation(data[p + 3]))
+      if (available < 4 || !isUTF8Continuation(data[p + 1]) || !isUTF8Continuation(data[p + 2]) ||
+          !isUTF8Continuation(data[p + 3]))
         return -1;
       unsigned int value = ((lead & 0x07) << 18) | ((data[p + 1] & 0x3F) << 12) |
                            ((data[p + 2] & 0x3F) << 6) | (data[p + 3] & 0x3F);
@@ -156,7 +155,7 @@ struct UTF16Codec {
   }
 
   QUON_CODEC_INLINE static int decodeAt(const unsigned char* data, int p, int limit,
-                                       unsigned int* codePoint) {
+                                        unsigned int* codePoint) {
     if (limit - p < 2) return -1;
     unsigned int unit = loadUnit16(data, p);
     if (!isSurrogate(unit)) {
@@ -194,7 +193,7 @@ struct UTF32Codec {
   static constexpr int kAsciiSize = 4;
 
   QUON_CODEC_INLINE static int decodeAt(const unsigned char* data, int p, int limit,
-                                       unsigned int* codePoint) {
+                                        unsigned int* codePoint) {
     if (limit - p < 4) return -1;
     *codePoint = loadUnit32(data, p);
     return 4;
@@ -214,7 +213,7 @@ struct Latin1Codec {
   static constexpr int kAsciiSize = 1;
 
   QUON_CODEC_INLINE static int decodeAt(const unsigned char* data, int p, int limit,
-                                       unsigned int* codePoint) {
+                                        unsigned int* codePoint) {
     if (p >= limit) return -1;
     *codePoint = data[p];
     return 1;

@@ -75,8 +75,7 @@ struct TFixedWidthWalk : TCodecWalk<Codec> {
     return offset >= kUnit ? offset - kUnit : -1;
   }
 
-  static int decodePrevious(unsigned int* codePoint, const unsigned char* data, int,
-                            int offset) {
+  static int decodePrevious(unsigned int* codePoint, const unsigned char* data, int, int offset) {
     offset = unitBoundary<kUnit>(offset);
     if (offset < kUnit) return -1;
     Codec::decodeAt(data, offset - kUnit, offset, codePoint);
@@ -149,8 +148,8 @@ struct TVariableWidthWalk : TCodecWalk<Codec> {
 // before decoding, so malformed bytes that decodeNext skips belong to the
 // code point that follows them.
 template <class Rules>
-int decodeForwardLoop(unsigned int* codePoints, int maxCount, int* count,
-                      const unsigned char* data, int byteLength, int offset, int* startOffsets) {
+int decodeForwardLoop(unsigned int* codePoints, int maxCount, int* count, const unsigned char* data,
+                      int byteLength, int offset, int* startOffsets) {
   int n = 0;
   while (n < maxCount) {
     if (startOffsets) startOffsets[n] = offset;
@@ -166,8 +165,7 @@ int decodeForwardLoop(unsigned int* codePoints, int maxCount, int* count,
 // The backward chunk decoder of the encodings that can step back.
 template <class Rules>
 int decodeBackwardLoop(unsigned int* codePoints, int maxCount, int* count,
-                       const unsigned char* data, int byteLength, int offset,
-                       int* startOffsets) {
+                       const unsigned char* data, int byteLength, int offset, int* startOffsets) {
   int n = 0;
   while (n < maxCount) {
     int start = Rules::decodePrevious(&codePoints[n], data, byteLength, offset);

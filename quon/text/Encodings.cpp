@@ -24,24 +24,14 @@ const P<ICharEncoding>& sharedEncoding() {
 
 }  // namespace
 
-const P<ICharEncoding>& getUTF8Encoding() {
-  return sharedEncoding<CUTF8CharEncoding>();
-}
+const P<ICharEncoding>& getUTF8Encoding() { return sharedEncoding<CUTF8CharEncoding>(); }
 
-const P<ICharEncoding>& getUTF16Encoding() {
-  return sharedEncoding<CUTF16CharEncoding>();
-}
+const P<ICharEncoding>& getUTF16Encoding() { return sharedEncoding<CUTF16CharEncoding>(); }
 
-const P<ICharEncoding>& getUTF32Encoding() {
-  return sharedEncoding<CUTF32CharEncoding>();
-}
+const P<ICharEncoding>& getUTF32Encoding() { return sharedEncoding<CUTF32CharEncoding>(); }
 
-const P<ICharEncoding>& getLatin1Encoding() {
-  return sharedEncoding<CLatin1CharEncoding>();
-}
+const P<ICharEncoding>& getLatin1Encoding() { return sharedEncoding<CLatin1CharEncoding>(); }
 
-const P<ICharEncoding>& getCPEncoding() {
-  return sharedEncoding<CCPCharEncoding>();
-}
+const P<ICharEncoding>& getCPEncoding() { return sharedEncoding<CCPCharEncoding>(); }
 
 }  // namespace quon

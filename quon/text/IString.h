@@ -201,19 +201,15 @@ class IString : public virtual IComparable, public virtual IBase {
   virtual StringPosition findLastIgnoreCase(const char* text, int start) const = 0;
   virtual StringPosition findLastIgnoreCase(const IString* text, StringPosition start) const = 0;
   virtual StringPosition findLastIgnoreCase(const IString* text, int start) const = 0;
-  virtual StringPosition findLastIgnoreCase(unsigned int codePoint,
-                                            StringPosition start) const = 0;
+  virtual StringPosition findLastIgnoreCase(unsigned int codePoint, StringPosition start) const = 0;
   virtual StringPosition findLastIgnoreCase(unsigned int codePoint, int start) const = 0;
   // The latest occurrence of any list entry (first entry on ties) or set
   // member at or before |start|.
-  virtual StringPosition findLastAnyOf(WList& texts, StringPosition start,
-                                       int* matched) const = 0;
+  virtual StringPosition findLastAnyOf(WList& texts, StringPosition start, int* matched) const = 0;
   virtual StringPosition findLastAnyOf(WList& texts, int start, int* matched) const = 0;
-  virtual StringPosition findLastAnyOf(CList& texts, StringPosition start,
-                                       int* matched) const = 0;
+  virtual StringPosition findLastAnyOf(CList& texts, StringPosition start, int* matched) const = 0;
   virtual StringPosition findLastAnyOf(CList& texts, int start, int* matched) const = 0;
-  virtual StringPosition findLastAnyOf(SList& texts, StringPosition start,
-                                       int* matched) const = 0;
+  virtual StringPosition findLastAnyOf(SList& texts, StringPosition start, int* matched) const = 0;
   virtual StringPosition findLastAnyOf(SList& texts, int start, int* matched) const = 0;
   virtual StringPosition findLastAnyOf(WSet& set, StringPosition start, int* matched) const = 0;
   virtual StringPosition findLastAnyOf(WSet& set, int start, int* matched) const = 0;
@@ -223,16 +219,13 @@ class IString : public virtual IComparable, public virtual IBase {
   virtual StringPosition findLastAnyOf(USet& set, int start, int* matched) const = 0;
   virtual StringPosition findLastAnyOfIgnoreCase(WList& texts, StringPosition start,
                                                  int* matched) const = 0;
-  virtual StringPosition findLastAnyOfIgnoreCase(WList& texts, int start,
-                                                 int* matched) const = 0;
+  virtual StringPosition findLastAnyOfIgnoreCase(WList& texts, int start, int* matched) const = 0;
   virtual StringPosition findLastAnyOfIgnoreCase(CList& texts, StringPosition start,
                                                  int* matched) const = 0;
-  virtual StringPosition findLastAnyOfIgnoreCase(CList& texts, int start,
-                                                 int* matched) const = 0;
+  virtual StringPosition findLastAnyOfIgnoreCase(CList& texts, int start, int* matched) const = 0;
   virtual StringPosition findLastAnyOfIgnoreCase(SList& texts, StringPosition start,
                                                  int* matched) const = 0;
-  virtual StringPosition findLastAnyOfIgnoreCase(SList& texts, int start,
-                                                 int* matched) const = 0;
+  virtual StringPosition findLastAnyOfIgnoreCase(SList& texts, int start, int* matched) const = 0;
   virtual StringPosition findLastAnyOfIgnoreCase(WSet& set, StringPosition start,
                                                  int* matched) const = 0;
   virtual StringPosition findLastAnyOfIgnoreCase(WSet& set, int start, int* matched) const = 0;
@@ -261,13 +254,11 @@ class IString : public virtual IComparable, public virtual IBase {
   virtual P<IString> prepend(const IString* text) const = 0;
   // A new string with |count| code points from |start| replaced by the text.
   // END (or -1) as |start| is the end; a range past the end stops there.
-  virtual P<IString> replaceRange(StringPosition start, int count,
-                                  const wchar_t* text) const = 0;
+  virtual P<IString> replaceRange(StringPosition start, int count, const wchar_t* text) const = 0;
   virtual P<IString> replaceRange(int start, int count, const wchar_t* text) const = 0;
   virtual P<IString> replaceRange(StringPosition start, int count, const char* text) const = 0;
   virtual P<IString> replaceRange(int start, int count, const char* text) const = 0;
-  virtual P<IString> replaceRange(StringPosition start, int count,
-                                  const IString* text) const = 0;
+  virtual P<IString> replaceRange(StringPosition start, int count, const IString* text) const = 0;
   virtual P<IString> replaceRange(int start, int count, const IString* text) const = 0;
 
   // --- Tokens --------------------------------------------------------------
@@ -282,8 +273,7 @@ class IString : public virtual IComparable, public virtual IBase {
   virtual P<IString> nextToken(StringPosition& position, unsigned int separator) const = 0;
   virtual P<IString> nextTokenIgnoreCase(StringPosition& position,
                                          const wchar_t* separator) const = 0;
-  virtual P<IString> nextTokenIgnoreCase(StringPosition& position,
-                                         const char* separator) const = 0;
+  virtual P<IString> nextTokenIgnoreCase(StringPosition& position, const char* separator) const = 0;
   virtual P<IString> nextTokenIgnoreCase(StringPosition& position,
                                          const IString* separator) const = 0;
   virtual P<IString> nextTokenIgnoreCase(StringPosition& position,
@@ -374,11 +364,9 @@ class IString : public virtual IComparable, public virtual IBase {
   virtual P<IString> replace(const char* find, const char* replacement) const = 0;
   virtual P<IString> replace(const IString* find, const IString* replacement) const = 0;
   virtual P<IString> replace(unsigned int find, unsigned int replacement) const = 0;
-  virtual P<IString> replaceIgnoreCase(const wchar_t* find,
-                                       const wchar_t* replacement) const = 0;
+  virtual P<IString> replaceIgnoreCase(const wchar_t* find, const wchar_t* replacement) const = 0;
   virtual P<IString> replaceIgnoreCase(const char* find, const char* replacement) const = 0;
-  virtual P<IString> replaceIgnoreCase(const IString* find,
-                                       const IString* replacement) const = 0;
+  virtual P<IString> replaceIgnoreCase(const IString* find, const IString* replacement) const = 0;
   virtual P<IString> replaceIgnoreCase(unsigned int find, unsigned int replacement) const = 0;
   virtual P<IString> replaceAnyOf(WList& texts, const wchar_t* replacement) const = 0;
   virtual P<IString> replaceAnyOf(CList& texts, const char* replacement) const = 0;
@@ -424,9 +412,7 @@ class IString : public virtual IComparable, public virtual IBase {
 };
 
 // {length, byteSize}: the end position of |text| itself.
-inline StringPosition endOf(const IString& text) {
-  return {text.getLength(), text.getByteSize()};
-}
+inline StringPosition endOf(const IString& text) { return {text.getLength(), text.getByteSize()}; }
 
 // |position|, with END taken as the end of |text|.
 inline StringPosition resolveEnd(const IString& text, StringPosition position) {

@@ -133,8 +133,6 @@ bool String::startsWithAt(const char* text, StringPosition start) const {
 
 String operator+(const char* text, const String& string) { return string.prependLatin1(text); }
 
-String operator+(const wchar_t* text, const String& string) {
-  return string.prependWide(text);
-}
+String operator+(const wchar_t* text, const String& string) { return string.prependWide(text); }
 
 }  // namespace quon

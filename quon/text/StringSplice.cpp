@@ -5,12 +5,15 @@
 namespace quon {
 
 Insertion::Insertion(const TextArgument& text)
-    : text_(text), codePoint_(0), isText_(true), encoding_(nullptr),
-      byteSize_(0), length_(0) {}
+    : text_(text), codePoint_(0), isText_(true), encoding_(nullptr), byteSize_(0), length_(0) {}
 
 Insertion::Insertion(unsigned int codePoint)
-    : text_(""), codePoint_(codePoint), isText_(false),
-      encoding_(nullptr), byteSize_(0), length_(0) {}
+    : text_(""),
+      codePoint_(codePoint),
+      isText_(false),
+      encoding_(nullptr),
+      byteSize_(0),
+      length_(0) {}
 
 CodePointReader Insertion::reader() {
   if (isText_) return text_.reader();

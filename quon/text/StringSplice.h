@@ -79,8 +79,8 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   std::int64_t removedBytes = 0;
   std::int64_t removedLength = 0;
   SpliceRange range;
-  for (StringPosition from = StringPosition::START;
-       findNext(receiver, from, ranges, &range); from = range.to) {
+  for (StringPosition from = StringPosition::START; findNext(receiver, from, ranges, &range);
+       from = range.to) {
     ++ranges;
     removedBytes += range.to.offset - range.from.offset;
     removedLength += range.to.index - range.from.index;
@@ -94,8 +94,8 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
       receiver.getByteSize() - removedBytes + ranges * insertion.byteSize(), zeroSize);
   const int byteSize = bufferSize - zeroSize;
   // Every code point takes a byte at least: the length fits when the size does.
-  const int length = static_cast<int>(receiver.getLength() - removedLength +
-                                      ranges * insertion.length());
+  const int length =
+      static_cast<int>(receiver.getLength() - removedLength + ranges * insertion.length());
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
   const unsigned char* data = static_cast<const unsigned char*>(receiver.getData());
   int out = 0;

@@ -46,12 +46,10 @@ class TCodecEncoding : public CObject, public virtual ICharEncoding {
                            int offset) const override;
   int decodePrevious(unsigned int* codePoint, const unsigned char* data, int byteLength,
                      int offset) const override;
-  int decodeForward(unsigned int* codePoints, int maxCount, int* count,
-                    const unsigned char* data, int byteLength, int offset,
-                    int* startOffsets) const override;
-  int decodeBackward(unsigned int* codePoints, int maxCount, int* count,
-                     const unsigned char* data, int byteLength, int offset,
-                     int* startOffsets) const override;
+  int decodeForward(unsigned int* codePoints, int maxCount, int* count, const unsigned char* data,
+                    int byteLength, int offset, int* startOffsets) const override;
+  int decodeBackward(unsigned int* codePoints, int maxCount, int* count, const unsigned char* data,
+                     int byteLength, int offset, int* startOffsets) const override;
 };
 
 }  // namespace quon

@@ -78,9 +78,8 @@ int TCodecEncoding<Rules>::getPreviousOffset(const unsigned char* data, int byte
 }
 
 template <class Rules>
-int TCodecEncoding<Rules>::decodePreviousStrict(unsigned int* codePoint,
-                                                const unsigned char* data, int byteLength,
-                                                int offset) const {
+int TCodecEncoding<Rules>::decodePreviousStrict(unsigned int* codePoint, const unsigned char* data,
+                                                int byteLength, int offset) const {
   return Rules::decodePreviousStrict(codePoint, data, byteLength, offset);
 }
 
@@ -103,8 +102,8 @@ int TCodecEncoding<Rules>::decodeBackward(unsigned int* codePoints, int maxCount
                                           const unsigned char* data, int byteLength, int offset,
                                           int* startOffsets) const {
   // A code page cannot step back: its decodePrevious raises.
-  return internal::decodeBackwardLoop<Rules>(codePoints, maxCount, count, data, byteLength,
-                                             offset, startOffsets);
+  return internal::decodeBackwardLoop<Rules>(codePoints, maxCount, count, data, byteLength, offset,
+                                             startOffsets);
 }
 
 }  // namespace quon

@@ -118,8 +118,7 @@ bool equals(const IString& self, StringPosition start, const TextArgument& text,
 bool endsWith(const IString& self, const TextArgument& text, CaseFold fold) {
   int length = text.length();
   if (self.getLength() < length) return false;
-  return compare(self, positionFromEnd(self, length), text, length, TextMatch::kWhole, fold) ==
-         0;
+  return compare(self, positionFromEnd(self, length), text, length, TextMatch::kWhole, fold) == 0;
 }
 
 StringPosition find(const IString& self, StringPosition start, const TextArgument& text,
@@ -199,8 +198,8 @@ StringPosition find(const IString& self, StringPosition start, const CodePointMa
   return firstMatch(reader, matcher, member);
 }
 
-StringPosition findLast(const IString& self, StringPosition start,
-                        const CodePointMatcher& matcher, int* member) {
+StringPosition findLast(const IString& self, StringPosition start, const CodePointMatcher& matcher,
+                        int* member) {
   if (member) *member = -1;
   if (self.canStepBack()) {
     // Backward from behind the start code point.
@@ -250,7 +249,12 @@ int count(const IString& self, const CodePointMatcher& matcher) {
 
 ListFinder::ListFinder(const IString& self, const ListArgument& list, CaseFold fold,
                        EmptyEntries empty)
-    : self_(&self), list_(list), fold_(fold), empty_(empty), firstEmpty_(-1), firstBits_(0),
+    : self_(&self),
+      list_(list),
+      fold_(fold),
+      empty_(empty),
+      firstEmpty_(-1),
+      firstBits_(0),
       entries_(inlineEntries_) {
   const int count = list.count();
   if (count > kInlineEntries) {

@@ -7,8 +7,8 @@
 #include "quon/text/CaseFold.h"
 #include "quon/text/CodePointMatcher.h"
 #include "quon/text/StringPosition.h"
-#include "quon/text/TextMatch.h"
 #include "quon/text/TextArgument.h"
+#include "quon/text/TextMatch.h"
 
 namespace quon {
 
@@ -53,8 +53,8 @@ StringPosition findLast(const IString& self, StringPosition start, const TextArg
 StringPosition find(const IString& self, StringPosition start, const CodePointMatcher& matcher,
                     int* member);
 // The last one at or before |start| (END: anywhere).
-StringPosition findLast(const IString& self, StringPosition start,
-                        const CodePointMatcher& matcher, int* member);
+StringPosition findLast(const IString& self, StringPosition start, const CodePointMatcher& matcher,
+                        int* member);
 // Code points |matcher| takes.
 int count(const IString& self, const CodePointMatcher& matcher);
 

@@ -26,8 +26,7 @@ using internal::UTF8Codec;
 // goes to |asciiRun|(p), which takes it (at least those two bytes) and
 // answers where it ended.
 template <class From, class Sink, class AsciiRun>
-inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink,
-                             AsciiRun& asciiRun) {
+inline void forEachCodePoint(const unsigned char* data, int size, Sink& sink, AsciiRun& asciiRun) {
   int p = 0;
   while (p < size) {
     if (std::is_same<From, UTF8Codec>::value && data[p] < 0x80) {
@@ -76,8 +75,7 @@ inline int sinkAscii(const unsigned char* data, int p, int size, Sink& sink) {
 
 // The same through an encoding object, 16 code points per call.
 template <class Sink>
-void forEachCodePoint(const ICharEncoding& from, const unsigned char* data, int size,
-                      Sink& sink) {
+void forEachCodePoint(const ICharEncoding& from, const unsigned char* data, int size, Sink& sink) {
   unsigned int chunk[16];
   int count = 0;
   int offset = 0;
@@ -153,8 +151,8 @@ int fillDirect(const unsigned char* data, int size, unsigned char* out, int /*ro
 inline unsigned char* putUnitBranchless(unsigned int unit, unsigned char* at) {
   const unsigned int one = unit;
   const unsigned int two = (0xC0 | (unit >> 6)) | (0x80 | (unit & 0x3F)) << 8;
-  const unsigned int three = (0xE0 | (unit >> 12)) | (0x80 | ((unit >> 6) & 0x3F)) << 8 |
-                             (0x80 | (unit & 0x3F)) << 16;
+  const unsigned int three =
+      (0xE0 | (unit >> 12)) | (0x80 | ((unit >> 6) & 0x3F)) << 8 | (0x80 | (unit & 0x3F)) << 16;
   internal::storeUnit32(at, unit >= 0x800 ? three : unit >= 0x80 ? two : one);
   return at + 1 + (unit >= 0x80) + (unit >= 0x800);
 }
@@ -241,8 +239,7 @@ using FillFunction = int (*)(const unsigned char*, int, unsigned char*, int);
 // directIndex.
 template <class From>
 struct DirectRow {
-  MeasureFunction measure[4] = {&measureDirect<From, UTF8Codec>,
-                                &measureDirect<From, UTF16Codec>,
+  MeasureFunction measure[4] = {&measureDirect<From, UTF8Codec>, &measureDirect<From, UTF16Codec>,
                                 &measureDirect<From, UTF32Codec>,
                                 &measureDirect<From, Latin1Codec>};
   FillFunction fill[4] = {&fillDirect<From, UTF8Codec>, &fillDirect<From, UTF16Codec>,
@@ -255,17 +252,22 @@ constexpr DirectRow<UTF32Codec> kFromUTF32{};
 constexpr DirectRow<Latin1Codec> kFromLatin1{};
 constexpr const MeasureFunction* kDirectMeasure[4] = {kFromUTF8.measure, kFromUTF16.measure,
                                                       kFromUTF32.measure, kFromLatin1.measure};
-constexpr const FillFunction* kDirectFill[4] = {kFromUTF8.fill, kFromUTF16.fill,
-                                                kFromUTF32.fill, kFromLatin1.fill};
+constexpr const FillFunction* kDirectFill[4] = {kFromUTF8.fill, kFromUTF16.fill, kFromUTF32.fill,
+                                                kFromLatin1.fill};
 
 // The row or column of an encoding in the tables, -1 for the code page.
 int directIndex(const ICharEncoding& encoding) {
   switch (encoding.getId()) {
-    case CUTF8CharEncoding::kId: return 0;
-    case CUTF16CharEncoding::kId: return 1;
-    case CUTF32CharEncoding::kId: return 2;
-    case CLatin1CharEncoding::kId: return 3;
-    default: return -1;
+    case CUTF8CharEncoding::kId:
+      return 0;
+    case CUTF16CharEncoding::kId:
+      return 1;
+    case CUTF32CharEncoding::kId:
+      return 2;
+    case CLatin1CharEncoding::kId:
+      return 3;
+    default:
+      return -1;
   }
 }
 

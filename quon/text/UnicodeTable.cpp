@@ -50,8 +50,8 @@ std::unique_ptr<T[]> unpack(const PackedArray& packed, int count) {
 // Turns block numbers into pointers to blocks of |blockSize| elements; null
 // when a number has no block.
 template <class T>
-std::unique_ptr<const T*[]> resolve(const unsigned char* numbers, int entries, const T* blocks,
-                                    int blockCount, int blockSize) {
+std::unique_ptr<const T* []> resolve(const unsigned char* numbers, int entries, const T* blocks,
+                                     int blockCount, int blockSize) {
   std::unique_ptr<const T*[]> index(new const T*[entries]);
   for (int i = 0; i < entries; ++i) {
     if (numbers[i] >= blockCount) return nullptr;
@@ -60,7 +60,9 @@ std::unique_ptr<const T*[]> resolve(const unsigned char* numbers, int entries, c
   return index;
 }
 
-int blocksFor(int count, int blockSize) { return (count + blockSize - 1) / blockSize; }
+int blocksFor(int count, int blockSize) {
+  return (count + blockSize - 1) / blockSize;
+}
 
 }  // namespace
 
@@ -110,9 +112,9 @@ bool UnicodeTable::build(const PackedUnicodeTable& packed) {
     deltaBlocks[i] = static_cast<std::int16_t>((d & 0x3FFF) - (d & 0x4000));
   }
 
-  auto categoryIndex = resolve<unsigned char>(categoryNumbers.get(), categoryEntries,
-                                              categoryBlocks.get(), categoryBlockCount,
-                                              kCategoryBlockSize);
+  auto categoryIndex =
+      resolve<unsigned char>(categoryNumbers.get(), categoryEntries, categoryBlocks.get(),
+                             categoryBlockCount, kCategoryBlockSize);
   auto lowerIndex = resolve<std::int16_t>(lowerNumbers.get(), deltaEntries, deltaBlocks.get(),
                                           deltaBlockCount, kDeltaBlockSize);
   auto upperIndex = resolve<std::int16_t>(upperNumbers.get(), deltaEntries, deltaBlocks.get(),
@@ -133,9 +135,10 @@ bool UnicodeTable::build(const PackedUnicodeTable& packed) {
 
 void UnicodeTable::buildOrAbort(const PackedUnicodeTable& packed) {
   if (build(packed)) return;
-  std::fputs("quon: the built-in Unicode case table does not unpack; "
-             "the program was built with broken table data\n",
-             stderr);
+  std::fputs(
+      "quon: the built-in Unicode case table does not unpack; "
+      "the program was built with broken table data\n",
+      stderr);
   std::fflush(stderr);
   std::abort();
 }

@@ -49,15 +49,11 @@ class UnicodeTable {
   int mapTitle(int c) const { return c + delta(titleIndex_.get(), c); }
 
   // General-category code (0x11 for Lu, 0x12 for Ll, ...; 0 for none).
-  unsigned char getCategory(int c) const {
-    return covers(c) ? categoryIndex_[c >> 7][c & 127] : 0;
-  }
+  unsigned char getCategory(int c) const { return covers(c) ? categoryIndex_[c >> 7][c & 127] : 0; }
 
  private:
   // One unsigned compare stands for 0 <= c < count_, as count_ >= 0.
-  bool covers(int c) const {
-    return static_cast<unsigned>(c) < static_cast<unsigned>(count_);
-  }
+  bool covers(int c) const { return static_cast<unsigned>(c) < static_cast<unsigned>(count_); }
   int delta(const std::int16_t* const* index, int c) const {
     return covers(c) ? index[c >> 9][c & 511] : 0;
   }

@@ -73,16 +73,16 @@ int findUtf8BmpRunPlain(const unsigned char* data, int p, int size, int* count) 
 // --- SSE2 loops --------------------------------------------------------------
 // Each takes whole blocks of 16 bytes and leaves the rest to its plain loop.
 
-__attribute__((target("sse2"))) int findUnitOrSurrogateSse2(const wchar_t* units, int p,
-                                                            int count, wchar_t target) {
+__attribute__((target("sse2"))) int findUnitOrSurrogateSse2(const wchar_t* units, int p, int count,
+                                                            wchar_t target) {
   const __m128i wanted = _mm_set1_epi16(static_cast<short>(target));
   const __m128i surrogateBits = _mm_set1_epi16(static_cast<short>(0xF800));
   const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
   for (; p + 8 <= count; p += 8) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + p));
-    const __m128i hit = _mm_or_si128(
-        _mm_cmpeq_epi16(block, wanted),
-        _mm_cmpeq_epi16(_mm_and_si128(block, surrogateBits), surrogate));
+    const __m128i hit =
+        _mm_or_si128(_mm_cmpeq_epi16(block, wanted),
+                     _mm_cmpeq_epi16(_mm_and_si128(block, surrogateBits), surrogate));
     const int mask = _mm_movemask_epi8(hit);
     if (mask != 0) return p + __builtin_ctz(mask) / 2;
   }
@@ -127,7 +127,7 @@ __attribute__((target("sse2"))) int narrowAsciiSse2(const unsigned char* data, i
 // The bits of the bytes of |block| in [low, high] (-128 to 127), taken as
 // signed.
 __attribute__((target("sse2"), always_inline)) inline unsigned int bytesBetween(__m128i block,
-                                                                               int low, int high) {
+                                                                                int low, int high) {
   const __m128i all = _mm_cmpeq_epi8(block, block);
   const __m128i above =
       low == -128 ? all : _mm_cmpgt_epi8(block, _mm_set1_epi8(static_cast<char>(low - 1)));
@@ -142,8 +142,8 @@ __attribute__((target("sse2"), always_inline)) inline unsigned int bytesBetween(
 // with it). Every lead taken must be followed by the continuation bytes it
 // needs, and no other continuation bytes may stand there; otherwise the
 // wide loop ends where the block starts.
-__attribute__((target("sse2"))) int findUtf8BmpRunSse2(const unsigned char* data, int p,
-                                                       int size, int* count) {
+__attribute__((target("sse2"))) int findUtf8BmpRunSse2(const unsigned char* data, int p, int size,
+                                                       int* count) {
   int n = 0;
   while (p + 16 <= size) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));

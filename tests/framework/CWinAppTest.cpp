@@ -59,8 +59,8 @@ DWORD WINAPI ShowBox(void* type) {
 // here.
 MessageBoxContent ShowAndRead(UINT type) {
   MessageBoxContent content;
-  HANDLE thread = CreateThread(nullptr, 0, ShowBox, reinterpret_cast<void*>(UINT_PTR{type}), 0,
-                               nullptr);
+  HANDLE thread =
+      CreateThread(nullptr, 0, ShowBox, reinterpret_cast<void*>(UINT_PTR{type}), 0, nullptr);
   const DWORD deadline = GetTickCount() + 20000;
   HWND box = nullptr;
   while (!box && GetTickCount() < deadline) {

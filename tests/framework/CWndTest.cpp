@@ -170,11 +170,11 @@ TEST(CWnd, CenterWindow) {
   const int midY = (area.top + area.bottom) / 2;
   struct Case {
     const char* name;
-    RECT owner;           // empty: none
+    RECT owner;  // empty: none
     bool ownerVisible;
-    bool alternate;       // centre over the owner window given as argument
+    bool alternate;  // centre over the owner window given as argument
     SIZE size;
-    POINT expected;       // top left
+    POINT expected;  // top left
   };
   const Case cases[] = {
       {"no owner", {}, false, false, {60, 40}, {midX - 30, midY - 20}},
@@ -182,10 +182,17 @@ TEST(CWnd, CenterWindow) {
       {"hidden owner", {100, 100, 400, 300}, false, false, {60, 40}, {midX - 30, midY - 20}},
       {"alternate owner", {100, 100, 400, 300}, true, true, {60, 40}, {220, 180}},
       {"kept inside the work area",
-       {area.right - 50, area.top, area.right, area.top + 100}, true, false, {300, 40},
+       {area.right - 50, area.top, area.right, area.top + 100},
+       true,
+       false,
+       {300, 40},
        {area.right - 300, area.top + 30}},
-      {"larger than the work area", {}, false, false,
-       {area.right - area.left + 100, area.bottom - area.top + 100}, {area.left, area.top}},
+      {"larger than the work area",
+       {},
+       false,
+       false,
+       {area.right - area.left + 100, area.bottom - area.top + 100},
+       {area.left, area.top}},
   };
   for (const Case& c : cases) {
     CWnd owner;

@@ -35,9 +35,9 @@ class MappedApp : public CWinApp {
 };
 
 BEGIN_MESSAGE_MAP(MappedApp, CWinApp)
-  ON_COMMAND(kOpen, OnOpen)
-  ON_COMMAND(kSave, OnSave)
-  ON_COMMAND(ID_HELP, OnHelp)
+ON_COMMAND(kOpen, OnOpen)
+ON_COMMAND(kSave, OnSave)
+ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 // A class below it whose own map takes kSave over and adds nothing else.
@@ -49,7 +49,7 @@ class DerivedApp : public MappedApp {
 };
 
 BEGIN_MESSAGE_MAP(DerivedApp, MappedApp)
-  ON_COMMAND(kSave, OnSaveHere)
+ON_COMMAND(kSave, OnSaveHere)
 END_MESSAGE_MAP()
 
 // The help handler's request: the contents of the help file.
@@ -99,8 +99,8 @@ TEST(MessageMap, TheFrameworkAloneHandlesNoCommand) {
 TEST(MessageMap, AFrameworkWindowHandsItsCommandsToTheApplication) {
   MappedApp app;
   CWnd window;
-  ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, 0, 0, 10, 10,
-                              nullptr, nullptr));
+  ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, 0, 0, 10, 10, nullptr,
+                              nullptr));
   SendMessageW(window.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kOpen, 0), 0);
   SendMessageW(window.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kSave + 1, 0), 0);
   SendMessageW(window.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);

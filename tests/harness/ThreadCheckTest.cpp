@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/support/Processes.h"
-#include "tests/support/Threads.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/Threads.h"
 
 namespace {
 

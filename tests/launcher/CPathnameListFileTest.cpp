@@ -32,17 +32,33 @@ TEST(CPathnameListFile, Forms) {
     std::vector<std::wstring> paths;
   };
   const Case cases[] = {
-      {"little-endian mark", Utf16Bytes(L"\xFEFF" L"C:\\a\nC:\\b"), {L"C:\\a", L"C:\\b"}},
-      {"big-endian mark", Utf16Bytes(L"\xFEFF" L"C:\\a\nC:\\b", true), {L"C:\\a", L"C:\\b"}},
+      {"little-endian mark",
+       Utf16Bytes(L"\xFEFF"
+                  L"C:\\a\nC:\\b"),
+       {L"C:\\a", L"C:\\b"}},
+      {"big-endian mark",
+       Utf16Bytes(L"\xFEFF"
+                  L"C:\\a\nC:\\b",
+                  true),
+       {L"C:\\a", L"C:\\b"}},
       {"no mark loses the first unit", Utf16Bytes(L"C:\\a\nC:\\b"), {L":\\a", L"C:\\b"}},
       {"CR LF, blank lines and lines of blanks",
        Utf16Bytes(L"\xFEFF\r\n  C:\\a  \r\n\r\n   \r\n\tC:\\b\r\n\n"),
        {L"C:\\a", L"C:\\b"}},
-      {"blanks inside a path stay", Utf16Bytes(L"\xFEFF" L"C:\\my files\\a b"),
+      {"blanks inside a path stay",
+       Utf16Bytes(L"\xFEFF"
+                  L"C:\\my files\\a b"),
        {L"C:\\my files\\a b"}},
-      {"a zero unit ends the text", Utf16Bytes(std::wstring(L"\xFEFF" L"C:\\a\n\0C:\\b", 10)),
+      {"a zero unit ends the text",
+       Utf16Bytes(std::wstring(L"\xFEFF"
+                               L"C:\\a\n\0C:\\b",
+                               10)),
        {L"C:\\a"}},
-      {"odd length: the last byte is dropped", Utf16Bytes(L"\xFEFF" L"C:\\a") + "x", {L"C:\\a"}},
+      {"odd length: the last byte is dropped",
+       Utf16Bytes(L"\xFEFF"
+                  L"C:\\a") +
+           "x",
+       {L"C:\\a"}},
       {"empty file", "", {}},
       {"mark only", Utf16Bytes(L"\xFEFF"), {}},
       {"one byte", "x", {}},
@@ -62,7 +78,8 @@ std::vector<std::wstring> GoodPaths() { return {L"C:\\good", L"D:\\also good"}; 
 
 std::wstring WriteGoodList(const TestFolder& folder) {
   const std::wstring path = folder / L"good.txt";
-  EXPECT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF" L"C:\\good\r\nD:\\also good\r\n")));
+  EXPECT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF"
+                                          L"C:\\good\r\nD:\\also good\r\n")));
   return path;
 }
 
@@ -70,9 +87,10 @@ TEST(CPathnameListFile, FilesThatCannotBeReadFailToLoad) {
   TestFolder folder;
   const std::wstring good = WriteGoodList(folder);
   const std::wstring held = folder / L"held.txt";
-  ASSERT_TRUE(WriteBytes(held, Utf16Bytes(L"\xFEFF" L"C:\\a")));
-  HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+  ASSERT_TRUE(WriteBytes(held, Utf16Bytes(L"\xFEFF"
+                                          L"C:\\a")));
+  HANDLE holder =
+      CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
   struct Case {
@@ -120,7 +138,8 @@ TEST(CPathnameListFile, FilesTooLargeToHoldFailToLoad) {
 TEST(CPathnameListFile, GetAtOutsideTheListThrows) {
   TestFolder folder;
   const std::wstring path = folder / L"list.txt";
-  ASSERT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF" L"C:\\a")));
+  ASSERT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF"
+                                          L"C:\\a")));
   CPathnameListFile list;
   ASSERT_TRUE(list.Load(path.c_str()));
   EXPECT_EQ(list.GetAt(0), CString(L"C:\\a"));

@@ -33,10 +33,10 @@ TEST(CommandLine, Tokens) {
       {L"-datacd \"list.txt\"", {L"-datacd", L"list.txt"}},
       {L"-datacd \"\"", {L"-datacd", L""}},
       {L"\"a b\" \"c d\"", {L"a b", L"c d"}},
-      {L"\"a b", {L"a b"}},          // an open quote runs to the end
-      {L"x \"y", {L"x", L"y"}},      // a quote without a blank after it: the rest
+      {L"\"a b", {L"a b"}},           // an open quote runs to the end
+      {L"x \"y", {L"x", L"y"}},       // a quote without a blank after it: the rest
       {L"a\"b c\"", {L"a", L"b c"}},  // a quote inside a word starts a new token
-      {L"a\tb", {L"a\tb"}},          // only blanks separate
+      {L"a\tb", {L"a\tb"}},           // only blanks separate
   };
   for (const Case& c : cases) {
     TestApp app(RestoreSettings(), c.commandLine);

@@ -63,12 +63,11 @@ TEST(BuildEngineParams, ModeAndStartStyleOfEachSwitch) {
       {"authoring with another flag", noAuthoring, L"-authoring x", 1, 0, nullptr},
       {"rip from a drive", DataDiscSettings(), L"-autoplay -selectdrive E: -rip", 17, 1, L"E:"},
       {"copy past an unknown token", DataDiscSettings(), L"-autoplay foo -copy", 3, 1, nullptr},
-      {"switches ignore case", DataDiscSettings(), L"-AutoPlay -SELECTDRIVE F: -Copy", 3, 1,
-       L"F:"},
+      {"switches ignore case", DataDiscSettings(), L"-AutoPlay -SELECTDRIVE F: -Copy", 3, 1, L"F:"},
       {"drive of a quoted name", DataDiscSettings(), L"-autoplay -selectdrive \"G: x\"", 1, 0,
        L"G: x"},
-      {"-selectdrive as the last token", DataDiscSettings(), L"-autoplay -rip -selectdrive", 17,
-       1, nullptr},
+      {"-selectdrive as the last token", DataDiscSettings(), L"-autoplay -rip -selectdrive", 17, 1,
+       nullptr},
       {"autoplay alone changes nothing", DataDiscSettings(), L"-autoplay x", 1, 0, nullptr},
   };
   for (const Case& c : cases) {
@@ -158,8 +157,8 @@ TEST(BuildEngineParams, DataListBecomesFileAndFolderEntries) {
   ASSERT_TRUE(WriteBytes(folder / L"a file.txt", "x"));
   ASSERT_TRUE(CreateDirectoryW((folder / L"photos").c_str(), nullptr));
   const std::wstring list = folder / L"list.txt";
-  const std::wstring lines = (folder / L"a file.txt") + L"\n" + (folder / L"missing.txt") +
-                             L"\n" + (folder / L"photos") + L"\n" + (folder / L"photos\\");
+  const std::wstring lines = (folder / L"a file.txt") + L"\n" + (folder / L"missing.txt") + L"\n" +
+                             (folder / L"photos") + L"\n" + (folder / L"photos\\");
   TestApp app(RestoreSettings(), (L"-DataCD " + WriteList(list, lines)).c_str());
   app.BuildEngineParams();
   const EngineParams& params = app.GetEngineParams();

@@ -30,11 +30,20 @@ enum class Stored { kNone, kString, kExpandString, kDword, kUnterminated };
 
 void Store(ScopedRegistryKey& key, const wchar_t* name, Stored how, const std::wstring& text) {
   switch (how) {
-    case Stored::kNone: break;
-    case Stored::kString: ASSERT_TRUE(key.SetString(name, text)); break;
-    case Stored::kExpandString: ASSERT_TRUE(key.SetString(name, text, REG_EXPAND_SZ)); break;
-    case Stored::kDword: ASSERT_TRUE(key.SetDword(name, 7)); break;
-    case Stored::kUnterminated: ASSERT_TRUE(key.SetRaw(name, Utf16Bytes(text), REG_SZ)); break;
+    case Stored::kNone:
+      break;
+    case Stored::kString:
+      ASSERT_TRUE(key.SetString(name, text));
+      break;
+    case Stored::kExpandString:
+      ASSERT_TRUE(key.SetString(name, text, REG_EXPAND_SZ));
+      break;
+    case Stored::kDword:
+      ASSERT_TRUE(key.SetDword(name, 7));
+      break;
+    case Stored::kUnterminated:
+      ASSERT_TRUE(key.SetRaw(name, Utf16Bytes(text), REG_SZ));
+      break;
   }
 }
 
@@ -150,11 +159,10 @@ TEST(IsRegistryVersionAtLeast, DottedVersions) {
     EXPECT_EQ(IsRegistryVersionAtLeast(kKey, L"Version", 4, 0, 30319, 0), c.atLeast)
         << "case: " << c.name;
   }
-  EXPECT_FALSE(IsRegistryVersionAtLeast(L"SOFTWARE\\QuonTests\\No Such Key", L"Version", 0, 0,
-                                        0, 1))
+  EXPECT_FALSE(
+      IsRegistryVersionAtLeast(L"SOFTWARE\\QuonTests\\No Such Key", L"Version", 0, 0, 0, 1))
       << "a missing key counts as 0.0.0.0";
-  EXPECT_TRUE(IsRegistryVersionAtLeast(L"SOFTWARE\\QuonTests\\No Such Key", L"Version", 0, 0,
-                                       0, 0))
+  EXPECT_TRUE(IsRegistryVersionAtLeast(L"SOFTWARE\\QuonTests\\No Such Key", L"Version", 0, 0, 0, 0))
       << "0.0.0.0 is at least 0.0.0.0";
 }
 

@@ -125,8 +125,7 @@ TEST(Resources, TheManifestAsksForCommonControls6) {
     const size_t dependency = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
     ASSERT_NE(dependency, std::string::npos) << name;
     EXPECT_NE(manifest.find("version=\"6.0.0.0\"", dependency), std::string::npos) << name;
-    EXPECT_NE(manifest.find("publicKeyToken=\"6595b64144ccf1df\"", dependency),
-              std::string::npos)
+    EXPECT_NE(manifest.find("publicKeyToken=\"6595b64144ccf1df\"", dependency), std::string::npos)
         << name;
   }
 }
@@ -154,18 +153,15 @@ TEST(Resources, TheVersionBlockNamesTheProduct) {
       std::wstring expected;
     };
     const Value values[] = {
-        {L"ProductName", program.productName},
-        {L"FileDescription", program.productName},
-        {L"FileVersion", L"11.0.5.38"},
-        {L"ProductVersion", L"11.0.5.38"},
-        {L"OriginalFilename", program.file},
-        {L"CompanyName", L"Corvadel"},
+        {L"ProductName", program.productName}, {L"FileDescription", program.productName},
+        {L"FileVersion", L"11.0.5.38"},        {L"ProductVersion", L"11.0.5.38"},
+        {L"OriginalFilename", program.file},   {L"CompanyName", L"Corvadel"},
     };
     for (const Value& value : values) {
       const std::wstring query = std::wstring(L"\\StringFileInfo\\040904b0\\") + value.key;
       wchar_t* text = nullptr;
-      EXPECT_TRUE(VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text),
-                                 &length))
+      EXPECT_TRUE(
+          VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length))
           << name << " " << Narrow(value.key);
       EXPECT_EQ(text ? std::wstring(text) : L"<none>", value.expected)
           << name << " " << Narrow(value.key);

@@ -20,14 +20,14 @@
 
 namespace {
 
+using launcher_test::FakePacing;
+using launcher_test::RealSleep;
+using launcher_test::SplashStep;
 using testing_support::CaptureScreen;
 using testing_support::Difference;
 using testing_support::FindPopups;
 using testing_support::LoadBitmapPicture;
 using testing_support::Picture;
-using launcher_test::FakePacing;
-using launcher_test::RealSleep;
-using launcher_test::SplashStep;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
@@ -43,8 +43,8 @@ BOOL WINAPI RecordingBlend(HDC destination, int x, int y, int width, int height,
                            BLENDFUNCTION function) {
   static const auto real = reinterpret_cast<CSplashWnd::BlendFunction>(
       reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(L"msimg32.dll"), "AlphaBlend")));
-  const BOOL blended = real(destination, x, y, width, height, source, sourceX, sourceY,
-                            sourceWidth, sourceHeight, function);
+  const BOOL blended = real(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth,
+                            sourceHeight, function);
   FakePacing::RecordDraw(function.SourceConstantAlpha);
   const size_t index = g_draws++;
   if (g_afterBlend) g_afterBlend(index);
@@ -213,8 +213,8 @@ TEST_F(Splash, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
 TEST_F(Splash, AStepThatDrawsLongerIsFollowedAtOnce) {
   struct Case {
     const char* name;
-    DWORD drawTime;        // of the fifth step; the others take no time
-    DWORD sleepAfterIt;    // with a step time of 60
+    DWORD drawTime;          // of the fifth step; the others take no time
+    DWORD sleepAfterIt;      // with a step time of 60
     DWORD waitAfterTheFade;  // of a display time of 3000
   };
   const Case cases[] = {
@@ -375,10 +375,11 @@ TEST_F(Splash, WithoutThePictureNothingIsShown) {
 }
 
 // Input that closes the splash, and messages that leave it.
-const UINT kClosing[] = {WM_KEYDOWN,     WM_SYSKEYDOWN,   WM_LBUTTONDOWN,  WM_RBUTTONDOWN,
+const UINT kClosing[] = {WM_KEYDOWN,     WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
                          WM_MBUTTONDOWN, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
-const UINT kLeaving[] = {WM_KEYUP,     WM_SYSKEYUP, WM_CHAR,       WM_MOUSEMOVE, WM_LBUTTONUP,
-                         WM_LBUTTONDBLCLK, WM_XBUTTONDOWN, WM_NCMOUSEMOVE, WM_TIMER, WM_PAINT};
+const UINT kLeaving[] = {WM_KEYUP,     WM_SYSKEYUP,      WM_CHAR,        WM_MOUSEMOVE,
+                         WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_XBUTTONDOWN, WM_NCMOUSEMOVE,
+                         WM_TIMER,     WM_PAINT};
 
 TEST_F(Splash, InputThroughFilterAppMessageClosesIt) {
   // The paint and four steps; the closing comes after the fourth drawing.

@@ -49,8 +49,7 @@ inline const ProductSettings& DataDiscSettings() {
 // name, over |settings|, without the single-instance mutex.
 class TestApp : public CTovrinApp {
  public:
-  TestApp(const ProductSettings& settings, const wchar_t* commandLine)
-      : CTovrinApp(settings) {
+  TestApp(const ProductSettings& settings, const wchar_t* commandLine) : CTovrinApp(settings) {
     AttachProcess(GetModuleHandleW(nullptr), commandLine);
   }
   // What an engine may change in the record.

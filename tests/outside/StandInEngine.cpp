@@ -188,13 +188,21 @@ extern "C" __declspec(dllexport) void WINAPI StartZapit(void* params, void** res
   for (const Field& field : kFields) {
     const uint32_t value = Word(params, field.offset);
     switch (field.kind) {
-      case Kind::kNumber: dump += Line(field.name, Number(value)); break;
-      case Kind::kHex: dump += Line(field.name, Hex(value)); break;
-      case Kind::kText: dump += Line(field.name, Text(Pointer(params, field.offset))); break;
+      case Kind::kNumber:
+        dump += Line(field.name, Number(value));
+        break;
+      case Kind::kHex:
+        dump += Line(field.name, Hex(value));
+        break;
+      case Kind::kText:
+        dump += Line(field.name, Text(Pointer(params, field.offset)));
+        break;
       case Kind::kIcon:
         dump += Line(field.name, IconSize(static_cast<HICON>(Pointer(params, field.offset))));
         break;
-      case Kind::kSideBlock: dump += Line(field.name, value ? L"set" : L"null"); break;
+      case Kind::kSideBlock:
+        dump += Line(field.name, value ? L"set" : L"null");
+        break;
     }
   }
   const uint32_t mode = Word(params, kModeOffset);
@@ -227,10 +235,14 @@ namespace {
 // Which address field of the side block the launcher must clear afterwards.
 int AddressFieldOffset(uint32_t mode) {
   switch (mode) {
-    case 0: return 8;
-    case 1: return 12;
-    case 11: return 4;
-    default: return -1;
+    case 0:
+      return 8;
+    case 1:
+      return 12;
+    case 11:
+      return 4;
+    default:
+      return -1;
   }
 }
 

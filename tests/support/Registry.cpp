@@ -15,9 +15,9 @@ ScopedRegistryKey::~ScopedRegistryKey() {
 }
 
 bool ScopedRegistryKey::SetString(const wchar_t* name, const std::wstring& value, DWORD type) {
-  return key_ && RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
-                                static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) ==
-                     ERROR_SUCCESS;
+  return key_ &&
+         RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
 bool ScopedRegistryKey::SetDword(const wchar_t* name, DWORD value) {

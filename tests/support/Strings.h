@@ -30,8 +30,8 @@ struct EncodingChoice {
 
 inline const std::vector<EncodingChoice>& allEncodings() {
   static const std::vector<EncodingChoice> encodings = {
-      {"UTF-8", &quon::getUTF8Encoding},      {"UTF-16", &quon::getUTF16Encoding},
-      {"UTF-32", &quon::getUTF32Encoding},    {"Latin-1", &quon::getLatin1Encoding},
+      {"UTF-8", &quon::getUTF8Encoding},   {"UTF-16", &quon::getUTF16Encoding},
+      {"UTF-32", &quon::getUTF32Encoding}, {"Latin-1", &quon::getLatin1Encoding},
       {"CodePage", &quon::getCPEncoding},
   };
   return encodings;
@@ -45,8 +45,7 @@ inline Bytes encodeAll(const quon::ICharEncoding& encoding, const CodePoints& co
     if (size <= 0) continue;
     std::size_t at = bytes.size();
     bytes.resize(at + size);
-    encoding.encode(codePoint, bytes.data(), static_cast<int>(bytes.size()),
-                    static_cast<int>(at));
+    encoding.encode(codePoint, bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(at));
   }
   return bytes;
 }

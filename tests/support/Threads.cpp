@@ -75,8 +75,7 @@ std::string DescribeThread(DWORD threadId) {
 bool OnlyThisThreadIsLeft(const char* program) {
   const std::optional<std::vector<DWORD>> others = OtherThreadIds();
   if (!others) {
-    std::fprintf(stderr, "%s: its threads cannot be listed (error %lu)\n", program,
-                 GetLastError());
+    std::fprintf(stderr, "%s: its threads cannot be listed (error %lu)\n", program, GetLastError());
     return false;
   }
   if (others->empty()) return true;

@@ -29,9 +29,7 @@ int CArray::getCount() const { return items().getCount(); }
 
 bool CArray::contains(IBase* element) const { return items().indexOf(element) >= 0; }
 
-P<IEnum> CArray::getEnum() {
-  return P<IEnum>::adopt(new CEnum(store_, Direction::kForward));
-}
+P<IEnum> CArray::getEnum() { return P<IEnum>::adopt(new CEnum(store_, Direction::kForward)); }
 
 P<IConstEnum> CArray::getConstEnum() {
   return P<IConstEnum>::adopt(new CConstEnum(store_, Direction::kForward));
@@ -81,9 +79,7 @@ void CArray::move(int toIndex, int fromIndex) { items().moveElement(toIndex, fro
 
 int CArray::indexOf(IBase* element) const { return items().indexOf(element); }
 
-int CArray::indexOfFrom(int start, IBase* element) const {
-  return items().indexOf(element, start);
-}
+int CArray::indexOfFrom(int start, IBase* element) const { return items().indexOf(element, start); }
 
 void CArray::setCount(int count) { items().setCount(count); }
 

@@ -89,10 +89,9 @@ void CConstArray::set(int index, const IBase* element) { items()[index] = elemen
 const IBase* CConstArray::getConst(int index) const { return get(index); }
 
 void CConstArray::sort(CompareFunction compare, void* userData) {
-  internal::heapSort(items(),
-                     [compare, userData](const PC<IBase>* first, const PC<IBase>* second) {
-                       return compare(first, second, userData);
-                     });
+  internal::heapSort(items(), [compare, userData](const PC<IBase>* first, const PC<IBase>* second) {
+    return compare(first, second, userData);
+  });
 }
 
 void CConstArray::sort(SortOrder order) { internal::sortByOrder(items(), order); }

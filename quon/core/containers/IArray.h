@@ -23,8 +23,7 @@ class IArray : public virtual IBucket {
  public:
   // Orders the elements at |first| and |second| (slots of the array): above
   // 0 when the first belongs after the second, 0 when they rank equal.
-  using CompareFunction = int (*)(const P<IBase>* first, const P<IBase>* second,
-                                  void* userData);
+  using CompareFunction = int (*)(const P<IBase>* first, const P<IBase>* second, void* userData);
 
   // Appends every element of |other| (which may be this array).
   virtual void appendArray(const IArray* other) = 0;

@@ -17,8 +17,7 @@ class IConstEnum;
 // removeArray or reverse enumerations.
 class IConstArray : public virtual IConstBucket {
  public:
-  using CompareFunction = int (*)(const PC<IBase>* first, const PC<IBase>* second,
-                                  void* userData);
+  using CompareFunction = int (*)(const PC<IBase>* first, const PC<IBase>* second, void* userData);
 
   virtual void insert(int index, const IBase* element) = 0;
   virtual void insertEnum(int index, IConstEnum* elements) = 0;

@@ -30,9 +30,7 @@ class TFrailArray : public CFrailArrayTemplateBase {
   bool remove(I* object) noexcept { return removeEntry(object); }
   // The entry's object as I, with a reference for the caller; null when it
   // offers no I. |index| in 0..getCount()-1.
-  PFrail<I> get(int index) const {
-    return PFrail<I>(dynamic_cast<I*>(entry(index)), true);
-  }
+  PFrail<I> get(int index) const { return PFrail<I>(dynamic_cast<I*>(entry(index)), true); }
 };
 
 }  // namespace quon

@@ -17,8 +17,7 @@ CInvalidObjectStateError::CInvalidObjectStateError(const String& reason, IBase* 
                                                    const std::type_info* type)
     : CObjectError(object, type,
                    concatTexts({L"The object is in an invalid state (",
-                                describeObject(object, type, String(L"")), L"): ", reason,
-                                L"."})),
+                                describeObject(object, type, String(L"")), L"): ", reason, L"."})),
       reason_(reason) {}
 
 CEndOfEnumError::CEndOfEnumError(IBase* object, const std::type_info* type)

@@ -45,8 +45,7 @@ CURIError::CURIError(const String& description, const IURI* uri)
 
 P<IURI> CURIError::getURI() const { return uri_; }
 
-CFileError::CFileError(const String& description, const IURI* uri)
-    : CURIError(description, uri) {}
+CFileError::CFileError(const String& description, const IURI* uri) : CURIError(description, uri) {}
 
 CFileNotFoundError::CFileNotFoundError()
     : CFileError(localize(String("quon.CFileNotFoundError.GeneralDesc"),
@@ -54,9 +53,9 @@ CFileNotFoundError::CFileNotFoundError()
                  nullptr) {}
 
 CFileNotFoundError::CFileNotFoundError(const IURI* uri)
-    : CFileError(fileText(L"quon.CFileNotFoundError.Desc", L"The file '%FILE%' was not found.",
-                          uri),
-                 uri) {}
+    : CFileError(
+          fileText(L"quon.CFileNotFoundError.Desc", L"The file '%FILE%' was not found.", uri),
+          uri) {}
 
 CFileAccessDeniedError::CFileAccessDeniedError(const IURI* uri)
     : CFileError(fileText(L"quon.CFileAccessDeniedError.Desc",
@@ -71,10 +70,10 @@ CURITypeNotSupportedError::CURITypeNotSupportedError(const IURI* uri)
                 uri) {}
 
 CURIFormatError::CURIFormatError(const IURI* uri)
-    : CURIError(uriText(L"quon.CURIFormatError.Desc", L"The URI ('%URI%') has an invalid format.",
-                        L"quon.CURIFormatError.GeneralDesc", L"The URI has an invalid format.",
-                        uri),
-                uri) {}
+    : CURIError(
+          uriText(L"quon.CURIFormatError.Desc", L"The URI ('%URI%') has an invalid format.",
+                  L"quon.CURIFormatError.GeneralDesc", L"The URI has an invalid format.", uri),
+          uri) {}
 
 CStreamError::CStreamError(const String& description, const IURI* uri)
     : CURIError(description, uri) {}
@@ -86,10 +85,10 @@ CEndOfStreamError::CEndOfStreamError()
     : CStreamError(String(L"Unexpected end of data stream."), nullptr) {}
 
 CEndOfStreamError::CEndOfStreamError(const IURI* uri)
-    : CStreamError(uri ? concatTexts({L"Unexpected end of data stream (uri: '", uri->toString(),
-                                      L"')."})
-                       : String(L"Unexpected end of data stream."),
-                   uri) {}
+    : CStreamError(
+          uri ? concatTexts({L"Unexpected end of data stream (uri: '", uri->toString(), L"')."})
+              : String(L"Unexpected end of data stream."),
+          uri) {}
 
 P<CException> CURIError::clone() const { return P<CException>::adopt(new CURIError(*this)); }
 P<CException> CFileError::clone() const { return P<CException>::adopt(new CFileError(*this)); }

@@ -41,7 +41,7 @@ class CCachedMemoryBlock : public CMemoryBlockBase {
   friend class CMemoryManager;
 
   int sizeClass_;
-  P<CMemoryManager> manager_;    // set while in use, null while pooled
+  P<CMemoryManager> manager_;     // set while in use, null while pooled
   CCachedMemoryBlock* nextFree_;  // the free list, guarded by its pool's mutex
 };
 

@@ -32,8 +32,8 @@ CMemoryBlock::~CMemoryBlock() {
 
 void CMemoryBlock::reallocate(int capacity) {
   capacity = std::max(capacity, 0);
-  unsigned char* fresh = capacity > 0 ? new unsigned char[static_cast<std::size_t>(capacity)]
-                                      : nullptr;
+  unsigned char* fresh =
+      capacity > 0 ? new unsigned char[static_cast<std::size_t>(capacity)] : nullptr;
   int kept = std::min(size_, capacity);
   if (kept > 0) std::memcpy(fresh, data_, static_cast<std::size_t>(kept));
   if (owned_) delete[] data_;

@@ -71,9 +71,8 @@ void CMemoryManager::giveBack(CCachedMemoryBlock* block) {
     block->nextFree_ = pool.head;
     pool.head = block;
   }
-  std::uint32_t cached =
-      cachedCount_.fetch_add(classWeight(sizeClass), std::memory_order_relaxed) +
-      classWeight(sizeClass);
+  std::uint32_t cached = cachedCount_.fetch_add(classWeight(sizeClass), std::memory_order_relaxed) +
+                         classWeight(sizeClass);
   if (cached > purgeLimit_) purge();
 }
 

@@ -12,7 +12,8 @@ CMersenneTwisterRandomNumberGenerator::CMersenneTwisterRandomNumberGenerator()
 void CMersenneTwisterRandomNumberGenerator::seed(std::uint32_t value) {
   state_[0] = value;
   for (int i = 1; i < kStateSize; ++i) {
-    state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+    state_[i] =
+        1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
   }
   index_ = kStateSize;
 }
@@ -32,7 +33,8 @@ void CMersenneTwisterRandomNumberGenerator::refill() {
   if (index_ == kStateSize + 1) seed(5489);
   // Three runs, so that no index wraps inside a loop.
   int i = 0;
-  for (; i < kStateSize - kMiddle; ++i) state_[i] = twist(state_[i], state_[i + 1], state_[i + kMiddle]);
+  for (; i < kStateSize - kMiddle; ++i)
+    state_[i] = twist(state_[i], state_[i + 1], state_[i + kMiddle]);
   for (; i < kStateSize - 1; ++i) {
     state_[i] = twist(state_[i], state_[i + 1], state_[i + kMiddle - kStateSize]);
   }

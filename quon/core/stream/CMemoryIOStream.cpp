@@ -151,9 +151,7 @@ void CMemoryIOStream::seekFromBegin(std::int64_t offset) {
 
 void CMemoryIOStream::seekFromEnd(std::int64_t offset) { seekFromBegin(getSize() + offset); }
 
-void CMemoryIOStream::seekRelative(std::int64_t offset) {
-  seekFromBegin(getPosition() + offset);
-}
+void CMemoryIOStream::seekRelative(std::int64_t offset) { seekFromBegin(getPosition() + offset); }
 
 P<IMemoryBlock> CMemoryIOStream::getMemoryBlock() {
   MutexLock lock(mutex_);

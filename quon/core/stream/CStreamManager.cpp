@@ -43,8 +43,7 @@ P<ISeekableInStream> CStreamManager::tryOpenSeekableInStream(IURI* uri, ShareMod
   return ask(&IStreamFactory::tryOpenSeekableInStream, uri, share);
 }
 
-P<IOutStream> CStreamManager::tryOpenOutStream(IURI* uri, ShareMode share,
-                                               CreationMode creation,
+P<IOutStream> CStreamManager::tryOpenOutStream(IURI* uri, ShareMode share, CreationMode creation,
                                                DeleteOnClose deleteOnClose) {
   return ask(&IStreamFactory::tryOpenOutStream, uri, share, creation, deleteOnClose);
 }

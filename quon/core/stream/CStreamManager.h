@@ -31,16 +31,13 @@ class CStreamManager : public CObject, public virtual IStreamManager {
   P<IResetableOutStream> tryOpenResetableOutStream(IURI* uri, ShareMode share,
                                                    CreationMode creation,
                                                    DeleteOnClose deleteOnClose) override;
-  P<ISeekableOutStream> tryOpenSeekableOutStream(IURI* uri, ShareMode share,
-                                                 CreationMode creation,
+  P<ISeekableOutStream> tryOpenSeekableOutStream(IURI* uri, ShareMode share, CreationMode creation,
                                                  DeleteOnClose deleteOnClose) override;
   P<IIOStream> tryOpenIOStream(IURI* uri, ShareMode share, CreationMode creation,
                                DeleteOnClose deleteOnClose) override;
-  P<IResetableIOStream> tryOpenResetableIOStream(IURI* uri, ShareMode share,
-                                                 CreationMode creation,
+  P<IResetableIOStream> tryOpenResetableIOStream(IURI* uri, ShareMode share, CreationMode creation,
                                                  DeleteOnClose deleteOnClose) override;
-  P<ISeekableIOStream> tryOpenSeekableIOStream(IURI* uri, ShareMode share,
-                                               CreationMode creation,
+  P<ISeekableIOStream> tryOpenSeekableIOStream(IURI* uri, ShareMode share, CreationMode creation,
                                                DeleteOnClose deleteOnClose) override;
 
  private:

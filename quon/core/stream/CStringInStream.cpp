@@ -8,8 +8,8 @@
 namespace quon {
 
 CStringInStream::CStringInStream(const char* text)
-    : inner_(P<CMemoryIOStream>::adopt(new CMemoryIOStream(P<IMemoryBlock>::adopt(
-          new CMemoryBlock(static_cast<int>(std::strlen(text)), text))))) {}
+    : inner_(P<CMemoryIOStream>::adopt(new CMemoryIOStream(
+          P<IMemoryBlock>::adopt(new CMemoryBlock(static_cast<int>(std::strlen(text)), text))))) {}
 
 CStringInStream::~CStringInStream() {}
 

@@ -33,9 +33,7 @@ class CopyBuffer {
   void* data_;
 };
 
-bool cancelled(ICopyCanceller* canceller) {
-  return canceller && canceller->isCopyCancelled();
-}
+bool cancelled(ICopyCanceller* canceller) { return canceller && canceller->isCopyCancelled(); }
 
 // How long copyFrom waits when the source has nothing yet.
 constexpr unsigned kSourceWaitMilliseconds = 100;

@@ -17,8 +17,7 @@ class IInStream : public virtual IStreamBase {
   // asked before every read. The same for every input stream.
   // CInvalidArgError for a buffer size below 1, which could never move a
   // byte.
-  virtual void copyTo(IOutStream* target, void* buffer, int bufferSize,
-                      ICopyCanceller* canceller);
+  virtual void copyTo(IOutStream* target, void* buffer, int bufferSize, ICopyCanceller* canceller);
   // Reads exactly |count| bytes; when fewer are available, the memory and
   // disk streams raise CEndOfStreamError after consuming them.
   virtual void readExact(void* buffer, int count) = 0;

@@ -15,8 +15,7 @@ class IOutStream : public virtual IStreamBase {
   // IInStream::copyTo. A read that gives nothing while the source is not at
   // its end waits 100 ms and tries again, so a source that is still being
   // filled is followed until it ends or |canceller| stops the copy.
-  virtual void copyFrom(IInStream* source, void* buffer, int bufferSize,
-                        ICopyCanceller* canceller);
+  virtual void copyFrom(IInStream* source, void* buffer, int bufferSize, ICopyCanceller* canceller);
   // Writes all |count| bytes or raises.
   virtual void write(const void* data, int count) = 0;
   // write(), then answers |count|.

@@ -22,9 +22,9 @@ enum class ShareMode : int { kNone = 0, kRead = 1, kReadWrite = 2 };
 
 // How the output and read-write kinds treat the file.
 enum class CreationMode : int {
-  kOpenExisting = 1,    // the file must exist
-  kCreateOrEmpty = 2,   // a new file, or an existing one emptied
-  kOpenOrCreate = 3,    // the file as it is, or a new one when missing
+  kOpenExisting = 1,   // the file must exist
+  kCreateOrEmpty = 2,  // a new file, or an existing one emptied
+  kOpenOrCreate = 3,   // the file as it is, or a new one when missing
 };
 
 // Whether the file is deleted when its handle is closed.

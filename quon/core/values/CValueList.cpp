@@ -139,9 +139,7 @@ bool CValueList::remove(const String& name) { return table_.remove(keyOf(name));
 
 void CValueList::clear() { table_.clear(); }
 
-P<IConstEnum> CValueList::getNames() const {
-  return P<IConstEnum>::adopt(new CNameEnum(&table_));
-}
+P<IConstEnum> CValueList::getNames() const { return P<IConstEnum>::adopt(new CNameEnum(&table_)); }
 
 P<IValueList> CValueList::clone() const {
   P<CValueList> copy = create(caseSensitive_ ? KeyCase::kSensitive : KeyCase::kIgnored);

@@ -15,8 +15,7 @@ const char kInvalidFormat[] = "CStringFormat: invalid format string.";
 const char kTooManyFlags[] = "CStringFormat: too many field flags specified.";
 const char kExpectedWidth[] = "CStringFormat: expected integer value (field width).";
 const char kExpectedPrecision[] = "CStringFormat: expected integer value (field precision).";
-const char kMismatch[] =
-    "CStringFormat: argument does not match the field's format specification.";
+const char kMismatch[] = "CStringFormat: argument does not match the field's format specification.";
 const char kNotComplete[] = "CStringFormat: not all parameters have been pushed in yet.";
 
 [[noreturn]] void fail(const char* message) {
@@ -188,16 +187,27 @@ void CStringFormat::parseField(int at) {
 
   c = peek();
   switch (c) {
-    case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
       fieldType_ = INTEGER;
       break;
-    case 'e': case 'E': case 'f': case 'g': case 'G':
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'g':
+    case 'G':
       fieldType_ = FLOATING;
       break;
-    case 'c': case 'C':
+    case 'c':
+    case 'C':
       fieldType_ = CHARACTER;
       break;
-    case 's': case 'S':
+    case 's':
+    case 'S':
       fieldType_ = STRING;
       break;
     default:

@@ -5,13 +5,13 @@
 #include <new>
 #include <type_traits>
 
-#include "quon/core/errors/CParseError.h"
 #include "quon/core/Check.h"
-#include "quon/text/format/CStringFormat.h"
+#include "quon/core/errors/CParseError.h"
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
-#include "quon/text/Encodings.h"
 #include "quon/text/CodePointReader.h"
+#include "quon/text/Encodings.h"
+#include "quon/text/format/CStringFormat.h"
 
 namespace quon {
 namespace {
@@ -137,8 +137,7 @@ std::int32_t parseInt32(const String& text, int* consumed, int base) {
 }
 
 std::int32_t parseInt32Whole(const String& text, int base) {
-  return applySign<std::int32_t>(
-      parse(text, nullptr, base, true, 0x7FFFFFFFu, 0x80000000u, true));
+  return applySign<std::int32_t>(parse(text, nullptr, base, true, 0x7FFFFFFFu, 0x80000000u, true));
 }
 
 std::uint64_t parseUInt64(const String& text, int* consumed, int base) {

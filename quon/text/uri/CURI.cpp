@@ -2,8 +2,8 @@
 
 #include "quon/core/errors/CParseError.h"
 #include "quon/text/Encodings.h"
-#include "quon/text/format/NumberConversion.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/format/NumberConversion.h"
 #include "quon/text/uri/URIScan.h"
 
 namespace quon {
@@ -24,9 +24,7 @@ StringPosition findFirstOf(const String& text, const wchar_t* set, StringPositio
   return uriscan::findFirstOf(*text, set, from);
 }
 
-bool startsWithSlash(const String& text) {
-  return !text->isNull() && text->charAt(0) == kSlash;
-}
+bool startsWithSlash(const String& text) { return !text->isNull() && text->charAt(0) == kSlash; }
 
 using uriscan::endsWithSlash;
 
@@ -263,13 +261,13 @@ void CURI::splitPath() {
   const int length = path->getLength();
   if (!endsWithSlash(path)) {
     const StringPosition slash = findLastOf(*path, L"/", -1);
-    rawFileName_ = slash.isEnd() ? path : slice(path, path->movePosition(slash, 1),
-                                                StringPosition::END);
+    rawFileName_ =
+        slash.isEnd() ? path : slice(path, path->movePosition(slash, 1), StringPosition::END);
     rawName_ = rawFileName_;
     const StringPosition dot = findLastOf(*rawFileName_, L".", -1);
     if (!dot.isEnd()) rawExtension_ = slice(rawFileName_, dot, StringPosition::END);
-    if (!slash.isEnd()) rawParentPath_ = slice(path, StringPosition::START,
-                                               path->movePosition(slash, 1));
+    if (!slash.isEnd())
+      rawParentPath_ = slice(path, StringPosition::START, path->movePosition(slash, 1));
     return;
   }
   if (length == 1) {
@@ -351,9 +349,7 @@ bool CURI::isExtension(const String& extension) const {
 
 bool CURI::isRootPath() const { return !path_->isNull() && path_->equals(L"/", 0, -1); }
 
-bool CURI::isInRoot() const {
-  return !parentPath_->isNull() && parentPath_->equals(L"/", 0, -1);
-}
+bool CURI::isInRoot() const { return !parentPath_->isNull() && parentPath_->equals(L"/", 0, -1); }
 
 P<IURI> CURI::clone() const { return P<CURI>::adopt(new CURI(this)); }
 

@@ -4,11 +4,11 @@
 #include "quon/core/SystemUriPath.h"
 #include "quon/core/containers/IArray.h"
 #include "quon/core/containers/IEnum.h"
-#include "quon/text/format/CStringTokenizerEnum.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/format/CStringTokenizerEnum.h"
+#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/URIScan.h"
 
 namespace quon {
@@ -32,9 +32,9 @@ QueryPair splitPair(const P<IString>& token) {
   if (!token) return {String(L""), String()};
   const StringPosition equals = uriscan::findChar(*token, L'=', StringPosition::START);
   if (equals.isEnd()) return {CURI::decode(String(token)), String()};
-  return {CURI::decode(String(token->substring(StringPosition::START, equals))),
-          CURI::decode(String(token->substring(token->movePosition(equals, 1),
-                                               StringPosition::END)))};
+  return {
+      CURI::decode(String(token->substring(StringPosition::START, equals))),
+      CURI::decode(String(token->substring(token->movePosition(equals, 1), StringPosition::END)))};
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "quon/text/uri/CURI.h"
-#include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/CString.h"
+#include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/TextBuilder.h"
+#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/URIScan.h"
 
 namespace quon {

@@ -83,8 +83,8 @@ P<IURI> CFileSystemFolderCursor::getURI() {
   // An entry name holds no "/" and is no dot entry, so resolving it against
   // the folder's URI (ending with "/") is appending it to the folder's path;
   // the folder's query and fragment do not carry over.
-  return CURI::create(folderScheme_, folderPath_ + name, folderHost_, folderPort_,
-                      folderUserInfo_, String(), String());
+  return CURI::create(folderScheme_, folderPath_ + name, folderHost_, folderPort_, folderUserInfo_,
+                      String(), String());
 }
 
 P<IFileObjectCursor> CFileSystemFolderCursor::createChildCursor() {

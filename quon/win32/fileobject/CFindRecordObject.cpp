@@ -43,8 +43,7 @@ int CFindRecordObject::getAttributes() {
 }
 
 void CFindRecordObject::setAttributes(int attributes) {
-  record_.dwFileAttributes =
-      static_cast<DWORD>(setFileAttributesOfURI(getURI().get(), attributes));
+  record_.dwFileAttributes = static_cast<DWORD>(setFileAttributesOfURI(getURI().get(), attributes));
 }
 
 P<IURI> CFindRecordObject::getIconURI(bool open) {

@@ -33,10 +33,9 @@ int setFileAttributesOfURI(const IURI* uri, int attributes) {
 void setCreationTimeOfURI(const IURI* uri, std::int64_t time) {
   const WideText path(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
   // FILE_FLAG_BACKUP_SEMANTICS: without it no folder opens.
-  ScopedHandle item(CreateFileW(path.get(), FILE_WRITE_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS,
-                                nullptr));
+  ScopedHandle item(CreateFileW(
+      path.get(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!item.isValid()) raiseLastError();
   const std::int64_t value = microsToFileTime(time);
   FILETIME creation;

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "quon/win32/WideText.h"
 #include "quon/win32/info/CFileVersion.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/IFileTimes.h"
-#include "quon/win32/WideText.h"
 
 namespace quon {
 namespace win32 {
@@ -17,9 +17,9 @@ namespace win32 {
 namespace {
 
 // In the order of the fields.
-const wchar_t* const kStringNames[8] = {
-    L"CompanyName",     L"LegalCopyright", L"LegalTrademarks", L"OriginalFilename",
-    L"ProductName",     L"ProductVersion", L"FileDescription", L"InternalName"};
+const wchar_t* const kStringNames[8] = {L"CompanyName",      L"LegalCopyright", L"LegalTrademarks",
+                                        L"OriginalFilename", L"ProductName",    L"ProductVersion",
+                                        L"FileDescription",  L"InternalName"};
 
 }  // namespace
 

@@ -17,8 +17,7 @@ int bits(std::uint32_t value, int first, int count) {
 
 }  // namespace
 
-CProcessorInformation::CProcessorInformation()
-    : vendor_(String::empty()), brand_(String::empty()) {
+CProcessorInformation::CProcessorInformation() : vendor_(String::empty()), brand_(String::empty()) {
   const CpuIdFunction cpuId = getCpuIdFunction();
 
   const CpuIdRegisters leaf0 = cpuId(0, 0);

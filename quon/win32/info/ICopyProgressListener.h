@@ -13,8 +13,7 @@ class ICopyProgressListener : public virtual IBase {
  public:
   // After each block read from the source: the source's file name, the
   // source stream's position and size. False stops the copy.
-  virtual bool onCopyProgress(const String& name, std::int64_t position,
-                              std::int64_t size) = 0;
+  virtual bool onCopyProgress(const String& name, std::int64_t position, std::int64_t size) = 0;
 };
 
 }  // namespace quon

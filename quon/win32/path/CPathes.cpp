@@ -30,9 +30,7 @@ constexpr std::size_t kLongPath = 240;
 // The environment calls' buffer, in UTF-16 units.
 constexpr DWORD kEnvironmentBuffer = 32000;
 
-const wchar_t* wideData(const String& wide) {
-  return static_cast<const wchar_t*>(wide->getData());
-}
+const wchar_t* wideData(const String& wide) { return static_cast<const wchar_t*>(wide->getData()); }
 
 // |text| as UTF-16 units to read by wideData and wideLength: itself when it
 // is UTF-16 (zero-terminated or not), else a copy.

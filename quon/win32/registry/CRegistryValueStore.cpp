@@ -31,8 +31,7 @@ void check(LONG result) {
 
 }  // namespace
 
-CRegistryValueStore::CRegistryValueStore(HKEY root, const String& path, int mode)
-    : key_(nullptr) {
+CRegistryValueStore::CRegistryValueStore(HKEY root, const String& path, int mode) : key_(nullptr) {
   const REGSAM access = (mode & kRead) ? KEY_READ : 0;
   if (mode & kWrite) {
     key_ = createKey(root, path, access | KEY_WRITE);
@@ -54,14 +53,13 @@ CRegistryValueStore::~CRegistryValueStore() {
 HKEY CRegistryValueStore::createKey(HKEY root, const String& path, REGSAM access) {
   const WideText widePath(path);
   HKEY key = nullptr;
-  LONG result = RegCreateKeyExW(root, widePath.get(), 0, nullptr, 0, access, nullptr, &key,
-                                nullptr);
+  LONG result =
+      RegCreateKeyExW(root, widePath.get(), 0, nullptr, 0, access, nullptr, &key, nullptr);
   if (result == ERROR_FILE_NOT_FOUND) {
     StringPosition slash = path->findLast(L'\\', -1);
     if (slash.index >= 0) {
       RegCloseKey(createKey(root, path.substring(0, slash.index), access));
-      result = RegCreateKeyExW(root, widePath.get(), 0, nullptr, 0, access, nullptr, &key,
-                               nullptr);
+      result = RegCreateKeyExW(root, widePath.get(), 0, nullptr, 0, access, nullptr, &key, nullptr);
     }
   }
   check(result);
@@ -71,8 +69,7 @@ HKEY CRegistryValueStore::createKey(HKEY root, const String& path, REGSAM access
 void CRegistryValueStore::setRawValue(const String& name, DWORD type, const void* data,
                                       DWORD size) {
   if (!key_) raise(ERROR_ACCESS_DENIED);
-  check(RegSetValueExW(key_, WideText(name).get(), 0, type, static_cast<const BYTE*>(data),
-                       size));
+  check(RegSetValueExW(key_, WideText(name).get(), 0, type, static_cast<const BYTE*>(data), size));
 }
 
 void CRegistryValueStore::setString(const String& name, const String& text) {
@@ -89,9 +86,7 @@ void CRegistryValueStore::setInt64(const String& name, std::int64_t value) {
   setRawValue(name, REG_QWORD, &value, sizeof value);
 }
 
-void CRegistryValueStore::setBool(const String& name, bool value) {
-  setInt(name, value ? 1 : 0);
-}
+void CRegistryValueStore::setBool(const String& name, bool value) { setInt(name, value ? 1 : 0); }
 
 void CRegistryValueStore::setDouble(const String& name, double value) {
   setRawValue(name, REG_BINARY, &value, sizeof value);
@@ -105,8 +100,7 @@ void CRegistryValueStore::setBinary(const String& name, const void* data, int si
   setRawValue(name, REG_BINARY, data, static_cast<DWORD>(size));
 }
 
-bool CRegistryValueStore::readFixedValue(const String& name, DWORD type, void* data,
-                                         DWORD size) {
+bool CRegistryValueStore::readFixedValue(const String& name, DWORD type, void* data, DWORD size) {
   if (!key_) return false;
   DWORD actualType = 0;
   DWORD actualSize = size;
@@ -134,8 +128,7 @@ P<CMemoryBlock> CRegistryValueStore::readValueBlock(const String& name, DWORD ty
   return block;
 }
 
-String CRegistryValueStore::getString(const String& name, const String& defaultValue,
-                                      bool* found) {
+String CRegistryValueStore::getString(const String& name, const String& defaultValue, bool* found) {
   P<CMemoryBlock> block = readValueBlock(name, REG_SZ);
   const int units = block ? block->getSize() / 2 : 0;
   if (found) *found = units > 0;
@@ -177,8 +170,8 @@ double CRegistryValueStore::getDouble(const String& name, double defaultValue, b
   return read ? value : defaultValue;
 }
 
-P<IMemoryBlock> CRegistryValueStore::getMemoryBlock(const String& name,
-                                                    IMemoryBlock* defaultValue, bool* found) {
+P<IMemoryBlock> CRegistryValueStore::getMemoryBlock(const String& name, IMemoryBlock* defaultValue,
+                                                    bool* found) {
   P<CMemoryBlock> block = readValueBlock(name, REG_BINARY);
   if (found) *found = static_cast<bool>(block);
   if (block) return block;
@@ -187,16 +180,15 @@ P<IMemoryBlock> CRegistryValueStore::getMemoryBlock(const String& name,
 
 P<IValueStore> CRegistryValueStore::openSubStore(const String& name, int mode) {
   if (!key_) return P<IValueStore>();
-  P<CRegistryValueStore> store = P<CRegistryValueStore>::adopt(
-      new CRegistryValueStore(key_, name, mode));
+  P<CRegistryValueStore> store =
+      P<CRegistryValueStore>::adopt(new CRegistryValueStore(key_, name, mode));
   if (!store->hasKey()) return P<IValueStore>();
   return store;
 }
 
 bool CRegistryValueStore::hasValue(const String& name) {
-  return key_ &&
-         RegQueryValueExW(key_, WideText(name).get(), nullptr, nullptr, nullptr, nullptr) ==
-             ERROR_SUCCESS;
+  return key_ && RegQueryValueExW(key_, WideText(name).get(), nullptr, nullptr, nullptr, nullptr) ==
+                     ERROR_SUCCESS;
 }
 
 bool CRegistryValueStore::hasKey(const String& name) {
@@ -217,8 +209,8 @@ P<IEnum> CRegistryValueStore::listNames(Listing listing) {
   if (!key_) return CEmptyEnum::create();
   DWORD longestSubKey = 0;
   DWORD longestValue = 0;
-  check(RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, &longestSubKey, nullptr,
-                         nullptr, &longestValue, nullptr, nullptr, nullptr));
+  check(RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, &longestSubKey, nullptr, nullptr,
+                         &longestValue, nullptr, nullptr, nullptr));
   DWORD capacity = 2 * (listing == Listing::kValues ? longestValue : longestSubKey);
   if (capacity < kLeastNameBuffer) capacity = kLeastNameBuffer;
   std::vector<wchar_t> buffer(capacity + 2);
@@ -226,11 +218,10 @@ P<IEnum> CRegistryValueStore::listNames(Listing listing) {
   for (DWORD index = 0;;) {
     // The length goes in and comes out: it is set afresh for every call.
     DWORD length = capacity;
-    LONG result = listing == Listing::kValues
-                      ? RegEnumValueW(key_, index, buffer.data(), &length, nullptr, nullptr,
-                                      nullptr, nullptr)
-                      : RegEnumKeyExW(key_, index, buffer.data(), &length, nullptr, nullptr,
-                                      nullptr, nullptr);
+    LONG result = listing == Listing::kValues ? RegEnumValueW(key_, index, buffer.data(), &length,
+                                                              nullptr, nullptr, nullptr, nullptr)
+                                              : RegEnumKeyExW(key_, index, buffer.data(), &length,
+                                                              nullptr, nullptr, nullptr, nullptr);
     if (result == ERROR_NO_MORE_ITEMS) break;
     if (result == ERROR_MORE_DATA) {
       // The key gained a longer name since the size query.

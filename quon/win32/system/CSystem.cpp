@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "quon/core/containers/IArray.h"
-#include "quon/win32/info/CDisplayInformation.h"
-#include "quon/win32/info/CFileInformation.h"
-#include "quon/win32/info/CProcessorInformation.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/MutexUnlock.h"
 #include "quon/core/containers/CArray.h"
+#include "quon/core/containers/IArray.h"
 #include "quon/core/containers/IEnum.h"
 #include "quon/core/errors/CNoSuchObjectError.h"
 #include "quon/core/localizer/Localize.h"
@@ -20,6 +17,9 @@
 #include "quon/text/IURI.h"
 #include "quon/win32/FindExport.h"
 #include "quon/win32/WinVersion.h"
+#include "quon/win32/info/CDisplayInformation.h"
+#include "quon/win32/info/CFileInformation.h"
+#include "quon/win32/info/CProcessorInformation.h"
 #include "quon/win32/info/IDisplayInformation.h"
 #include "quon/win32/info/IFileInformation.h"
 #include "quon/win32/info/IProcessorInformation.h"
@@ -306,9 +306,7 @@ void CSystem::resetMessageWindow(bool renew) {
   timer_->start();
 }
 
-void CSystem::addWorkLoopListener(IWorkLoopListener* listener) {
-  workLoopListeners_.add(listener);
-}
+void CSystem::addWorkLoopListener(IWorkLoopListener* listener) { workLoopListeners_.add(listener); }
 
 void CSystem::addOwnedWorkLoopListener(IWorkLoopListener* listener) {
   workLoopListeners_.addStrong(listener);

@@ -90,8 +90,7 @@ class CSystem : public CWorkerManager,
   P<IURI> getWindowsFolder() override;
   P<IURI> getTempFolder() override;
   P<IURI> createTempFile(const String& prefix, const String& suffix) override;
-  P<IURI> createUniqueFile(const IURI* folder, const String& prefix,
-                           const String& suffix) override;
+  P<IURI> createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) override;
   P<IURI> createTempFolder(const String& prefix, const String& suffix) override;
   P<IURI> createUniqueFolder(const IURI* folder, const String& prefix,
                              const String& suffix) override;

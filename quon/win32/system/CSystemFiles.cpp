@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "quon/core/CError.h"
 #include "quon/core/errors/CFileError.h"
 #include "quon/core/errors/CInvalidArgError.h"
-#include "quon/core/CError.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/core/random/CMersenneTwisterRandomNumberGenerator.h"
 #include "quon/core/random/RandomNumberGenerator.h"
@@ -78,7 +78,9 @@ bool holdsWildcard(const std::wstring& path) {
 // Windows path, such as one of another scheme.
 bool hasNoPath(const String& path) { return path->isNull() || path->isEmpty(); }
 
-bool isMissingCode(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
+bool isMissingCode(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
 
 String keyedText(const char* key, const wchar_t* text,
                  std::initializer_list<std::pair<const wchar_t*, String>> values) {
@@ -88,16 +90,17 @@ String keyedText(const char* key, const wchar_t* text,
 }
 
 [[noreturn]] void raiseDeleteFailed(const std::wstring& path, const String& message) {
-  throw CError(keyedText("quon.CSystem.DeleteFileFailed", L"Error deleting the file '%FILE%' (%MSG%).",
-                         {{L"%FILE%", fromWide(path)}, {L"%MSG%", message}}),
-               String());
+  throw CError(
+      keyedText("quon.CSystem.DeleteFileFailed", L"Error deleting the file '%FILE%' (%MSG%).",
+                {{L"%FILE%", fromWide(path)}, {L"%MSG%", message}}),
+      String());
 }
 
 [[noreturn]] void raiseDeleteFolderFailed(const std::wstring& path, const String& message) {
-  throw CError(keyedText("quon.CSystem.DeleteFolderFailed",
-                         L"Error deleting the folder '%FOLDER%' (%MSG%).",
-                         {{L"%FOLDER%", fromWide(path)}, {L"%MSG%", message}}),
-               String());
+  throw CError(
+      keyedText("quon.CSystem.DeleteFolderFailed", L"Error deleting the folder '%FOLDER%' (%MSG%).",
+                {{L"%FOLDER%", fromWide(path)}, {L"%MSG%", message}}),
+      String());
 }
 
 // RemoveDirectoryW of |path|: false when it is missing, raises
@@ -213,10 +216,11 @@ P<IURI> CSystem::createUniqueFile(const IURI* folder, const String& prefix, cons
     }
     error = GetLastError();
   }
-  throwWin32Error(error,
-                  localize("quon.CSystem.CreateUniqueFileFailed", L"Error creating unique file name.")
-                           + L" %ERRORDESC%",
-                  nullptr);
+  throwWin32Error(
+      error,
+      localize("quon.CSystem.CreateUniqueFileFailed", L"Error creating unique file name.") +
+          L" %ERRORDESC%",
+      nullptr);
 }
 
 P<IURI> CSystem::createUniqueFolder(const IURI* folder, const String& prefix,
@@ -231,11 +235,11 @@ P<IURI> CSystem::createUniqueFolder(const IURI* folder, const String& prefix,
     }
     error = GetLastError();
   }
-  throwWin32Error(error,
-                  localize("quon.CSystem.CreateUniqueFolderFailed",
-                           L"Error creating unique folder name.")
-                           + L" %ERRORDESC%",
-                  nullptr);
+  throwWin32Error(
+      error,
+      localize("quon.CSystem.CreateUniqueFolderFailed", L"Error creating unique folder name.") +
+          L" %ERRORDESC%",
+      nullptr);
 }
 
 P<IURI> CSystem::createTempFile(const String& prefix, const String& suffix) {
@@ -269,8 +273,7 @@ bool CSystem::deleteFolderRecursively(const IURI* uri) {
 // Moves with overwrite keep the old destination aside under a free name in
 // its own folder until the source has arrived, so that a failing move
 // (a folder to another volume, for one) loses nothing.
-void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwrite,
-                       ItemKind kind) {
+void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind) {
   const String sourcePath = uriToPath(source, UriPathFallback::kEmptyString);
   const String destinationPath = uriToPath(destination, UriPathFallback::kEmptyString);
   if (hasNoPath(sourcePath) || hasNoPath(destinationPath)) {
@@ -326,12 +329,12 @@ void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwri
   if (hasNoPath(s) || hasNoPath(d)) throw CInvalidArgError(String(), String(), nullptr, nullptr);
   if (CopyFileW(WideText(s).get(), WideText(d).get(), overwrite ? FALSE : TRUE)) return;
   const DWORD error = GetLastError();
-  throw CFileError(keyedText("quon.CSystem.CopyFileFailed",
-                             L"Error copying file '%SRC%' to '%DEST%' (%MSG%).",
-                             {{L"%SRC%", source->toString()},
-                              {L"%DEST%", destination->toString()},
-                              {L"%MSG%", getSystemErrorText(error)}}),
-                   nullptr);
+  throw CFileError(
+      keyedText("quon.CSystem.CopyFileFailed", L"Error copying file '%SRC%' to '%DEST%' (%MSG%).",
+                {{L"%SRC%", source->toString()},
+                 {L"%DEST%", destination->toString()},
+                 {L"%MSG%", getSystemErrorText(error)}}),
+      nullptr);
 }
 
 void CSystem::createFolder(const IURI* uri, bool failIfExists) {
@@ -345,9 +348,10 @@ void CSystem::createFolder(const IURI* uri, bool failIfExists) {
   if (CreateDirectoryW(path.c_str(), nullptr)) return;
   const DWORD error = GetLastError();
   if (error == ERROR_ALREADY_EXISTS && !failIfExists) return;
-  throw CError(keyedText("quon.CSystem.CreateFolderFailed", L"Error creating the folder '%DIR%' (%MSG%).",
-                         {{L"%DIR%", uri->toString()}, {L"%MSG%", getSystemErrorText(error)}}),
-               String());
+  throw CError(
+      keyedText("quon.CSystem.CreateFolderFailed", L"Error creating the folder '%DIR%' (%MSG%).",
+                {{L"%DIR%", uri->toString()}, {L"%MSG%", getSystemErrorText(error)}}),
+      String());
 }
 
 // FO_DELETE of one item, to the recycle bin where the shell can, without

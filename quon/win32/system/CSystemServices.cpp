@@ -28,13 +28,11 @@ constexpr int kNameSamCompatible = 2;
 
 // The folder kinds' CSIDLs; a kind outside the table has none.
 constexpr int kFolderKinds[] = {
-    CSIDL_PERSONAL,        CSIDL_MYMUSIC, CSIDL_MYVIDEO,       CSIDL_MYPICTURES, CSIDL_PERSONAL,
-    CSIDL_STARTUP, CSIDL_COMMON_PICTURES, CSIDL_COMMON_VIDEO, CSIDL_PROFILE,
+    CSIDL_PERSONAL, CSIDL_MYMUSIC,         CSIDL_MYVIDEO,      CSIDL_MYPICTURES, CSIDL_PERSONAL,
+    CSIDL_STARTUP,  CSIDL_COMMON_PICTURES, CSIDL_COMMON_VIDEO, CSIDL_PROFILE,
 };
 
-bool endsWithSeparator(const String& path) {
-  return path->endsWith(L"\\") || path->endsWith(L"/");
-}
+bool endsWithSeparator(const String& path) { return path->endsWith(L"\\") || path->endsWith(L"/"); }
 
 [[noreturn]] void raiseLastError() { throwWin32Error(GetLastError(), String(), nullptr); }
 
@@ -97,15 +95,13 @@ int CSystem::getProcessorCount() {
   return static_cast<int>(info.dwNumberOfProcessors);
 }
 
-bool CSystem::isTouchInputReady() {
-  return isTouchInputReadyFor(GetSystemMetrics(SM_DIGITIZER));
-}
+bool CSystem::isTouchInputReady() { return isTouchInputReadyFor(GetSystemMetrics(SM_DIGITIZER)); }
 
 String CSystem::getUserName() {
   if (userNameFunction_) {
     using UserNameFunction = BOOLEAN(WINAPI*)(int, LPWSTR, PULONG);
-    auto userNameEx = reinterpret_cast<UserNameFunction>(
-        reinterpret_cast<void (*)()>(userNameFunction_));
+    auto userNameEx =
+        reinterpret_cast<UserNameFunction>(reinterpret_cast<void (*)()>(userNameFunction_));
     ULONG size = 0;
     if (userNameEx(kNameSamCompatible, nullptr, &size)) {
       size = 1000;
@@ -135,9 +131,9 @@ void CSystem::openURI(const IURI* uri) {
 P<IURI> CSystem::getAssociatedProgram(const IURI* uri) {
   wchar_t program[MAX_PATH] = {};
   DWORD length = MAX_PATH;
-  HRESULT result = AssocQueryStringW(
-      ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE,
-      WideText(uriToPath(uri, UriPathFallback::kEmptyString)).get(), L"open", program, &length);
+  HRESULT result = AssocQueryStringW(ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE,
+                                     WideText(uriToPath(uri, UriPathFallback::kEmptyString)).get(),
+                                     L"open", program, &length);
   if (FAILED(result)) return P<IURI>();
   return pathes_->pathToURI(String::copyWide(program));
 }
@@ -152,9 +148,8 @@ P<IURI> CSystem::folderURI(String path) {
 P<IURI> CSystem::getAbsolutePath() {
   // Both calls answer the size they need when the buffer is too small and
   // leave it unfilled: the text is read only once it fits.
-  String current = grownText(520, [](wchar_t* buffer, DWORD size) {
-    return GetCurrentDirectoryW(size, buffer);
-  });
+  String current = grownText(
+      520, [](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); });
   const WideText wideCurrent(current);
   String full = grownText(520, [&wideCurrent](wchar_t* buffer, DWORD size) {
     return GetFullPathNameW(wideCurrent.get(), size, buffer, nullptr);
@@ -163,9 +158,8 @@ P<IURI> CSystem::getAbsolutePath() {
 }
 
 P<IURI> CSystem::getWindowsFolder() {
-  return folderURI(grownText(520, [](wchar_t* buffer, DWORD size) {
-    return GetWindowsDirectoryW(buffer, size);
-  }));
+  return folderURI(grownText(
+      520, [](wchar_t* buffer, DWORD size) { return GetWindowsDirectoryW(buffer, size); }));
 }
 
 P<IURI> CSystem::getTempFolder() {
@@ -187,8 +181,7 @@ String CSystem::getShellFoldersKey() {
 
 String CSystem::lookUpShellFolder(const String& name) {
   try {
-    CRegistryValueStore store(HKEY_CURRENT_USER, getShellFoldersKey(),
-                              CRegistryValueStore::kRead);
+    CRegistryValueStore store(HKEY_CURRENT_USER, getShellFoldersKey(), CRegistryValueStore::kRead);
     return store.getString(name, String(), nullptr);
   } catch (const CException&) {
     return String();

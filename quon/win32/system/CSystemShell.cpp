@@ -27,8 +27,7 @@ constexpr int kItemPathBuffer = 521;
 int sizeOfItem(const ITEMIDLIST* item) { return item->mkid.cb; }
 
 const ITEMIDLIST* nextItem(const ITEMIDLIST* item) {
-  return reinterpret_cast<const ITEMIDLIST*>(reinterpret_cast<const BYTE*>(item) +
-                                             item->mkid.cb);
+  return reinterpret_cast<const ITEMIDLIST*>(reinterpret_cast<const BYTE*>(item) + item->mkid.cb);
 }
 
 // The shell allocator for the scope; null when the shell has none.
@@ -77,9 +76,7 @@ int CSystem::getShell32Version() { return cachedDllVersion(shell32Version_, L"sh
 
 int CSystem::getShlwapiVersion() { return cachedDllVersion(shlwapiVersion_, L"shlwapi.dll"); }
 
-int CSystem::getComctl32Version() {
-  return cachedDllVersion(comctl32Version_, L"comctl32.dll");
-}
+int CSystem::getComctl32Version() { return cachedDllVersion(comctl32Version_, L"comctl32.dll"); }
 
 bool CSystem::isShell32VersionAtLeast(unsigned major, unsigned minor) {
   return static_cast<unsigned>(getShell32Version()) >= (major << 16 | minor);
@@ -194,9 +191,8 @@ LPITEMIDLIST CSystem::getLinkTarget(LPCITEMIDLIST list, NotShortcut notShortcut)
 }
 
 String CSystem::itemIDListToPath(LPCITEMIDLIST list, Shortcuts shortcuts) {
-  LPITEMIDLIST followed = shortcuts == Shortcuts::kFollow
-                              ? getLinkTarget(list, NotShortcut::kCopy)
-                              : nullptr;
+  LPITEMIDLIST followed =
+      shortcuts == Shortcuts::kFollow ? getLinkTarget(list, NotShortcut::kCopy) : nullptr;
   if (followed) list = followed;
   bool folder = false;
   if (auto* object = static_cast<IShellFolder*>(bindToObject(list, IID_IShellFolder))) {

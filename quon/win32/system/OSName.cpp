@@ -132,8 +132,8 @@ OSNameRecords readOSNameRecords() {
     records.haveVersion = GetVersionExW(plain);
   }
   using SystemInfoFunction = void(WINAPI*)(SYSTEM_INFO*);
-  auto native = findExport<SystemInfoFunction>(GetModuleHandleA("kernel32.dll"),
-                                               "GetNativeSystemInfo");
+  auto native =
+      findExport<SystemInfoFunction>(GetModuleHandleA("kernel32.dll"), "GetNativeSystemInfo");
   if (native) {
     native(&records.system);
   } else {
@@ -145,8 +145,8 @@ OSNameRecords readOSNameRecords() {
     auto productInfo =
         findExport<ProductInfoFunction>(GetModuleHandleW(L"kernel32.dll"), "GetProductInfo");
     records.haveProductType =
-        productInfo && productInfo(records.version.dwMajorVersion,
-                                   records.version.dwMinorVersion, 0, 0, &records.productType);
+        productInfo && productInfo(records.version.dwMajorVersion, records.version.dwMinorVersion,
+                                   0, 0, &records.productType);
   }
   return records;
 }

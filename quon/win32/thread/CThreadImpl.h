@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "quon/core/CObject.h"
+#include "quon/win32/ScopedHandle.h"
 #include "quon/win32/thread/IThread.h"
 #include "quon/win32/thread/IThreadManager.h"
-#include "quon/win32/ScopedHandle.h"
 
 namespace quon {
 namespace win32 {

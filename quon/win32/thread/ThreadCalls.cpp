@@ -11,8 +11,8 @@ namespace {
 // Imported functions have no constant address; these have, so the table is
 // constant-initialised and in place before any static constructor runs.
 std::uintptr_t beginThread(void* security, unsigned stackSize,
-                           ThreadCalls::ThreadProcedure procedure, void* argument,
-                           unsigned flags, unsigned* threadId) {
+                           ThreadCalls::ThreadProcedure procedure, void* argument, unsigned flags,
+                           unsigned* threadId) {
   return _beginthreadex(security, stackSize, procedure, argument, flags, threadId);
 }
 

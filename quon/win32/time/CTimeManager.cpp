@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "quon/win32/time/FileTime.h"
 #include "quon/win32/FindExport.h"
 #include "quon/win32/WinVersion.h"
+#include "quon/win32/time/FileTime.h"
 
 namespace quon {
 namespace win32 {

@@ -10,7 +10,9 @@ namespace win32 {
 
 namespace {
 
-const wchar_t* className() { return static_cast<const wchar_t*>(kMessageWindowClassName->getData()); }
+const wchar_t* className() {
+  return static_cast<const wchar_t*>(kMessageWindowClassName->getData());
+}
 
 LRESULT defaultAnswer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(DefWindowProcW, window, message, wParam, lParam);
@@ -23,8 +25,7 @@ CMessageWindow::CMessageWindow(HWND owner) : window_(nullptr) {
   window_ = CreateWindowExW(0, className(), L"", WS_POPUP, 0, 0, 0, 0, owner, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
   if (!window_) {
-    throw CError(localize("quon.gui.win32.CreateWindowError", L"Error creating window."),
-                 String());
+    throw CError(localize("quon.gui.win32.CreateWindowError", L"Error creating window."), String());
   }
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }

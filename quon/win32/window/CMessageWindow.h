@@ -69,8 +69,7 @@ class CMessageWindow : public CObject {
   void notifyMessageListeners(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam);
+  static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void notifyDestructListeners();
 
   HWND window_;

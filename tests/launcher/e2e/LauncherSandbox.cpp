@@ -56,8 +56,8 @@ uint32_t EngineDump::Number(const std::wstring& name) const {
   return static_cast<uint32_t>(wcstoul(Raw(name).c_str(), nullptr, 0));
 }
 
-LauncherSandbox::LauncherSandbox(const testing_support::TestFolder& base,
-                                 const std::wstring& name, const std::wstring& program)
+LauncherSandbox::LauncherSandbox(const testing_support::TestFolder& base, const std::wstring& name,
+                                 const std::wstring& program)
     : program_(program + L".exe"),
       app_(base / name + L"\\app\\"),
       work_(base / name + L"\\work\\") {
@@ -86,8 +86,8 @@ Launch LauncherSandbox::Start(const std::wstring& arguments) const {
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};
   Launch launch;
-  if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                     work_.c_str(), &startup, &info)) {
+  if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, work_.c_str(),
+                     &startup, &info)) {
     CloseHandle(info.hThread);
     launch.process = info.hProcess;
     launch.processId = info.dwProcessId;

@@ -76,9 +76,8 @@ TEST_F(Libraries, MissingDriveLibraryIsReportedBeforeTheEngineLoadsAndTheRunGoes
   LauncherSandbox sandbox(folder_, L"run", L"restorix2013");
   sandbox.Remove(L"cvd_spti.dll");
   std::vector<std::wstring> eventsDuringTheMessage = {L"not called"};
-  const RunOutcome outcome = sandbox.Run(L"", [&](const MessageBoxContent&) {
-    eventsDuringTheMessage = sandbox.Events();
-  });
+  const RunOutcome outcome = sandbox.Run(
+      L"", [&](const MessageBoxContent&) { eventsDuringTheMessage = sandbox.Events(); });
   EXPECT_EQ(outcome.exitCode, 0u);
   ASSERT_EQ(outcome.boxes.size(), 1u);
   EXPECT_EQ(outcome.boxes[0].text, L"Could not load cvd_spti.dll");

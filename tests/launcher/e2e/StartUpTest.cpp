@@ -27,10 +27,8 @@ TEST_F(StartUp, EachProductHandsTheEngineItsStartRecord) {
     EXPECT_EQ(outcome.exitCode, 0u) << name;
     EXPECT_TRUE(outcome.boxes.empty()) << name;
     const std::vector<std::wstring> events = {
-        L"cvd_spti loaded",
-        L"InitWmiDrives SOFTWARE\\" + product->registryKey + L"\\drives",
-        L"mvxcore loaded",
-        L"StartZapit",
+        L"cvd_spti loaded",  L"InitWmiDrives SOFTWARE\\" + product->registryKey + L"\\drives",
+        L"mvxcore loaded",   L"StartZapit",
         L"FreeZapitResults",
     };
     EXPECT_EQ(sandbox.Events(), events) << name;
@@ -83,9 +81,9 @@ TEST_F(StartUp, EachProductHandsTheEngineItsStartRecord) {
     for (const Number& number : numbers) {
       EXPECT_EQ(dump.Number(number.field), number.value) << name << " " << number.field;
     }
-    for (const wchar_t* reserved : {L"reserved12", L"reserved28", L"reserved44", L"reserved64",
-                                    L"reserved72", L"reserved96", L"reserved100", L"reserved104",
-                                    L"reserved108", L"reserved112"}) {
+    for (const wchar_t* reserved :
+         {L"reserved12", L"reserved28", L"reserved44", L"reserved64", L"reserved72", L"reserved96",
+          L"reserved100", L"reserved104", L"reserved108", L"reserved112"}) {
       EXPECT_EQ(dump.Raw(reserved), L"0") << name << " " << reserved;
     }
     EXPECT_EQ(dump.Raw(L"largeIcon"), L"32x32") << name;
@@ -153,11 +151,11 @@ TEST_F(StartUp, ASecondInstanceOfEitherProgramEndsSilently) {
 TEST_F(StartUp, CompactStartsTheSiblingOnlyWithDotNet4) {
   struct Case {
     const char* name;
-    DWORD install;            // 0: no setup key at all
+    DWORD install;  // 0: no setup key at all
     const wchar_t* version;
     const wchar_t* arguments;
     bool sibling;
-    uint32_t style;           // of the engine run when there is one
+    uint32_t style;  // of the engine run when there is one
   };
   const Case cases[] = {
       {"4.0.30319", 1, L"4.0.30319", L"-compact", true, 0},
@@ -212,23 +210,50 @@ TEST_F(StartUp, SettingsComeFromTheCurrentUserThenTheMachine) {
     const wchar_t* productCode;
   };
   const Case cases[] = {
-      {"user first", {Kind::kString, L"9.1"}, {Kind::kString, L"9.2"}, {Kind::kNone, L""},
-       L"9.1", L"3710"},
-      {"expandable user value is skipped", {Kind::kExpand, L"9.1"}, {Kind::kString, L"9.2"},
-       {Kind::kNone, L""}, L"9.2", L"3710"},
-      {"number is no string", {Kind::kDword, L""}, {Kind::kNone, L""}, {Kind::kDword, L""},
-       L"11.0.5", L"3710"},
-      {"empty product code is none", {Kind::kNone, L""}, {Kind::kNone, L""},
-       {Kind::kString, L""}, L"11.0.5", L"<null>"},
-      {"product code", {Kind::kNone, L""}, {Kind::kString, L"9.3"}, {Kind::kString, L"4711"},
-       L"9.3", L"4711"},
+      {"user first",
+       {Kind::kString, L"9.1"},
+       {Kind::kString, L"9.2"},
+       {Kind::kNone, L""},
+       L"9.1",
+       L"3710"},
+      {"expandable user value is skipped",
+       {Kind::kExpand, L"9.1"},
+       {Kind::kString, L"9.2"},
+       {Kind::kNone, L""},
+       L"9.2",
+       L"3710"},
+      {"number is no string",
+       {Kind::kDword, L""},
+       {Kind::kNone, L""},
+       {Kind::kDword, L""},
+       L"11.0.5",
+       L"3710"},
+      {"empty product code is none",
+       {Kind::kNone, L""},
+       {Kind::kNone, L""},
+       {Kind::kString, L""},
+       L"11.0.5",
+       L"<null>"},
+      {"product code",
+       {Kind::kNone, L""},
+       {Kind::kString, L"9.3"},
+       {Kind::kString, L"4711"},
+       L"9.3",
+       L"4711"},
   };
   auto store = [](ScopedRegistryKey& at, const wchar_t* name, const Value& value) {
     switch (value.kind) {
-      case Kind::kNone: break;
-      case Kind::kString: EXPECT_TRUE(at.SetString(name, value.text)); break;
-      case Kind::kExpand: EXPECT_TRUE(at.SetString(name, value.text, REG_EXPAND_SZ)); break;
-      case Kind::kDword: EXPECT_TRUE(at.SetDword(name, 5)); break;
+      case Kind::kNone:
+        break;
+      case Kind::kString:
+        EXPECT_TRUE(at.SetString(name, value.text));
+        break;
+      case Kind::kExpand:
+        EXPECT_TRUE(at.SetString(name, value.text, REG_EXPAND_SZ));
+        break;
+      case Kind::kDword:
+        EXPECT_TRUE(at.SetDword(name, 5));
+        break;
     }
   };
   for (const Case& c : cases) {

@@ -74,11 +74,18 @@ TEST_F(Switches, AudioListForms) {
     std::vector<std::wstring> items;
   };
   const Case cases[] = {
-      {L"FF FE", Utf16Bytes(L"\xFEFF" L"C:\\a.wav\nZ:\\missing.wav"),
+      {L"FF FE",
+       Utf16Bytes(L"\xFEFF"
+                  L"C:\\a.wav\nZ:\\missing.wav"),
        {L"C:\\a.wav", L"Z:\\missing.wav"}},
-      {L"FE FF", Utf16Bytes(L"\xFEFF" L"C:\\a.wav\nC:\\b.wav", true), {L"C:\\a.wav", L"C:\\b.wav"}},
+      {L"FE FF",
+       Utf16Bytes(L"\xFEFF"
+                  L"C:\\a.wav\nC:\\b.wav",
+                  true),
+       {L"C:\\a.wav", L"C:\\b.wav"}},
       {L"no mark", Utf16Bytes(L"C:\\a.wav\nC:\\b.wav"), {L":\\a.wav", L"C:\\b.wav"}},
-      {L"CR LF and blank lines", Utf16Bytes(L"\xFEFF\r\n C:\\a.wav \r\n\r\n  \r\nC:\\b.wav\r\n"),
+      {L"CR LF and blank lines",
+       Utf16Bytes(L"\xFEFF\r\n C:\\a.wav \r\n\r\n  \r\nC:\\b.wav\r\n"),
        {L"C:\\a.wav", L"C:\\b.wav"}},
       {L"empty file", "", {}},
   };
@@ -108,9 +115,9 @@ TEST_F(Switches, DataListOfFilesFoldersAndMissingPaths) {
   ASSERT_TRUE(WriteBytes(sources + L"notes.txt", "x"));
   ASSERT_TRUE(CreateDirectoryW((sources + L"photos").c_str(), nullptr));
   const std::wstring list = sources + L"list.txt";
-  ASSERT_TRUE(WriteBytes(list, LittleEndianListFile(sources + L"notes.txt\n" + sources +
-                                                    L"missing.txt\n" + sources + L"photos\n" +
-                                                    sources + L"photos\\")));
+  ASSERT_TRUE(
+      WriteBytes(list, LittleEndianListFile(sources + L"notes.txt\n" + sources + L"missing.txt\n" +
+                                            sources + L"photos\n" + sources + L"photos\\")));
   ASSERT_EQ(sandbox.Run(L"-DATACD \"" + list + L"\"").exitCode, 0u);
 
   const EngineDump dump = sandbox.Dump();

@@ -160,9 +160,14 @@ TEST(CExceptionTest, HandlersOfEveryBaseCatch) {
 }
 
 TEST(CExceptionTest, WhatGivesCodePageText) {
-  CError first(String(L"Gr\xFC\xDF" L"e \x20AC!"), String());
+  CError first(String(L"Gr\xFC\xDF"
+                      L"e \x20AC!"),
+               String());
   const char* text = first.what();
-  EXPECT_STREQ("Gr\xFC\xDF" "e !", text);  // the euro sign has no code-page form
+  EXPECT_STREQ(
+      "Gr\xFC\xDF"
+      "e !",
+      text);  // the euro sign has no code-page form
   CError second(String("other"), String());
   // One buffer per thread, reused: the first pointer now shows the second text.
   EXPECT_EQ(text, second.what());
@@ -174,7 +179,10 @@ TEST(CExceptionTest, WhatGivesCodePageText) {
   EXPECT_EQ(narrow->getData(), own.what());
 
   // A pair (U+1F600) has no code-page form, a lone surrogate is no code point.
-  CError pairs(String(L"a\xD83D\xDE00" L"b\xDC00" L"c"), String());
+  CError pairs(String(L"a\xD83D\xDE00"
+                      L"b\xDC00"
+                      L"c"),
+               String());
   EXPECT_STREQ("abc", pairs.what());
 
   const char* elsewhere = nullptr;

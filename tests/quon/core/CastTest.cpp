@@ -58,10 +58,14 @@ enum class Which { kNull, kFoo, kOtherFoo, kSteeringFoo, kThrows };
 // The IFoo that |which| names in |w|.
 IFoo* pick(World& w, Which which) {
   switch (which) {
-    case Which::kFoo: return w.foo.get();
-    case Which::kOtherFoo: return w.otherFoo.get();
-    case Which::kSteeringFoo: return w.steeringFoo.get();
-    default: return nullptr;
+    case Which::kFoo:
+      return w.foo.get();
+    case Which::kOtherFoo:
+      return w.otherFoo.get();
+    case Which::kSteeringFoo:
+      return w.steeringFoo.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -78,8 +82,8 @@ const CastCase kCastCases[] = {
      Which::kNull},
     {"plain object of the type", [](World& w) -> IBase* { return w.foo.get(); }, Which::kFoo,
      Which::kFoo, Which::kFoo},
-    {"plain object of another type", [](World& w) -> IBase* { return w.plain.get(); },
-     Which::kNull, Which::kNull, Which::kThrows},
+    {"plain object of another type", [](World& w) -> IBase* { return w.plain.get(); }, Which::kNull,
+     Which::kNull, Which::kThrows},
     {"refuses although of the type",
      [](World& w) -> IBase* {
        w.steeringFoo->agree = false;

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
@@ -113,9 +113,7 @@ const P<CObject>& getFlaky() { return getSingleton<CObject, &makeFlaky>(); }
 TEST(Singleton, MakerThatRaisedIsTriedAgain) {
   EXPECT_THROW(getFlaky(), std::runtime_error);
   CObject* made = nullptr;
-  bool finished = testing_support::FinishesWithin(10000, [&made] {
-    made = getFlaky().get();
-  });
+  bool finished = testing_support::FinishesWithin(10000, [&made] { made = getFlaky().get(); });
   ASSERT_TRUE(finished) << "the call after a failed maker hung";
   EXPECT_NE(made, nullptr);
   EXPECT_EQ(flakyAttempts, 2);
@@ -136,13 +134,13 @@ TEST(Singleton, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
   text << in.rdbuf();
   in.close();
   EXPECT_EQ(text.str(),
-            "make early\n"    // from a static constructor, before main
+            "make early\n"  // from a static constructor, before main
             "main\n"
             "make B\n"
-            "make A\n"        // A's maker asks for C
+            "make A\n"  // A's maker asks for C
             "make C\n"
             "main ends\n"
-            "destroy A\n"     // A completed after C, so it goes first
+            "destroy A\n"  // A completed after C, so it goes first
             "destroy C\n"
             "destroy B\n"
             "destroy early\n");

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -20,8 +20,8 @@ namespace {
 using quon::CThreadLocalStorageManager;
 using quon::IBase;
 using quon::P;
-using testing_support::CTracked;
 using testing_support::CaseLabel;
+using testing_support::CTracked;
 
 // A manager of its own, so that no other user's indices interfere.
 P<CThreadLocalStorageManager> newManager() {
@@ -43,17 +43,34 @@ TEST(ThreadLocalStorageManager, HandsOutAndTakesBackIndices) {
   using S = IndexStep;
   const IndexCase cases[] = {
       {"freed top comes back, freed flags below it fold in",
-       {{S::kAllocate, 0}, {S::kAllocate, 1}, {S::kAllocate, 2}, {S::kFree, 1}, {S::kFree, 2},
-        {S::kAllocate, 1}, {S::kAllocate, 2}, {S::kFree, 2}, {S::kAllocate, 2}}},
+       {{S::kAllocate, 0},
+        {S::kAllocate, 1},
+        {S::kAllocate, 2},
+        {S::kFree, 1},
+        {S::kFree, 2},
+        {S::kAllocate, 1},
+        {S::kAllocate, 2},
+        {S::kFree, 2},
+        {S::kAllocate, 2}}},
       {"freed index below the top waits for the count",
-       {{S::kAllocate, 0}, {S::kAllocate, 1}, {S::kAllocate, 2}, {S::kFree, 0},
-        {S::kAllocate, 3}}},
+       {{S::kAllocate, 0}, {S::kAllocate, 1}, {S::kAllocate, 2}, {S::kFree, 0}, {S::kAllocate, 3}}},
       {"a run of freed indices folds in at once",
-       {{S::kAllocate, 0}, {S::kAllocate, 1}, {S::kAllocate, 2}, {S::kAllocate, 3},
-        {S::kAllocate, 4}, {S::kFree, 1}, {S::kFree, 3}, {S::kFree, 2}, {S::kFree, 4},
+       {{S::kAllocate, 0},
+        {S::kAllocate, 1},
+        {S::kAllocate, 2},
+        {S::kAllocate, 3},
+        {S::kAllocate, 4},
+        {S::kFree, 1},
+        {S::kFree, 3},
+        {S::kFree, 2},
+        {S::kFree, 4},
         {S::kAllocate, 1}}},
       {"everything freed starts again at 0",
-       {{S::kAllocate, 0}, {S::kAllocate, 1}, {S::kFree, 0}, {S::kFree, 1}, {S::kAllocate, 0},
+       {{S::kAllocate, 0},
+        {S::kAllocate, 1},
+        {S::kFree, 0},
+        {S::kFree, 1},
+        {S::kAllocate, 0},
         {S::kAllocate, 1}}},
       {"an index outside the handed-out ones is ignored",
        {{S::kAllocate, 0}, {S::kFree, 5}, {S::kFree, -1}, {S::kAllocate, 1}}},

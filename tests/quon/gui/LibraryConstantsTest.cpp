@@ -16,7 +16,8 @@ struct Constant {
   const wchar_t* text;
 };
 
-void expectConstants(const Constant* begin, const Constant* end, const quon::ICharEncoding& encoding) {
+void expectConstants(const Constant* begin, const Constant* end,
+                     const quon::ICharEncoding& encoding) {
   int checked = 0;
   for (const Constant* c = begin; c != end; ++c, ++checked) {
     EXPECT_EQ(wide(c->value), c->text);

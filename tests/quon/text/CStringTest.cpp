@@ -29,9 +29,9 @@ const StringPosition kEnd = StringPosition::END;
 
 ::testing::AssertionResult samePosition(StringPosition expected, StringPosition actual) {
   if (expected == actual) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "expected {" << expected.index << ", "
-                                       << expected.offset << "}, got {" << actual.index << ", "
-                                       << actual.offset << "}";
+  return ::testing::AssertionFailure()
+         << "expected {" << expected.index << ", " << expected.offset << "}, got {" << actual.index
+         << ", " << actual.offset << "}";
 }
 
 // A text that each encoding holds whole.
@@ -134,9 +134,12 @@ TEST(CStringTest, MalformedUnitsAreInvisible) {
     Bytes bytes;
     CodePoints codePoints;
   } cases[] = {
-      {"UTF-8", &getUTF8Encoding, {0x80, 0x41, 0xC3, 0xA9, 0xFF, 0x42, 0xE2, 0x82},
+      {"UTF-8",
+       &getUTF8Encoding,
+       {0x80, 0x41, 0xC3, 0xA9, 0xFF, 0x42, 0xE2, 0x82},
        {0x41, 0xE9, 0x42}},
-      {"UTF-16", &getUTF16Encoding,
+      {"UTF-16",
+       &getUTF16Encoding,
        {0x00, 0xDC, 0x41, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8, 0x42, 0x00, 0x43},
        {0x41, 0x1F600, 0x42}},
   };
@@ -287,24 +290,37 @@ TEST(CStringTest, TranscodingKeepsWhatTheTargetHolds) {
     const P<ICharEncoding>& (*to)();
     CodePoints expected;
   } cases[] = {
-      {"utf32 beyond unicode to utf16", &getUTF32Encoding, {0x41, 0x110000, 0x42},
-       &getUTF16Encoding, {0x41, 0x42}},
+      {"utf32 beyond unicode to utf16",
+       &getUTF32Encoding,
+       {0x41, 0x110000, 0x42},
+       &getUTF16Encoding,
+       {0x41, 0x42}},
       {"utf16 euro to latin1", &getUTF16Encoding, {0x20AC}, &getLatin1Encoding, {'?'}},
       {"utf8 surrogate to utf16", &getUTF8Encoding, {0xD800, 0x41}, &getUTF16Encoding, {0x41}},
-      {"utf8 to utf32", &getUTF8Encoding, {0x41, 0xE9, 0x20AC, 0x1F600}, &getUTF32Encoding,
+      {"utf8 to utf32",
+       &getUTF8Encoding,
+       {0x41, 0xE9, 0x20AC, 0x1F600},
+       &getUTF32Encoding,
        {0x41, 0xE9, 0x20AC, 0x1F600}},
-      {"utf8 to utf16", &getUTF8Encoding, {0x41, 0xE9, 0x20AC, 0x1F600}, &getUTF16Encoding,
+      {"utf8 to utf16",
+       &getUTF8Encoding,
+       {0x41, 0xE9, 0x20AC, 0x1F600},
+       &getUTF16Encoding,
        {0x41, 0xE9, 0x20AC, 0x1F600}},
-      {"utf16 to utf8", &getUTF16Encoding, {0x41, 0xE9, 0x20AC, 0x1F600}, &getUTF8Encoding,
+      {"utf16 to utf8",
+       &getUTF16Encoding,
+       {0x41, 0xE9, 0x20AC, 0x1F600},
+       &getUTF8Encoding,
        {0x41, 0xE9, 0x20AC, 0x1F600}},
-      {"utf16 to code page", &getUTF16Encoding, {0x41, 0x20AC, 0xE9}, &getCPEncoding,
-       {0x41, 0xE9}},
+      {"utf16 to code page", &getUTF16Encoding, {0x41, 0x20AC, 0xE9}, &getCPEncoding, {0x41, 0xE9}},
       {"latin1 to code page", &getLatin1Encoding, {0x80, 0xFF}, &getCPEncoding, {0x80, 0xFF}},
       {"utf32 to utf8 beyond unicode", &getUTF32Encoding, {0x110000}, &getUTF8Encoding, {}},
-      {"utf8 to itself", &getUTF8Encoding, {0x41, 0xD800, 0x1F600}, &getUTF8Encoding,
+      {"utf8 to itself",
+       &getUTF8Encoding,
+       {0x41, 0xD800, 0x1F600},
+       &getUTF8Encoding,
        {0x41, 0xD800, 0x1F600}},
-      {"utf16 to itself", &getUTF16Encoding, {0x41, 0x1F600}, &getUTF16Encoding,
-       {0x41, 0x1F600}},
+      {"utf16 to itself", &getUTF16Encoding, {0x41, 0x1F600}, &getUTF16Encoding, {0x41, 0x1F600}},
       {"empty", &getUTF8Encoding, {}, &getUTF16Encoding, {}},
   };
   for (const Case& c : cases) {

@@ -15,9 +15,9 @@
 namespace quon {
 namespace {
 
-using testing_support::CaseLabel;
 using testing_support::allEncodings;
 using testing_support::Bytes;
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::hex;
 
@@ -119,8 +119,7 @@ TEST(CharEncodingTest, EncodesAndMeasuresCodePoints) {
     // One byte short: nothing is written and the offset comes back.
     if (size > 0) {
       Bytes tight(8, 0xCC);
-      EXPECT_EQ(kOffset, c.encoding.encode(c.codePoint, tight.data(), kOffset + size - 1,
-                                           kOffset));
+      EXPECT_EQ(kOffset, c.encoding.encode(c.codePoint, tight.data(), kOffset + size - 1, kOffset));
       EXPECT_EQ(Bytes(8, 0xCC), tight);
     }
   }
@@ -133,8 +132,8 @@ TEST(CharEncodingTest, Utf8FreeHelpers) {
   struct Case {
     unsigned char lead;
     int length;
-  } cases[] = {{0x00, 1}, {0x7F, 1}, {0x80, -1}, {0xBF, -1}, {0xC0, 2}, {0xDF, 2},
-               {0xE0, 3}, {0xEF, 3}, {0xF0, 4}, {0xF7, 4}, {0xF8, -1}, {0xFF, -1}};
+  } cases[] = {{0x00, 1}, {0x7F, 1}, {0x80, -1}, {0xBF, -1}, {0xC0, 2},  {0xDF, 2},
+               {0xE0, 3}, {0xEF, 3}, {0xF0, 4},  {0xF7, 4},  {0xF8, -1}, {0xFF, -1}};
   for (const Case& c : cases) EXPECT_EQ(c.length, utf8SequenceLength(c.lead)) << int(c.lead);
 
   unsigned char buffer[4] = {};
@@ -157,10 +156,16 @@ struct DecodeCase {
 
 const std::vector<DecodeCase>& decodeCases() {
   static const std::vector<DecodeCase> cases = {
-      {"utf8 mixed", utf8(), {0x41, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80},
-       {0x41, 0xE9, 0x20AC, 0x1F600}, {0, 1, 3, 6}},
-      {"utf8 U+0800 and U+10000", utf8(), {0xE0, 0xA0, 0x80, 0xF0, 0x90, 0x80, 0x80},
-       {0x800, 0x10000}, {0, 3}},
+      {"utf8 mixed",
+       utf8(),
+       {0x41, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80},
+       {0x41, 0xE9, 0x20AC, 0x1F600},
+       {0, 1, 3, 6}},
+      {"utf8 U+0800 and U+10000",
+       utf8(),
+       {0xE0, 0xA0, 0x80, 0xF0, 0x90, 0x80, 0x80},
+       {0x800, 0x10000},
+       {0, 3}},
       {"utf8 stray continuations", utf8(), {0x80, 0x80, 0x41}, {0x41}, {0}},
       {"utf8 overlong C0 80", utf8(), {0xC0, 0x80}, {}, {}},
       {"utf8 overlong C1 BF", utf8(), {0xC1, 0xBF}, {}, {}},
@@ -179,11 +184,17 @@ const std::vector<DecodeCase>& decodeCases() {
       {"utf16 high at end", utf16(), {0x41, 0x00, 0x3D, 0xD8}, {0x41}, {0}},
       {"utf16 odd byte", utf16(), {0x41, 0x00, 0x42}, {0x41}, {0}},
       {"utf16 low before pair", utf16(), {0x00, 0xDC, 0x3D, 0xD8, 0x00, 0xDE}, {0x1F600}, {0}},
-      {"utf32 any value", utf32(), {0xFF, 0xFF, 0xFF, 0xFF, 0x41, 0, 0, 0},
-       {0xFFFFFFFF, 0x41}, {0, 4}},
+      {"utf32 any value",
+       utf32(),
+       {0xFF, 0xFF, 0xFF, 0xFF, 0x41, 0, 0, 0},
+       {0xFFFFFFFF, 0x41},
+       {0, 4}},
       {"utf32 cut off", utf32(), {0x41, 0, 0, 0, 0x42}, {0x41}, {0}},
       {"latin1 bytes", latin1(), {0xE9, 0x00, 0xFF}, {0xE9, 0x00, 0xFF}, {0, 1, 2}},
-      {"cp bytes", codePage(), {0x41, 0xE9, 0xFF, 0x00, 0x80}, {0x41, 0xE9, 0xFF, 0x00, 0x80},
+      {"cp bytes",
+       codePage(),
+       {0x41, 0xE9, 0xFF, 0x00, 0x80},
+       {0x41, 0xE9, 0xFF, 0x00, 0x80},
        {0, 1, 2, 3, 4}},
   };
   return cases;
@@ -260,10 +271,9 @@ TEST(CharEncodingTest, ForwardAndBackwardAgreeOnRandomText) {
     int size = static_cast<int>(bytes.size());
     int offset = forward ? 0 : size;
     do {
-      offset = forward ? encoding.decodeForward(chunk, 16, &count, bytes.data(), size, offset,
-                                                nullptr)
-                       : encoding.decodeBackward(chunk, 16, &count, bytes.data(), size, offset,
-                                                 nullptr);
+      offset =
+          forward ? encoding.decodeForward(chunk, 16, &count, bytes.data(), size, offset, nullptr)
+                  : encoding.decodeBackward(chunk, 16, &count, bytes.data(), size, offset, nullptr);
       result.insert(result.end(), chunk, chunk + count);
     } while (count == 16);
     if (!forward) result = CodePoints(result.rbegin(), result.rend());
@@ -321,10 +331,10 @@ struct StepCase {
 };
 
 TEST(CharEncodingTest, SingleStepOperations) {
-  const Bytes euroA = {0xE2, 0x82, 0xAC, 0x41};  // U+20AC 'A'
-  const Bytes broken = {0x41, 0x80, 0x80, 0xC3, 0xA9};  // 'A', two strays, U+00E9
+  const Bytes euroA = {0xE2, 0x82, 0xAC, 0x41};              // U+20AC 'A'
+  const Bytes broken = {0x41, 0x80, 0x80, 0xC3, 0xA9};       // 'A', two strays, U+00E9
   const Bytes pairA = {0x3D, 0xD8, 0x00, 0xDE, 0x41, 0x00};  // U+1F600 'A'
-  const Bytes lowHigh = {0x00, 0xDE, 0x3D, 0xD8};  // lone low, lone high
+  const Bytes lowHigh = {0x00, 0xDE, 0x3D, 0xD8};            // lone low, lone high
   const StepCase cases[] = {
       {"utf8 size of euro", utf8(), euroA, Op::kSizeAt, 0, 3, 0},
       {"utf8 size inside euro", utf8(), euroA, Op::kSizeAt, 1, -1, 0},
@@ -341,15 +351,25 @@ TEST(CharEncodingTest, SingleStepOperations) {
       {"utf8 previous offset at start", utf8(), euroA, Op::kPreviousOffset, 0, -1, 0},
       {"utf8 previous strict", utf8(), euroA, Op::kPreviousStrict, 3, 0, 0x20AC},
       {"utf8 previous strict ascii", utf8(), euroA, Op::kPreviousStrict, 4, 3, 0x41},
-      {"utf8 previous strict not ending here", utf8(), {0xC3, 0xA9, 0xA9}, Op::kPreviousStrict,
-       3, -1, 0},
+      {"utf8 previous strict not ending here",
+       utf8(),
+       {0xC3, 0xA9, 0xA9},
+       Op::kPreviousStrict,
+       3,
+       -1,
+       0},
       {"utf8 previous strict stray", utf8(), broken, Op::kPreviousStrict, 3, -1, 0},
       {"utf8 previous skips strays", utf8(), broken, Op::kPrevious, 3, 0, 0x41},
       {"utf8 previous at start", utf8(), broken, Op::kPrevious, 0, -1, 0},
       {"utf16 size of pair", utf16(), pairA, Op::kSizeAt, 0, 4, 0},
       {"utf16 size of lone high", utf16(), lowHigh, Op::kSizeAt, 2, -1, 0},
-      {"utf16 find start after lone low", utf16(), {0x00, 0xDE, 0x41, 0x00}, Op::kFindStart, 0,
-       2, 0},
+      {"utf16 find start after lone low",
+       utf16(),
+       {0x00, 0xDE, 0x41, 0x00},
+       Op::kFindStart,
+       0,
+       2,
+       0},
       {"utf16 strict lone low", utf16(), lowHigh, Op::kStrict, 0, -1, 0},
       {"utf16 next skips lone low", utf16(), {0x00, 0xDE, 0x41, 0x00}, Op::kNext, 0, 4, 0x41},
       {"utf16 previous offset of pair", utf16(), pairA, Op::kPreviousOffset, 4, 0, 0},
@@ -383,8 +403,12 @@ TEST(CharEncodingTest, SingleStepOperations) {
     int result = 0;
     bool decodes = false;
     switch (c.op) {
-      case Op::kSizeAt: result = c.encoding.getCharSizeAt(data, size, c.offset); break;
-      case Op::kFindStart: result = c.encoding.findCharStart(data, size, c.offset); break;
+      case Op::kSizeAt:
+        result = c.encoding.getCharSizeAt(data, size, c.offset);
+        break;
+      case Op::kFindStart:
+        result = c.encoding.findCharStart(data, size, c.offset);
+        break;
       case Op::kPreviousOffset:
         result = c.encoding.getPreviousOffset(data, size, c.offset);
         break;

@@ -42,8 +42,7 @@ Read readRest(CodePointReader& reader) {
 class CodePointReaderTest : public ::testing::Test {
  protected:
   CodePointReaderTest()
-      : codePoints_(fortyCodePoints()),
-        text_(makeString(getUTF8Encoding().get(), codePoints_)) {}
+      : codePoints_(fortyCodePoints()), text_(makeString(getUTF8Encoding().get(), codePoints_)) {}
 
   // Code points [from, to) of the text, and their positions.
   Read expected(int from, int to, bool backward = false) const {
@@ -92,8 +91,7 @@ TEST_F(CodePointReaderTest, ReadsInBothDirectionsFromAnyOrigin) {
     if (c.origin.offset == -1) c.origin = text_->getPosition(c.origin.index);
     CodePointReader reader(*text_, c.origin, -1, c.direction);
     EXPECT_EQ(c.remaining, reader.remainingLength());
-    expectRead(expected(c.from, c.to, c.direction == CodePointReader::BACKWARD),
-               readRest(reader));
+    expectRead(expected(c.from, c.to, c.direction == CodePointReader::BACKWARD), readRest(reader));
     EXPECT_EQ(StringPosition::END, reader.currentPosition());
     EXPECT_FALSE(reader.next());
   }

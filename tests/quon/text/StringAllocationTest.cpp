@@ -100,12 +100,12 @@ TEST_F(StringAllocationTest, LiteralsCostOneObjectAndNoCopy) {
 TEST_F(StringAllocationTest, ReadingAndSlicingAllocateNoBuffers) {
   String text = String::copyWide(L"some text to read through twice over");
   EXPECT_EQ(0, allocationsOf([&] {
-    CodePointReader reader(*text);
-    while (reader.next()) {
-    }
-    text->hashCode();
-    text->getPosition(10);
-  }));
+              CodePointReader reader(*text);
+              while (reader.next()) {
+              }
+              text->hashCode();
+              text->getPosition(10);
+            }));
   EXPECT_EQ(1, allocationsOf([&] { text->substring(2, 20); }));
   // The zero-terminated string is its own zero-terminated form.
   EXPECT_EQ(0, allocationsOf([&] { String::toWCharString(text); }));
@@ -136,9 +136,8 @@ TEST_F(StringAllocationTest, BuiltStringsTooLargeForTheirSizeRaiseBeforeAllocati
   as.clear();
   as.shrink_to_fit();
   const std::string sixtyFour(64, 'x');
-  EXPECT_EQ(0, allocationsOf([&] {
-    EXPECT_THROW(latin->replace("a", sixtyFour.c_str()), std::bad_alloc);
-  }));
+  EXPECT_EQ(0, allocationsOf(
+                   [&] { EXPECT_THROW(latin->replace("a", sixtyFour.c_str()), std::bad_alloc); }));
 
   // 2^20 UTF-32 code points, each replaced by 1024: 2^30 code points, whose
   // byte size 2^32 is 0 in 32 bits.
@@ -146,9 +145,8 @@ TEST_F(StringAllocationTest, BuiltStringsTooLargeForTheirSizeRaiseBeforeAllocati
   units.push_back(0);
   String utf32 = String::copyUTF32(units.data());
   const std::string thousand(1024, 'y');
-  EXPECT_EQ(0, allocationsOf([&] {
-    EXPECT_THROW(utf32->replace("a", thousand.c_str()), std::bad_alloc);
-  }));
+  EXPECT_EQ(0, allocationsOf(
+                   [&] { EXPECT_THROW(utf32->replace("a", thousand.c_str()), std::bad_alloc); }));
 }
 
 // The edge itself, under a limit lowered to 1 MiB: a buffer of exactly the
@@ -174,10 +172,8 @@ TEST_F(StringAllocationTest, ResultsUpToTheSizeLimitAreBuilt) {
   const std::vector<Case> cases = {
       {"a replacement of the limit less its 0", [&] { return replaced(1023); }, kLimit - 1},
       {"a replacement one byte over", [&] { return replaced(1024); }, 0},
-      {"a UTF-8 copy of the limit less its 0", [&] { return toUTF8(kLimit / 2 - 1); },
-       kLimit - 2},
-      {"a UTF-8 copy that reaches the limit before its 0", [&] { return toUTF8(kLimit / 2); },
-       0},
+      {"a UTF-8 copy of the limit less its 0", [&] { return toUTF8(kLimit / 2 - 1); }, kLimit - 2},
+      {"a UTF-8 copy that reaches the limit before its 0", [&] { return toUTF8(kLimit / 2); }, 0},
   };
   for (const Case& c : cases) {
     testing_support::CaseLabel label(c.name);

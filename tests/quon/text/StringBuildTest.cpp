@@ -18,8 +18,8 @@
 namespace quon {
 namespace {
 
-using testing_support::CaseLabel;
 using testing_support::allEncodings;
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::hex;
 using testing_support::readAll;
@@ -56,12 +56,14 @@ TEST(StringBuildTest, ResultsKeepTheReceiversEncoding) {
   const BuildCase cases[] = {
       {"replaceRange inside", cps("abcd"),
        [](const IString& s) { return s.replaceRange(1, 2, L"XY"); }, cps("aXYd")},
-      {"replaceRange rest", cps("abcd"),
-       [](const IString& s) { return s.replaceRange(2, -1, ""); }, cps("ab")},
+      {"replaceRange rest", cps("abcd"), [](const IString& s) { return s.replaceRange(2, -1, ""); },
+       cps("ab")},
       {"replaceRange insert", cps("abcd"),
        [](const IString& s) { return s.replaceRange(0, 0, "x"); }, cps("xabcd")},
-      {"replaceRange astral", {'a', 0x1F600, 'b'},
-       [](const IString& s) { return s.replaceRange(1, 1, L"-"); }, cps("a-b")},
+      {"replaceRange astral",
+       {'a', 0x1F600, 'b'},
+       [](const IString& s) { return s.replaceRange(1, 1, L"-"); },
+       cps("a-b")},
       {"replaceRange at end", cps("ab"),
        [](const IString& s) { return s.replaceRange(StringPosition::END, 0, "x"); }, cps("abx")},
       {"replaceRange from -1", cps("ab"),
@@ -72,8 +74,8 @@ TEST(StringBuildTest, ResultsKeepTheReceiversEncoding) {
       {"prepend", cps("ab"), [](const IString& s) { return s.prepend("cd"); }, cps("cdab")},
       {"replace pairs", cps("aaaa"), [](const IString& s) { return s.replace("aa", "b"); },
        cps("bb")},
-      {"replace left to right", cps("aaa"),
-       [](const IString& s) { return s.replace(L"aa", L"b"); }, cps("ba")},
+      {"replace left to right", cps("aaa"), [](const IString& s) { return s.replace(L"aa", L"b"); },
+       cps("ba")},
       {"replace placeholders", cps("<%URI%|%URI%>"),
        [](const IString& s) { return s.replace("%URI%", "u"); }, cps("<u|u>")},
       {"replace to empty", cps("a-b-"), [](const IString& s) { return s.replace("-", ""); },
@@ -82,24 +84,34 @@ TEST(StringBuildTest, ResultsKeepTheReceiversEncoding) {
        [](const IString& s) { return s.replaceIgnoreCase("A", "b"); }, cps("bbb")},
       {"replace code point", cps("abab"), [](const IString& s) { return s.replace('a', 'x'); },
        cps("xbxb")},
-      {"replace code point ic", {'a', 0x3A3, 0x3C3},
-       [](const IString& s) { return s.replaceIgnoreCase(0x3C3, '-'); }, cps("a--")},
-      {"replace with astral", cps("a.b"),
-       [](const IString& s) { return s.replace(L".", L"\U0001F600"); }, {'a', 0x1F600, 'b'}},
-      {"replace list", cps("aab"),
-       [&](const IString& s) { return s.replaceAnyOf(abOrA, "X"); }, cps("XX")},
+      {"replace code point ic",
+       {'a', 0x3A3, 0x3C3},
+       [](const IString& s) { return s.replaceIgnoreCase(0x3C3, '-'); },
+       cps("a--")},
+      {"replace with astral",
+       cps("a.b"),
+       [](const IString& s) { return s.replace(L".", L"\U0001F600"); },
+       {'a', 0x1F600, 'b'}},
+      {"replace list", cps("aab"), [&](const IString& s) { return s.replaceAnyOf(abOrA, "X"); },
+       cps("XX")},
       {"replace set", cps("a,b;c"),
        [&](const IString& s) { return s.replaceAnyOf(punctuation, '-'); }, cps("a-b-c")},
       {"replace set ic", cps("XxaX"),
        [&](const IString& s) { return s.replaceAnyOfIgnoreCase(lowerX, String("yz").get()); },
        cps("yzyzayz")},
       {"lower", cps("ABC"), [](const IString& s) { return s.toLowerCase(); }, cps("abc")},
-      {"upper keeps sharp s", {'s', 't', 'r', 'a', 0xDF, 'e'},
-       [](const IString& s) { return s.toUpperCase(); }, {'S', 'T', 'R', 'A', 0xDF, 'E'}},
+      {"upper keeps sharp s",
+       {'s', 't', 'r', 'a', 0xDF, 'e'},
+       [](const IString& s) { return s.toUpperCase(); },
+       {'S', 'T', 'R', 'A', 0xDF, 'E'}},
       {"lower dotted I", {0x130}, [](const IString& s) { return s.toLowerCase(); }, cps("i")},
-      {"lower deseret", {0x10400, 'A'}, [](const IString& s) { return s.toLowerCase(); },
+      {"lower deseret",
+       {0x10400, 'A'},
+       [](const IString& s) { return s.toLowerCase(); },
        {0x10428, 'a'}},
-      {"upper greek", {0x3C3, 0x3C2}, [](const IString& s) { return s.toUpperCase(); },
+      {"upper greek",
+       {0x3C3, 0x3C2},
+       [](const IString& s) { return s.toUpperCase(); },
        {0x3A3, 0x3A3}},
   };
   for (const BuildCase& c : cases) {
@@ -208,52 +220,88 @@ TEST(StringBuildTest, UnencodableInsertionsBuildInUTF8) {
   P<IString> beyond = storedString(*getUTF32Encoding(), {0x110000, 'c'});
   P<IString> both = storedString(*getUTF32Encoding(), {0xD800, 0x110000});
   const Case cases[] = {
-      {"utf16 append surrogate", &getUTF16Encoding, cps("ab"),
-       [&](const IString& s) { return s.append(surrogate.get()); }, CUTF8CharEncoding::kId,
-       {'a', 'b', 0xD800}, 5},
-      {"utf16 replaceRange surrogate", &getUTF16Encoding, cps("abc"),
+      {"utf16 append surrogate",
+       &getUTF16Encoding,
+       cps("ab"),
+       [&](const IString& s) { return s.append(surrogate.get()); },
+       CUTF8CharEncoding::kId,
+       {'a', 'b', 0xD800},
+       5},
+      {"utf16 replaceRange surrogate",
+       &getUTF16Encoding,
+       cps("abc"),
        [&](const IString& s) { return s.replaceRange(1, 1, surrogate.get()); },
-       CUTF8CharEncoding::kId, {'a', 0xD800, 'c'}, 5},
-      {"utf16 replaceRange after astral", &getUTF16Encoding, {0x1F600, 'b', 'c'},
+       CUTF8CharEncoding::kId,
+       {'a', 0xD800, 'c'},
+       5},
+      {"utf16 replaceRange after astral",
+       &getUTF16Encoding,
+       {0x1F600, 'b', 'c'},
        [&](const IString& s) { return s.replaceRange(1, 1, surrogate.get()); },
-       CUTF8CharEncoding::kId, {0x1F600, 0xD800, 'c'}, 8},
-      {"utf16 code point surrogate", &getUTF16Encoding, cps("a.b"),
-       [](const IString& s) { return s.replace('.', 0xDC00); }, CUTF8CharEncoding::kId,
-       {'a', 0xDC00, 'b'}, 5},
+       CUTF8CharEncoding::kId,
+       {0x1F600, 0xD800, 'c'},
+       8},
+      {"utf16 code point surrogate",
+       &getUTF16Encoding,
+       cps("a.b"),
+       [](const IString& s) { return s.replace('.', 0xDC00); },
+       CUTF8CharEncoding::kId,
+       {'a', 0xDC00, 'b'},
+       5},
       {"latin1 writes ?", &getLatin1Encoding, cps("ab"),
-       [](const IString& s) { return s.append(L"\u20AC"); }, CLatin1CharEncoding::kId,
-       cps("ab?"), 3},
-      {"latin1 keeps utf16 text", &getUTF16Encoding, cps("ab"),
-       [](const IString& s) { return s.append("\xE9"); }, CUTF16CharEncoding::kId,
-       {'a', 'b', 0xE9}, 6},
-      {"utf32 never converts", &getUTF32Encoding, cps("ab"),
-       [&](const IString& s) { return s.append(surrogate.get()); }, CUTF32CharEncoding::kId,
-       {'a', 'b', 0xD800}, 12},
-      {"code page converts", &getCPEncoding, cps("ab"),
-       [](const IString& s) { return s.append(L"\u20AC"); }, CUTF8CharEncoding::kId,
-       {'a', 'b', 0x20AC}, 5},
+       [](const IString& s) { return s.append(L"\u20AC"); }, CLatin1CharEncoding::kId, cps("ab?"),
+       3},
+      {"latin1 keeps utf16 text",
+       &getUTF16Encoding,
+       cps("ab"),
+       [](const IString& s) { return s.append("\xE9"); },
+       CUTF16CharEncoding::kId,
+       {'a', 'b', 0xE9},
+       6},
+      {"utf32 never converts",
+       &getUTF32Encoding,
+       cps("ab"),
+       [&](const IString& s) { return s.append(surrogate.get()); },
+       CUTF32CharEncoding::kId,
+       {'a', 'b', 0xD800},
+       12},
+      {"code page converts",
+       &getCPEncoding,
+       cps("ab"),
+       [](const IString& s) { return s.append(L"\u20AC"); },
+       CUTF8CharEncoding::kId,
+       {'a', 'b', 0x20AC},
+       5},
       // Beyond 0x10FFFF: dropped, never a second conversion.
       {"utf16 drops beyond unicode", &getUTF16Encoding, cps("ab"),
        [&](const IString& s) { return s.append(beyond.get()); }, CUTF16CharEncoding::kId,
        cps("abc"), 6},
       {"utf8 drops beyond unicode", &getUTF8Encoding, cps("ab"),
-       [&](const IString& s) { return s.append(beyond.get()); }, CUTF8CharEncoding::kId,
-       cps("abc"), 3},
-      {"utf16 converts once", &getUTF16Encoding, cps("ab"),
-       [&](const IString& s) { return s.prepend(both.get()); }, CUTF8CharEncoding::kId,
-       {0xD800, 'a', 'b'}, 5},
+       [&](const IString& s) { return s.append(beyond.get()); }, CUTF8CharEncoding::kId, cps("abc"),
+       3},
+      {"utf16 converts once",
+       &getUTF16Encoding,
+       cps("ab"),
+       [&](const IString& s) { return s.prepend(both.get()); },
+       CUTF8CharEncoding::kId,
+       {0xD800, 'a', 'b'},
+       5},
       {"code point beyond unicode", &getUTF16Encoding, cps("aba"),
-       [](const IString& s) { return s.replace('a', 0x110000); }, CUTF16CharEncoding::kId,
-       cps("b"), 2},
+       [](const IString& s) { return s.replace('a', 0x110000); }, CUTF16CharEncoding::kId, cps("b"),
+       2},
       {"set to beyond unicode", &getUTF8Encoding, cps("aba"),
        [](const IString& s) {
          IString::CSet a("a");
          return s.replaceAnyOf(a, 0x110000u);
        },
        CUTF8CharEncoding::kId, cps("b"), 1},
-      {"utf32 keeps beyond unicode", &getUTF32Encoding, cps("ab"),
-       [&](const IString& s) { return s.append(beyond.get()); }, CUTF32CharEncoding::kId,
-       {'a', 'b', 0x110000, 'c'}, 16},
+      {"utf32 keeps beyond unicode",
+       &getUTF32Encoding,
+       cps("ab"),
+       [&](const IString& s) { return s.append(beyond.get()); },
+       CUTF32CharEncoding::kId,
+       {'a', 'b', 0x110000, 'c'},
+       16},
   };
   for (const Case& c : cases) {
     CaseLabel label(c.name);
@@ -281,8 +329,7 @@ TEST(StringBuildTest, CaseConversionKeepsTheEncoding) {
   expectWellBuilt(*cpUpper);
   // Malformed units of the receiver are not carried over.
   const wchar_t units[] = {'a', 0xD800, 'b', 0};
-  P<IString> malformed = CString::make(units, 6, -1, true, getUTF16Encoding().get(),
-                                       CString::COPY);
+  P<IString> malformed = CString::make(units, 6, -1, true, getUTF16Encoding().get(), CString::COPY);
   P<IString> mapped = malformed->toUpperCase();
   EXPECT_EQ(hex(cps("AB")), hex(readAll(*mapped)));
   EXPECT_EQ(4, mapped->getByteSize());
@@ -325,16 +372,25 @@ TEST(StringBuildTest, ReplaceInUtf16TextGivesTheUnitsOfTheCodePointRules) {
   };
   const Case cases[] = {
       {"no surrogates", L"xabyab", L"ab", L"-", L"x-y-", 2},
-      {"lone high before a match", L"x\xD800" L"aby", L"ab", L"-", L"x-y", 1},
-      {"lone low inside a match", L"xa\xDC00" L"by", L"ab", L"-", L"x-y", 1},
-      {"pair before a match", L"\xD83D\xDE00" L"ab", L"ab", L"-", L"\xD83D\xDE00-", 1},
+      {"lone high before a match",
+       L"x\xD800"
+       L"aby",
+       L"ab", L"-", L"x-y", 1},
+      {"lone low inside a match",
+       L"xa\xDC00"
+       L"by",
+       L"ab", L"-", L"x-y", 1},
+      {"pair before a match",
+       L"\xD83D\xDE00"
+       L"ab",
+       L"ab", L"-", L"\xD83D\xDE00-", 1},
       {"lone high at the end", L"ab\xD800", L"ab", L"-", L"-\xD800", 1},
       {"many matches", many, L"ab", L"c", manyReplaced, 70000},
   };
   int ran = 0;
   for (const Case& c : cases) {
-    P<IString> self = CString::make(c.units.data(), static_cast<int>(c.units.size() * 2), -1,
-                                    false, getUTF16Encoding().get(), CString::COPY);
+    P<IString> self = CString::make(c.units.data(), static_cast<int>(c.units.size() * 2), -1, false,
+                                    getUTF16Encoding().get(), CString::COPY);
     P<IString> replaced = self->replace(c.find, c.replacement);
     EXPECT_EQ(unitsOf(*replaced), c.expected) << c.name;
     EXPECT_EQ(self->count(c.find), c.count) << c.name;

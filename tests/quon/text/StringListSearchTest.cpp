@@ -67,10 +67,16 @@ TEST(StringListSearchTest, TokensSplitOnWhicheverEntryComesFirst) {
     std::vector<int> matched;  // after each token
   };
   const Case cases[] = {
-      {"line ends, none of them CR LF", L"a\nbb\n\nc", {"\r\n", "\n"},
-       {L"a", L"bb", L"", L"c"}, {1, 1, 1, -1}},
-      {"line ends of both kinds", L"a\r\nb\nc\r\n", {"\r\n", "\n"},
-       {L"a", L"b", L"c", L""}, {0, 1, 0, -1}},
+      {"line ends, none of them CR LF",
+       L"a\nbb\n\nc",
+       {"\r\n", "\n"},
+       {L"a", L"bb", L"", L"c"},
+       {1, 1, 1, -1}},
+      {"line ends of both kinds",
+       L"a\r\nb\nc\r\n",
+       {"\r\n", "\n"},
+       {L"a", L"b", L"c", L""},
+       {0, 1, 0, -1}},
       {"a late entry", L"x;y;z", unmatchedThen(20, {";"}), {L"x", L"y", L"z"}, {20, 20, -1}},
   };
   for (const Case& c : cases) {

@@ -14,9 +14,9 @@
 namespace quon {
 namespace {
 
-using testing_support::CaseLabel;
 using testing_support::allEncodings;
 using testing_support::allTextForms;
+using testing_support::CaseLabel;
 using testing_support::CodePoints;
 using testing_support::hex;
 using testing_support::pairName;
@@ -64,8 +64,8 @@ int run(const TextCase& c, const IString& self, const TextArg& arg) {
         found = c.ignoreCase ? self.findIgnoreCase(text, c.start) : self.find(text, c.start);
         break;
       case Op::FIND_LAST:
-        found = c.ignoreCase ? self.findLastIgnoreCase(text, c.start)
-                             : self.findLast(text, c.start);
+        found =
+            c.ignoreCase ? self.findLastIgnoreCase(text, c.start) : self.findLast(text, c.start);
         break;
     }
     if (found.isEnd()) return -1;
@@ -222,11 +222,10 @@ TEST(StringSearchTest, CodePointSearchInEveryEncoding) {
       if (!self) continue;
       runs.ran();
       CaseLabel label(std::string(c.name) + ", " + receiver.name);
-      StringPosition found =
-          c.last ? (c.ignoreCase ? self->findLastIgnoreCase(c.codePoint, c.start)
-                                 : self->findLast(c.codePoint, c.start))
-                 : (c.ignoreCase ? self->findIgnoreCase(c.codePoint, c.start)
-                                 : self->find(c.codePoint, c.start));
+      StringPosition found = c.last ? (c.ignoreCase ? self->findLastIgnoreCase(c.codePoint, c.start)
+                                                    : self->findLast(c.codePoint, c.start))
+                                    : (c.ignoreCase ? self->findIgnoreCase(c.codePoint, c.start)
+                                                    : self->find(c.codePoint, c.start));
       EXPECT_EQ(c.expectedIndex, found.index);
       if (!found.isEnd()) {
         EXPECT_EQ(self->getPosition(found.index), found);
@@ -302,17 +301,16 @@ TEST(StringSearchTest, SetSearchInEveryEncoding) {
         EXPECT_EQ(c.firstIndex, first.index);
         EXPECT_EQ(c.firstMember, member);
         int lastStart = c.start == 0 ? -1 : c.start;
-        StringPosition last = c.ignoreCase
-                                  ? self->findLastAnyOfIgnoreCase(set, lastStart, &member)
-                                  : self->findLastAnyOf(set, lastStart, &member);
+        StringPosition last = c.ignoreCase ? self->findLastAnyOfIgnoreCase(set, lastStart, &member)
+                                           : self->findLastAnyOf(set, lastStart, &member);
         EXPECT_EQ(c.lastIndex, last.index);
         EXPECT_EQ(c.lastMember, member);
         if (!last.isEnd()) {
           EXPECT_EQ(self->getPosition(last.index), last);
         }
         if (c.start == 0) {
-          EXPECT_EQ(c.count, c.ignoreCase ? self->countAnyOfIgnoreCase(set)
-                                          : self->countAnyOf(set));
+          EXPECT_EQ(c.count,
+                    c.ignoreCase ? self->countAnyOfIgnoreCase(set) : self->countAnyOf(set));
         }
       });
     }
@@ -473,31 +471,27 @@ TEST(StringSearchTest, TokensInEveryEncoding) {
 
     P<IString> semi = make("a;b");
     forEachSetForm(cps(",;"), [&](const char* form, auto& set) {
-      EXPECT_EQ((Tokens{"a/1", "b/-1"}),
-                tokens(*semi, [&](StringPosition& p, int* m) {
-                  return semi->nextTokenAnyOf(p, set, m);
-                }))
+      EXPECT_EQ(
+          (Tokens{"a/1", "b/-1"}),
+          tokens(*semi, [&](StringPosition& p, int* m) { return semi->nextTokenAnyOf(p, set, m); }))
           << form;
       EXPECT_EQ((Tokens{"a/1", "b/-1"}),
-                tokens(*semi, [&](StringPosition& p, int* m) {
-                  return semi->nextTokenAnyOfIgnoreCase(p, set, m);
-                }))
+                tokens(*semi, [&](StringPosition& p,
+                                  int* m) { return semi->nextTokenAnyOfIgnoreCase(p, set, m); }))
           << form;
     });
     P<IString> listed = make("a;;b;c,d");
     forEachListForm({"", ";;", ";"}, [&](const char* form, auto& list) {
       EXPECT_EQ((Tokens{"a/1", "b/2", "c,d/-1"}),
-                tokens(*listed, [&](StringPosition& p, int* m) {
-                  return listed->nextTokenAnyOf(p, list, m);
-                }))
+                tokens(*listed, [&](StringPosition& p,
+                                    int* m) { return listed->nextTokenAnyOf(p, list, m); }))
           << form;
     });
     P<IString> upper = make("aXYbxyc");
     forEachListForm({"xy"}, [&](const char* form, auto& list) {
       EXPECT_EQ((Tokens{"a/0", "b/0", "c/-1"}),
-                tokens(*upper, [&](StringPosition& p, int* m) {
-                  return upper->nextTokenAnyOfIgnoreCase(p, list, m);
-                }))
+                tokens(*upper, [&](StringPosition& p,
+                                   int* m) { return upper->nextTokenAnyOfIgnoreCase(p, list, m); }))
           << form;
     });
   }

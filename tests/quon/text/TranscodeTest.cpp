@@ -14,15 +14,14 @@ using testing_support::allEncodings;
 using testing_support::Bytes;
 
 // The general road: the source's chunk decoder and the target's encoder.
-Bytes throughEncodingObjects(const ICharEncoding& from, const Bytes& in,
-                             const ICharEncoding& to) {
+Bytes throughEncodingObjects(const ICharEncoding& from, const Bytes& in, const ICharEncoding& to) {
   Bytes out;
   unsigned int chunk[16];
   int count = 0;
   int offset = 0;
   do {
-    offset = from.decodeForward(chunk, 16, &count, in.data(), static_cast<int>(in.size()),
-                                offset, nullptr);
+    offset = from.decodeForward(chunk, 16, &count, in.data(), static_cast<int>(in.size()), offset,
+                                nullptr);
     for (int i = 0; i < count; ++i) {
       int size = to.getEncodedSize(chunk[i]);
       if (size <= 0) continue;
@@ -63,8 +62,7 @@ TEST(TranscodeTest, DirectLoopsAgreeWithTheEncodingObjects) {
         while (in.size() < 80) {
           const int kind = random() % 6;
           unsigned char sequence[4];
-          const int size =
-              utf8Encode(firsts[kind] + random() % spans[kind], sequence, 4, 0);
+          const int size = utf8Encode(firsts[kind] + random() % spans[kind], sequence, 4, 0);
           in.insert(in.end(), sequence, sequence + size);
         }
         if (random() % 2) in[random() % in.size()] = interesting[random() % 16];

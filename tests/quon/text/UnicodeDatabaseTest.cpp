@@ -85,8 +85,8 @@ TEST_F(UnicodeDatabaseTest, EveryCodePointMatches) {
     for (int k = 0; k < 4; ++k) {
       if (got[k] == want[k]) continue;
       ++mismatches;
-      ADD_FAILURE() << kWhat[k] << " of U+" << std::hex << std::uppercase << c << ": got "
-                    << got[k] << ", database says " << want[k];
+      ADD_FAILURE() << kWhat[k] << " of U+" << std::hex << std::uppercase << c << ": got " << got[k]
+                    << ", database says " << want[k];
     }
   }
 }

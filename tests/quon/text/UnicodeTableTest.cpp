@@ -17,9 +17,12 @@ enum class Op { kLower, kUpper, kTitle };
 
 int apply(const UnicodeTable& table, Op op, int c) {
   switch (op) {
-    case Op::kLower: return table.mapLower(c);
-    case Op::kUpper: return table.mapUpper(c);
-    case Op::kTitle: return table.mapTitle(c);
+    case Op::kLower:
+      return table.mapLower(c);
+    case Op::kUpper:
+      return table.mapUpper(c);
+    case Op::kTitle:
+      return table.mapTitle(c);
   }
   return c;
 }
@@ -72,12 +75,16 @@ TEST(UnicodeTableTest, KnownCategories) {
     int c;
     int category;
   } cases[] = {
-      {"capital A", 'A', 0x11},        {"small a", 'a', 0x12},
-      {"title Dz", 0x01C5, 0x13},      {"digit zero", '0', 0x31},
-      {"space", ' ', 0x61},            {"null", 0, 0x71},
+      {"capital A", 'A', 0x11},
+      {"small a", 'a', 0x12},
+      {"title Dz", 0x01C5, 0x13},
+      {"digit zero", '0', 0x31},
+      {"space", ' ', 0x61},
+      {"null", 0, 0x71},
       {"first CJK ideograph", 0x4E00, 0x10},
       {"inner CJK ideograph", 0x4E01, 0x00},  // ranges carry their ends only
-      {"unassigned", 0x0378, 0x00},    {"past the table", 0x2FA1E, 0x00},
+      {"unassigned", 0x0378, 0x00},
+      {"past the table", 0x2FA1E, 0x00},
       {"negative", -5, 0x00},
   };
   const UnicodeTable& table = UnicodeTable::instance();
@@ -86,10 +93,10 @@ TEST(UnicodeTableTest, KnownCategories) {
 
 // A small table that unpacks: 130 code points, one category block, two
 // delta blocks. Each array exercises a different run form.
-const unsigned char kCategoryIndex[] = {0xC1, 0x00};            // 2 x block 0
-const unsigned char kCategoryBlocks[] = {0x80, 0x3F, 0x12};     // 128 x Ll
-const unsigned char kLowerIndex[] = {0x01};                     // block 1, no prefix
-const unsigned char kUpperIndex[] = {0xC0, 0x00};               // block 0, run of 1
+const unsigned char kCategoryIndex[] = {0xC1, 0x00};         // 2 x block 0
+const unsigned char kCategoryBlocks[] = {0x80, 0x3F, 0x12};  // 128 x Ll
+const unsigned char kLowerIndex[] = {0x01};                  // block 1, no prefix
+const unsigned char kUpperIndex[] = {0xC0, 0x00};            // block 0, run of 1
 const unsigned char kTitleIndex[] = {0x01};
 const unsigned char kDeltaBlocks[] = {
     0x81, 0xBF, 0x00, 0x00,  // block 0: 512 x 0
@@ -142,8 +149,8 @@ TEST(UnicodeTableBuildTest, MalformedDataFailsAndLeavesTableEmpty) {
   static const unsigned char kRunTooMany[] = {0xC1, 0x00, 0x00};
   static const unsigned char kRunTooLong[] = {0xC2, 0x00};
   static const unsigned char kPrefixCutOff[] = {0x81, 0xBF, 0x00, 0x00, 0x00, 0x05, 0x81};
-  static const unsigned char kValueCutOff[] = {0x81, 0xBF, 0x00, 0x00, 0x00, 0x05,
-                                               0x81, 0xBE, 0x7F};
+  static const unsigned char kValueCutOff[] = {0x81, 0xBF, 0x00, 0x00, 0x00,
+                                               0x05, 0x81, 0xBE, 0x7F};
   static const unsigned char kNoSuchDeltaBlock[] = {0x02};
   static const unsigned char kNoSuchCategoryBlock[] = {0x00, 0x01};
   struct Case {

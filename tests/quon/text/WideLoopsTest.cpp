@@ -22,9 +22,12 @@ struct UnitCase {
 };
 
 constexpr UnitCase kUnitCases[] = {
-    {"the target", L'#', true},          {"a high surrogate", 0xD800, true},
-    {"a low surrogate", 0xDC00, true},   {"the last surrogate", 0xDFFF, true},
-    {"the unit below them", 0xD7FF, false}, {"the unit above them", 0xE000, false},
+    {"the target", L'#', true},
+    {"a high surrogate", 0xD800, true},
+    {"a low surrogate", 0xDC00, true},
+    {"the last surrogate", 0xDFFF, true},
+    {"the unit below them", 0xD7FF, false},
+    {"the unit above them", 0xE000, false},
     {"the target's high byte alone", 0x2300, false},
 };
 
@@ -40,8 +43,7 @@ TEST(WideLoopsTest, FindUnitOrSurrogateStopsAtTheFirstTargetOrSurrogate) {
             units[at] = c.unit;
             const int expected = c.stops && at >= from ? at : length;
             EXPECT_EQ(wide::findUnitOrSurrogate(units.data(), from, length, L'#'), expected)
-                << c.name << " at " << at << " of " << length << " from " << from << ", "
-                << path;
+                << c.name << " at " << at << " of " << length << " from " << from << ", " << path;
             ++ran;
           }
         }
@@ -104,8 +106,8 @@ TEST(WideLoopsTest, NarrowingStopsAtTheFirstUnitAbove0x7F) {
             const int from = at > 2 ? 2 : 0;
             const int expected = unit < 0x80 ? length : at;
             const std::string trace = std::string(c.name) + " (or 0x80, 0x7F) at " +
-                                      std::to_string(at) + " of " + std::to_string(length) +
-                                      ", " + path;
+                                      std::to_string(at) + " of " + std::to_string(length) + ", " +
+                                      path;
             std::vector<unsigned char> out(length + 1, 0xEE);
             const int end = wide::narrowAscii(data, 2 * from, 2 * length, out.data());
             ASSERT_EQ(end, 2 * expected) << trace;
@@ -157,8 +159,7 @@ TEST(WideLoopsTest, Utf8BmpRunsEndWhereAFormOutsideThemStands) {
           const int end = before + c.takenBytes + (whole ? after : 0);
           const int codePoints = before + c.takenCodePoints + (whole ? after : 0);
           int count = -1;
-          EXPECT_EQ(wide::findUtf8BmpRun(bytes.data(), 0, static_cast<int>(bytes.size()),
-                                         &count),
+          EXPECT_EQ(wide::findUtf8BmpRun(bytes.data(), 0, static_cast<int>(bytes.size()), &count),
                     end)
               << c.name << " after " << before << " bytes, " << path;
           EXPECT_EQ(count, codePoints) << c.name << " after " << before << " bytes, " << path;

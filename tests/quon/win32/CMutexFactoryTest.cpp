@@ -1,7 +1,7 @@
 #include "quon/win32/CMutexFactory.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -21,8 +21,7 @@ TEST(CMutexFactoryTest, MakesCriticalSectionsAndNamedKernelMutexes) {
   EXPECT_NE(dynamic_cast<CMutexImpl*>(plain.get()), nullptr);
   EXPECT_NE(plain.get(), other.get()) << "a new lock each time";
 
-  const std::wstring name =
-      L"quon-win32-factory-test-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring name = L"quon-win32-factory-test-" + std::to_wstring(GetCurrentProcessId());
   P<IMutex> named = factory.createGlobalMutex(String::copyWide(name.c_str()));
   EXPECT_NE(dynamic_cast<CGlobalMutexImpl*>(named.get()), nullptr);
   // The kernel object exists under that name while the lock lives.

@@ -1,7 +1,7 @@
 #include "quon/core/CurrentThread.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <thread>

@@ -6,8 +6,8 @@
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
 #include "quon/core/errors/CFileNotFoundError.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/String.h"
+#include "quon/text/uri/CURI.h"
 #include "quon/win32/Win32Error.h"
 #include "tests/support/Strings.h"
 
@@ -16,9 +16,9 @@ namespace {
 using quon::CError;
 using quon::P;
 using quon::String;
-using testing_support::wide;
 using quon::win32::getSystemErrorText;
 using quon::win32::throwWin32Error;
+using testing_support::wide;
 
 // Offers the URI it carries through the alternatives of the probing cast,
 // not through its own type.

@@ -25,9 +25,9 @@
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/time/TimeManager.h"
+#include "tests/quon/win32/time/ZoneCheck.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
-#include "tests/quon/win32/time/ZoneCheck.h"
 
 namespace {
 

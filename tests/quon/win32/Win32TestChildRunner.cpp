@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/Files.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
-#include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/Registry.h"
 
 namespace testing_support {

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -39,9 +39,8 @@ TEST(WinVersion, AnswersUnderEachReportedVersion) {
     const char* answers;     // in the order of kVersionAnswers
   };
   const Case cases[] = {
-      {L"win98", "0010010000000"},   {L"win2k", "1000011100000"},
-      {L"winxp", "1001011110001"},   {L"win2003", "1001011110001"},
-      {L"vista", "1100011111000"},   {L"", "1100011111100"},
+      {L"win98", "0010010000000"},   {L"win2k", "1000011100000"}, {L"winxp", "1001011110001"},
+      {L"win2003", "1001011110001"}, {L"vista", "1100011111000"}, {L"", "1100011111100"},
       {L"win8", "1100011111110"},
   };
   TestFolder folder;

@@ -15,8 +15,8 @@
 namespace quon {
 namespace {
 
-using testing_support::CaseLabel;
 using testing_support::arrayOf;
+using testing_support::CaseLabel;
 using testing_support::contents;
 using testing_support::drain;
 using testing_support::World;
@@ -49,26 +49,23 @@ const ChangeCase kChangeCases[] = {
     {"insert at the count appends", "a,b", [](IArray& a, World& w) { a.insert(2, w["x"]); },
      "a,b,x"},
     {"insert at 0", "a,b", [](IArray& a, World& w) { a.insert(0, w["x"]); }, "x,a,b"},
-    {"insertBefore", "a,b", [](IArray& a, World& w) { a.insertBefore(w["b"], w["x"]); },
-     "a,x,b"},
+    {"insertBefore", "a,b", [](IArray& a, World& w) { a.insertBefore(w["b"], w["x"]); }, "a,x,b"},
     {"insertBefore an absent element appends", "a,b",
      [](IArray& a, World& w) { a.insertBefore(w["q"], w["x"]); }, "a,b,x"},
-    {"move up lands before toIndex", "a,b,c,d", [](IArray& a, World&) { a.move(3, 0); },
-     "b,c,a,d"},
+    {"move up lands before toIndex", "a,b,c,d", [](IArray& a, World&) { a.move(3, 0); }, "b,c,a,d"},
     {"move down", "a,b,c,d", [](IArray& a, World&) { a.move(0, 2); }, "c,a,b,d"},
     {"move to the count", "a,b,c,d", [](IArray& a, World&) { a.move(4, 1); }, "a,c,d,b"},
     {"insertOrMove of a held element moves it", "a,b,c",
      [](IArray& a, World& w) { a.insertOrMove(0, w["c"]); }, "c,a,b"},
     {"insertOrMove of a new element inserts it", "a,b",
      [](IArray& a, World& w) { a.insertOrMove(1, w["x"]); }, "a,x,b"},
-    {"insertArray", "a,b,c",
-     [](IArray& a, World& w) { a.insertArray(1, arrayOf(w, "x,y").get()); }, "a,x,y,b,c"},
+    {"insertArray", "a,b,c", [](IArray& a, World& w) { a.insertArray(1, arrayOf(w, "x,y").get()); },
+     "a,x,y,b,c"},
     {"insertArrayBefore", "a,b,c",
      [](IArray& a, World& w) { a.insertArrayBefore(w["b"], arrayOf(w, "x,y").get()); },
      "a,x,y,b,c"},
     {"insertArrayBefore an absent element appends", "a,b",
-     [](IArray& a, World& w) { a.insertArrayBefore(w["q"], arrayOf(w, "x,y").get()); },
-     "a,b,x,y"},
+     [](IArray& a, World& w) { a.insertArrayBefore(w["q"], arrayOf(w, "x,y").get()); }, "a,b,x,y"},
     {"insertArray of itself takes it as it was", "a,b",
      [](IArray& a, World&) { a.insertArray(1, &a); }, "a,a,b,b"},
     {"appendArray of itself", "a,b", [](IArray& a, World&) { a.appendArray(&a); }, "a,b,a,b"},
@@ -79,8 +76,7 @@ const ChangeCase kChangeCases[] = {
      "a,x,y,b"},
     {"addAll", "a", [](IArray& a, World& w) { a.addAll(arrayOf(w, "x,-")->getEnum().get()); },
      "a,x,-"},
-    {"setCount up exposes nulls", "a,b,c", [](IArray& a, World&) { a.setCount(5); },
-     "a,b,c,-,-"},
+    {"setCount up exposes nulls", "a,b,c", [](IArray& a, World&) { a.setCount(5); }, "a,b,c,-,-"},
     {"setCount down releases", "a,b,c",
      [](IArray& a, World&) {
        a.setCount(5);
@@ -92,8 +88,8 @@ const ChangeCase kChangeCases[] = {
     {"remove of an absent element", "a,b",
      [](IArray& a, World& w) { EXPECT_FALSE(a.remove(w["q"])); }, "a,b"},
     {"removeAt", "a,b,c", [](IArray& a, World&) { a.removeAt(1); }, "a,c"},
-    {"removeArray", "a,b,c,b",
-     [](IArray& a, World& w) { a.removeArray(arrayOf(w, "b,c").get()); }, "a,b"},
+    {"removeArray", "a,b,c,b", [](IArray& a, World& w) { a.removeArray(arrayOf(w, "b,c").get()); },
+     "a,b"},
     {"removeArray of itself", "a,b,a", [](IArray& a, World&) { a.removeArray(&a); }, ""},
     {"removeAll", "a,b,c",
      [](IArray& a, World& w) { a.removeAll(arrayOf(w, "c,a")->getEnum().get()); }, "b"},
@@ -200,7 +196,8 @@ TEST(CArrayTest, BackwardNextAfterAShrinkRaises) {
     std::function<void(CArray&)> shrink;
   } cases[] = {
       {"setCount", [](CArray& a) { a.setCount(1); }},
-      {"trimToSize", [](CArray& a) {
+      {"trimToSize",
+       [](CArray& a) {
          a.setCount(1);
          a.trimToSize();
        }},

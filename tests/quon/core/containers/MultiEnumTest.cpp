@@ -17,8 +17,8 @@
 namespace quon {
 namespace {
 
-using testing_support::CaseLabel;
 using testing_support::arrayOf;
+using testing_support::CaseLabel;
 using testing_support::drain;
 using testing_support::World;
 
@@ -120,9 +120,10 @@ TEST(CMultiEnumTest, AddAfterEnumerationBeganIsRefused) {
     multi->hasMore();
     multi->addEnum(CEmptyEnum::create().get());
   } catch (const CInvalidObjectStateError& error) {
-    EXPECT_EQ(L"No more sub enums can be added to a multi enum after one of its IEnum methods "
-              L"has been called.",
-              wide(error.getReason()));
+    EXPECT_EQ(
+        L"No more sub enums can be added to a multi enum after one of its IEnum methods "
+        L"has been called.",
+        wide(error.getReason()));
   }
 }
 

@@ -8,8 +8,8 @@ CTestURI::CTestURI(const wchar_t* scheme, const wchar_t* host, const wchar_t* pa
                    const wchar_t* text)
     : scheme_(scheme), host_(host), path_(path), text_(text) {}
 
-quon::P<CTestURI> CTestURI::create(const wchar_t* scheme, const wchar_t* host,
-                                   const wchar_t* path, const wchar_t* text) {
+quon::P<CTestURI> CTestURI::create(const wchar_t* scheme, const wchar_t* host, const wchar_t* path,
+                                   const wchar_t* text) {
   return quon::P<CTestURI>::adopt(new CTestURI(scheme, host, path, text));
 }
 

@@ -15,10 +15,15 @@ class CTestURI : public quon::CObject, public virtual quon::IURI {
   CTestURI(const wchar_t* scheme, const wchar_t* host, const wchar_t* path, const wchar_t* text);
   // A copy is a new object with one owner.
   CTestURI(const CTestURI& other)
-      : IBase(), IURI(), CObject(), scheme_(other.scheme_), host_(other.host_),
-        path_(other.path_), text_(other.text_) {}
-  static quon::P<CTestURI> create(const wchar_t* scheme, const wchar_t* host,
-                                  const wchar_t* path, const wchar_t* text);
+      : IBase(),
+        IURI(),
+        CObject(),
+        scheme_(other.scheme_),
+        host_(other.host_),
+        path_(other.path_),
+        text_(other.text_) {}
+  static quon::P<CTestURI> create(const wchar_t* scheme, const wchar_t* host, const wchar_t* path,
+                                  const wchar_t* text);
 
   quon::String toString() const override { return text_; }
 

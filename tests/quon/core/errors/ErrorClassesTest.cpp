@@ -29,8 +29,8 @@
 namespace quon {
 namespace {
 
-using testing_support::CTestURI;
 using testing_support::CaseLabel;
+using testing_support::CTestURI;
 
 std::wstring wide(const String& text) {
   String utf16 = String::toWCharString(text);
@@ -39,8 +39,7 @@ std::wstring wide(const String& text) {
 }
 
 // URIs of the cases, kept alive by the test program.
-const P<CTestURI> kFile =
-    CTestURI::create(L"file", L"", L"/C:/dir/a.txt", L"file:///C:/dir/a.txt");
+const P<CTestURI> kFile = CTestURI::create(L"file", L"", L"/C:/dir/a.txt", L"file:///C:/dir/a.txt");
 const P<CTestURI> kShare =
     CTestURI::create(L"FILE", L"server", L"/share/x", L"FILE://server/share/x");
 const P<CTestURI> kWeb = CTestURI::create(L"http", L"h", L"/x", L"http://h/x");
@@ -105,22 +104,25 @@ std::vector<std::string> with(std::vector<std::string> own, const std::vector<st
   return own;
 }
 
-const std::wstring kEndOfEnum = L"The object is in an invalid state (): end of enumeration already reached.";
+const std::wstring kEndOfEnum =
+    L"The object is in an invalid state (): end of enumeration already reached.";
 
 TEST(ErrorClassesTest, NamesDescriptionsAndHandlers) {
   const std::vector<std::string> fileClasses = with({"CFileError"}, kURIBases);
   const std::vector<std::string> streamClasses = with({"CStreamError"}, kURIBases);
   const std::vector<std::string> errorClasses = {"CError", "CException", "std::exception"};
   const ErrorCase cases[] = {
-      {"exception keeps a null name", [] { throw CException(String(L"d"), String()); },
-       {"CException", "std::exception"}, nullptr, L"d"},
+      {"exception keeps a null name",
+       [] { throw CException(String(L"d"), String()); },
+       {"CException", "std::exception"},
+       nullptr,
+       L"d"},
       {"error with null texts", [] { throw CError(String(), String()); }, errorClasses, L"Error",
        L"Unspecified error"},
       {"error with empty texts", [] { throw CError(String(L""), String("")); }, errorClasses, L"",
        L""},
-      {"URI error without a URI",
-       [] { throw CURIError(String(L"at %URI% and %URI%"), nullptr); }, kURIBases, L"Error",
-       L"at <uri unknown> and <uri unknown>"},
+      {"URI error without a URI", [] { throw CURIError(String(L"at %URI% and %URI%"), nullptr); },
+       kURIBases, L"Error", L"at <uri unknown> and <uri unknown>"},
       {"URI error with a file URI", [] { throw CURIError(String(L"at %URI%"), kFile.get()); },
        kURIBases, L"Error", L"at C:\\dir\\a.txt"},
       {"URI error with a null description", [] { throw CURIError(String(), kFile.get()); },
@@ -184,8 +186,7 @@ TEST(ErrorClassesTest, NamesDescriptionsAndHandlers) {
        [] { throw CInvalidObjectStateError(String(L"why"), nullptr, &typeid(CString)); },
        with({"CInvalidObjectStateError"}, kObjectBases), L"Object error",
        L"The object is in an invalid state (object class: quon::CString): why."},
-      {"end of enumeration without object or type",
-       [] { throw CEndOfEnumError(nullptr, nullptr); },
+      {"end of enumeration without object or type", [] { throw CEndOfEnumError(nullptr, nullptr); },
        with({"CEndOfEnumError", "CInvalidObjectStateError"}, kObjectBases), L"Object error",
        kEndOfEnum},
       {"cast error", [] { throw CCastError(kWeb.get(), typeid(IString)); },
@@ -214,7 +215,8 @@ TEST(ErrorClassesTest, NamesDescriptionsAndHandlers) {
     EXPECT_EQ(c.expectedName ? c.expectedName : L"", wide(caught->getName()));
     EXPECT_EQ(c.expectedDescription, wide(caught->getDescription()));
     for (const Handler& handler : kHandlers) {
-      bool expected = std::find(c.classes.begin(), c.classes.end(), handler.name) != c.classes.end();
+      bool expected =
+          std::find(c.classes.begin(), c.classes.end(), handler.name) != c.classes.end();
       EXPECT_EQ(expected, handler.catches(c.raise)) << "handler " << handler.name;
     }
   }

@@ -10,8 +10,8 @@
 namespace quon {
 namespace {
 
-using testing_support::CTestURI;
 using testing_support::CaseLabel;
+using testing_support::CTestURI;
 
 TEST(SystemUriPathTest, Conversions) {
   struct Case {

@@ -36,9 +36,7 @@ TEST(CStringLocalizerTest, TextsParentsAndDefaults) {
   } cases[] = {
       {"none", L"default %FILE%"},  // placeholders untouched
       {"QUON.KEY", L"stored"},      // keys ignore case
-      {"p.only", L"from parent"},
-      {"both", L"child's"},
-      {"nulled", L"default %FILE%"},
+      {"p.only", L"from parent"},  {"both", L"child's"}, {"nulled", L"default %FILE%"},
   };
   for (const Case& c : cases) {
     testing_support::CaseLabel label(c.key);

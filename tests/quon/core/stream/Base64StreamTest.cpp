@@ -52,7 +52,7 @@ TEST(CBase64OutStreamTest, TextOfTheStandardVectorsWithoutPaddingAndWithAZero) {
     const char* text;
   };
   const Case kCases[] = {
-      {"", ""},          {"f", "Zg"},          {"fo", "Zm8"},          {"foo", "Zm9v"},
+      {"", ""},           {"f", "Zg"},          {"fo", "Zm8"},          {"foo", "Zm9v"},
       {"foob", "Zm9vYg"}, {"fooba", "Zm9vYmE"}, {"foobar", "Zm9vYmFy"}, {"\xFF\xFE", "//4"},
   };
   int ran = 0;
@@ -102,9 +102,8 @@ std::string systemText(const std::vector<BYTE>& bytes) {
   DWORD length = 0;
   CryptBinaryToStringA(bytes.data(), static_cast<DWORD>(bytes.size()), flags, nullptr, &length);
   std::string text(length, '\0');
-  if (length > 0 &&
-      !CryptBinaryToStringA(bytes.data(), static_cast<DWORD>(bytes.size()), flags, &text[0],
-                            &length)) {
+  if (length > 0 && !CryptBinaryToStringA(bytes.data(), static_cast<DWORD>(bytes.size()), flags,
+                                          &text[0], &length)) {
     return "(failed)";
   }
   text.resize(length);
@@ -115,8 +114,8 @@ std::string systemText(const std::vector<BYTE>& bytes) {
 // The system's decoding of |text|.
 std::vector<BYTE> systemBytes(const std::string& text) {
   DWORD size = 0;
-  CryptStringToBinaryA(text.data(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64,
-                       nullptr, &size, nullptr, nullptr);
+  CryptStringToBinaryA(text.data(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64, nullptr,
+                       &size, nullptr, nullptr);
   std::vector<BYTE> bytes(size);
   if (size > 0) {
     CryptStringToBinaryA(text.data(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64,

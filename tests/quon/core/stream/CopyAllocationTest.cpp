@@ -50,8 +50,8 @@ void operator delete[](void* p, std::size_t) noexcept { release(p); }
 namespace quon {
 namespace {
 
-using testing_support::CScriptedSource;
 using testing_support::CaseLabel;
+using testing_support::CScriptedSource;
 
 // A target whose every write raises.
 class CRefusingTarget : public CMemoryIOStream {
@@ -87,11 +87,9 @@ TEST(CopyAllocationTest, NullBufferIsAllocatedOnceAndFreedOnEveryPath) {
   int ran = 0;
   for (const Case& c : kCases) {
     CaseLabel label(c.name);
-    P<CScriptedSource> source =
-        P<CScriptedSource>::adopt(new CScriptedSource({"some", "data"}));
-    P<CMemoryIOStream> target =
-        c.targetRaises ? P<CMemoryIOStream>::adopt(new CRefusingTarget)
-                       : testing_support::newMemoryStream();
+    P<CScriptedSource> source = P<CScriptedSource>::adopt(new CScriptedSource({"some", "data"}));
+    P<CMemoryIOStream> target = c.targetRaises ? P<CMemoryIOStream>::adopt(new CRefusingTarget)
+                                               : testing_support::newMemoryStream();
     Counts counts = countsOf([&] {
       try {
         if (c.copyTo) {

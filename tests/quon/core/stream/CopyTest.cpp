@@ -4,18 +4,18 @@
 
 #include "quon/core/CurrentThread.h"
 #include "quon/core/errors/CInvalidArgError.h"
+#include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
-#include "tests/quon/core/stream/StreamTestSupport.h"
 
 namespace quon {
 namespace {
 
-using testing_support::CScriptedSource;
 using testing_support::CaseLabel;
-using testing_support::CountingCanceller;
 using testing_support::contentOf;
+using testing_support::CountingCanceller;
+using testing_support::CScriptedSource;
 using testing_support::newMemoryStream;
 
 P<CScriptedSource> newSource(std::vector<std::string> chunks) {

@@ -12,11 +12,11 @@
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/stream/IDataInStream.h"
 #include "quon/core/stream/IDataOutStream.h"
+#include "tests/quon/core/stream/StreamTestSupport.h"
+#include "tests/quon/core/stream/TestURI.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
-#include "tests/quon/core/stream/StreamTestSupport.h"
-#include "tests/quon/core/stream/TestURI.h"
 
 namespace quon {
 namespace {
@@ -27,8 +27,8 @@ using testing_support::newMemoryStream;
 
 // A memory stream over a new block holding |text|.
 P<CMemoryIOStream> streamOver(const std::string& text) {
-  return P<CMemoryIOStream>::adopt(new CMemoryIOStream(P<IMemoryBlock>::adopt(
-      new CMemoryBlock(static_cast<int>(text.size()), text.data()))));
+  return P<CMemoryIOStream>::adopt(new CMemoryIOStream(
+      P<IMemoryBlock>::adopt(new CMemoryBlock(static_cast<int>(text.size()), text.data()))));
 }
 
 TEST(CMemoryIOStreamTest, ShortReadGivesWhatIsLeftAndReadExactRaisesAfterTakingIt) {
@@ -96,8 +96,8 @@ TEST(CMemoryIOStreamTest, WriteOverwritesAndExtendsAndDoublesTheRoom) {
 
 TEST(CMemoryIOStreamTest, ClosedStreamRefusesWorkButStillAnswers) {
   P<IURI> uri = testing_support::uriOf(L"file:///C:/closed.bin");
-  P<CMemoryIOStream> stream = P<CMemoryIOStream>::adopt(new CMemoryIOStream(
-      P<IMemoryBlock>::adopt(new CMemoryBlock(4, "abcd")), uri.get()));
+  P<CMemoryIOStream> stream = P<CMemoryIOStream>::adopt(
+      new CMemoryIOStream(P<IMemoryBlock>::adopt(new CMemoryBlock(4, "abcd")), uri.get()));
   stream->seekFromBegin(1);
   P<IStreamMarker> marker = stream->createMarker();
   stream->close();

@@ -7,15 +7,14 @@
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/stream/CStreamManager.h"
 #include "quon/core/stream/StreamManager.h"
+#include "tests/quon/core/stream/StreamTestSupport.h"
+#include "tests/quon/core/stream/TestURI.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
-#include "tests/quon/core/stream/StreamTestSupport.h"
-#include "tests/quon/core/stream/TestURI.h"
 
 namespace quon {
 namespace {
-
 
 // A factory whose every try form answers its one stream (null when it does
 // not handle URIs), after running |onAsk| when set; it counts the asks.
@@ -219,9 +218,8 @@ TEST(CStreamManagerTest, FactoryErrorReachesTheCallerAndFreesTheMutex) {
   EXPECT_THROW(manager->openInStream(uri.get(), kShare), std::runtime_error);
 
   raising->onAsk = nullptr;
-  EXPECT_TRUE(testing_support::FinishesWithin(5000, [manager, uri] {
-    manager->tryOpenInStream(uri.get(), kShare);
-  }));
+  EXPECT_TRUE(testing_support::FinishesWithin(
+      5000, [manager, uri] { manager->tryOpenInStream(uri.get(), kShare); }));
 }
 
 TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
@@ -239,9 +237,8 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
     EXPECT_TRUE(raw->tryOpenInStream(rawURI, kShare));
   };
   manager->addFactory(reentering.get());
-  EXPECT_TRUE(testing_support::FinishesWithin(5000, [manager, uri] {
-    manager->tryOpenInStream(uri.get(), kShare);
-  }));
+  EXPECT_TRUE(testing_support::FinishesWithin(
+      5000, [manager, uri] { manager->tryOpenInStream(uri.get(), kShare); }));
 }
 
 TEST(StreamManagerAccessorTest, OneManagerThatOpensFilesOnly) {

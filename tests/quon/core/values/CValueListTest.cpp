@@ -186,7 +186,8 @@ TEST(CValueListTest, CloneSharesValuesButNotEntries) {
 TEST(CValueListTest, ClearAndRegrow) {
   World w;
   P<CValueList> list = CValueList::create(KeyCase::kSensitive);
-  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) list->set(String(name), w[name]);
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"})
+    list->set(String(name), w[name]);
   EXPECT_EQ(20, list->table().getBucketCount());
   w.release();
   list->clear();

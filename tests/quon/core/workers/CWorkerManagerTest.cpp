@@ -57,9 +57,12 @@ TEST(WorkerManager, IntervalIsTheGreatestCommonDivisorStoppingAtOne) {
     int expected;
   };
   const Case cases[] = {
-      {"100, 250, 0", {100, 250, 0}, 50}, {"100, 150", {100, 150}, 50},
-      {"6, 9", {6, 9}, 3},                {"7, 9, then more", {7, 9, 12, 5}, 1},
-      {"one worker", {40}, 40},           {"only 0", {0, 0}, 0},
+      {"100, 250, 0", {100, 250, 0}, 50},
+      {"100, 150", {100, 150}, 50},
+      {"6, 9", {6, 9}, 3},
+      {"7, 9, then more", {7, 9, 12, 5}, 1},
+      {"one worker", {40}, 40},
+      {"only 0", {0, 0}, 0},
       {"none", {}, 0},
   };
   for (const Case& c : cases) {

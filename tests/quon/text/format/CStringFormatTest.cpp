@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
-#include <new>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -50,8 +50,7 @@ const char kInvalid[] = "CStringFormat: invalid format string.";
 const char kFlags[] = "CStringFormat: too many field flags specified.";
 const char kWidth[] = "CStringFormat: expected integer value (field width).";
 const char kPrecision[] = "CStringFormat: expected integer value (field precision).";
-const char kMismatch[] =
-    "CStringFormat: argument does not match the field's format specification.";
+const char kMismatch[] = "CStringFormat: argument does not match the field's format specification.";
 const char kNotAll[] = "CStringFormat: not all parameters have been pushed in yet.";
 
 std::string narrow(const String& text) {
@@ -63,11 +62,21 @@ std::string narrow(const String& text) {
 std::string push(CStringFormat& format, const Push& p) {
   try {
     switch (p.kind) {
-      case Kind::STRING: format << String(p.text); break;
-      case Kind::SIGNED: format.pushInt64(p.integer, true); break;
-      case Kind::UNSIGNED: format.pushInt64(p.integer, false); break;
-      case Kind::REAL: format.pushDouble(p.real); break;
-      case Kind::CHAR: format.pushChar(static_cast<unsigned int>(p.integer)); break;
+      case Kind::STRING:
+        format << String(p.text);
+        break;
+      case Kind::SIGNED:
+        format.pushInt64(p.integer, true);
+        break;
+      case Kind::UNSIGNED:
+        format.pushInt64(p.integer, false);
+        break;
+      case Kind::REAL:
+        format.pushDouble(p.real);
+        break;
+      case Kind::CHAR:
+        format.pushChar(static_cast<unsigned int>(p.integer));
+        break;
     }
   } catch (const CInvalidArgError& error) {
     return narrow(error.getArgument());
@@ -101,8 +110,11 @@ const FormatCase kFormatCases[] = {
     {"I64", L"%I64d", {I(-3)}, L"-3", ""},
     {"I without 64", L"%Id", {}, nullptr, kInvalid},
     {"I6 only", L"%I6d", {}, nullptr, kInvalid},
-    {"length modifiers are ignored", L"%hhd %hd %ld %lld %Lf %jd %td %zu",
-     {I(1), I(2), I(3), I(4), D(0.5), I(6), I(7), U(8)}, L"1 2 3 4 0.500000 6 7 8", ""},
+    {"length modifiers are ignored",
+     L"%hhd %hd %ld %lld %Lf %jd %td %zu",
+     {I(1), I(2), I(3), I(4), D(0.5), I(6), I(7), U(8)},
+     L"1 2 3 4 0.500000 6 7 8",
+     ""},
     {"upper-case S and C", L"%S%C", {S(L"s"), C('c')}, L"sc", ""},
     {"malformed second field raises at the push", L"%d%", {I(1, kInvalid)}, nullptr, ""},
 
@@ -140,8 +152,7 @@ const FormatCase kFormatCases[] = {
     {"pushed width and precision", L"%*.*d", {I(5), I(2), I(7)}, L"   07", ""},
     {"width from a character push", L"%*d", {C(3), I(1)}, L"  1", ""},
     {"character into an integer field", L"%d", {C(0x20AC)}, L"8364", ""},
-    {"the format of unique names", L"%s%08X%s", {S(L"ab"), U(255), S(L"cd")},
-     L"ab000000FFcd", ""},
+    {"the format of unique names", L"%s%08X%s", {S(L"ab"), U(255), S(L"cd")}, L"ab000000FFcd", ""},
 
     // String fields.
     {"precision cuts", L"%.3s", {S(L"abcdef")}, L"abc", ""},
@@ -286,10 +297,14 @@ TEST(CStringFormat, HugeWidthFailsTheAllocationInsteadOfWriting) {
     CStringFormat format{String(text)};
     const wchar_t c = text[std::wcslen(text) - 1];
     auto pushOne = [&] {
-      if (c == L'f') format.pushDouble(1.0);
-      else if (c == L'c') format.pushChar('A');
-      else if (c == L'd') format.pushInt64(1, true);
-      else format << String(L"x");
+      if (c == L'f')
+        format.pushDouble(1.0);
+      else if (c == L'c')
+        format.pushChar('A');
+      else if (c == L'd')
+        format.pushInt64(1, true);
+      else
+        format << String(L"x");
     };
     EXPECT_THROW(pushOne(), std::bad_alloc) << ::testing::PrintToString(std::wstring(text));
   }

@@ -39,7 +39,8 @@ TEST(CStringTokenizerEnum, SplitsAsTheTableSays) {
       {"empty text", L"", {}},
       {"null text", String(), {}},
       {"one token", L"abc", {L"abc"}},
-      {"surrogate pairs inside tokens", L"\U0001F600&b\U0001F601c",
+      {"surrogate pairs inside tokens",
+       L"\U0001F600&b\U0001F601c",
        {L"\U0001F600", L"b\U0001F601c"}},
       {"Latin-1 text", "p&q", {L"p", L"q"}},
   };

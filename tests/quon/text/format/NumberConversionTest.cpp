@@ -83,22 +83,29 @@ const ParseCase kParseCases[] = {
 
 std::uint64_t parseForm(Form form, const String& text, int* consumed, int base) {
   switch (form) {
-    case Form::U32: return parseUInt32(text, consumed, base);
-    case Form::I32: return static_cast<std::uint64_t>(static_cast<std::int64_t>(
-                        parseInt32(text, consumed, base)));
-    case Form::U64: return parseUInt64(text, consumed, base);
-    case Form::I64: return static_cast<std::uint64_t>(parseInt64(text, consumed, base));
+    case Form::U32:
+      return parseUInt32(text, consumed, base);
+    case Form::I32:
+      return static_cast<std::uint64_t>(
+          static_cast<std::int64_t>(parseInt32(text, consumed, base)));
+    case Form::U64:
+      return parseUInt64(text, consumed, base);
+    case Form::I64:
+      return static_cast<std::uint64_t>(parseInt64(text, consumed, base));
   }
   return 0;
 }
 
 std::uint64_t parseWhole(Form form, const String& text, int base) {
   switch (form) {
-    case Form::U32: return parseUInt32Whole(text, base);
-    case Form::I32: return static_cast<std::uint64_t>(static_cast<std::int64_t>(
-                        parseInt32Whole(text, base)));
-    case Form::U64: return parseUInt64Whole(text, base);
-    case Form::I64: return static_cast<std::uint64_t>(parseInt64Whole(text, base));
+    case Form::U32:
+      return parseUInt32Whole(text, base);
+    case Form::I32:
+      return static_cast<std::uint64_t>(static_cast<std::int64_t>(parseInt32Whole(text, base)));
+    case Form::U64:
+      return parseUInt64Whole(text, base);
+    case Form::I64:
+      return static_cast<std::uint64_t>(parseInt64Whole(text, base));
   }
   return 0;
 }
@@ -109,8 +116,8 @@ TEST(NumberConversion, ParsesAsTheTableSays) {
     CaseLabel label(c.name);
     ++ran;
     // Every case in two encodings: UTF-16 and UTF-8.
-    for (const String& text : {String(c.text), c.text ? String(CString::toUTF8(*String(c.text)))
-                                                       : String()}) {
+    for (const String& text :
+         {String(c.text), c.text ? String(CString::toUTF8(*String(c.text))) : String()}) {
       int consumed = -5;
       if (c.fails) {
         EXPECT_THROW(parseForm(c.form, text, &consumed, c.base), CParseError);

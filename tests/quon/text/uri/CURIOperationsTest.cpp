@@ -148,12 +148,9 @@ TEST(CURIOperations, IsWithin) {
     const wchar_t* other;
     bool within;
   } kCases[] = {
-      {L"s://h/a/b.txt", L"s://h/a/", true},
-      {L"s://h/a/b.txt", L"s://h/a/b.txt", true},
-      {L"s://h/a/b.txt", L"s://h/a", false},
-      {L"s://h/a/b.txt", L"S://h/a/", false},
-      {L"s://x/a/b", L"s://y/a/", true},
-      {L"a/b", L"a/", false},
+      {L"s://h/a/b.txt", L"s://h/a/", true}, {L"s://h/a/b.txt", L"s://h/a/b.txt", true},
+      {L"s://h/a/b.txt", L"s://h/a", false}, {L"s://h/a/b.txt", L"S://h/a/", false},
+      {L"s://x/a/b", L"s://y/a/", true},     {L"a/b", L"a/", false},
       {L"s://h/a/b", L"s://h/a%2F", false},
   };
   int ran = 0;
@@ -250,8 +247,7 @@ TEST(CURIOperations, RelativizeChangesThePathOnly) {
       {"from a file", L"s://h/a/b/c.txt", L"s://h/a/d/e.txt", L"../../d/e.txt"},
       {"from a folder", L"s://h/a/b/", L"s://h/a/d/e.txt", L"../d/e.txt"},
       {"target below", L"s://h/a/", L"s://h/a/b/c", L"b/c"},
-      {"no common folder below the root", L"s://h/a/b.txt", L"s://h/x/y.txt",
-       L"../../x/y.txt"},
+      {"no common folder below the root", L"s://h/a/b.txt", L"s://h/x/y.txt", L"../../x/y.txt"},
       {"escapes stay raw", L"s://h/a/", L"s://h/a/b%20c", L"b%20c"},
       {"schemes differ", L"s://h/a/b", L"t://h/a/c", L"/a/b"},
       {"authorities differ", L"s://h1/a/b", L"s://h2/a/c", L"/a/b"},
@@ -289,8 +285,8 @@ TEST(CURIOperations, RelativizeChangesThePathOnly) {
 
 TEST(CURIOperations, FileURLOfTheWindowsPath) {
   auto fileURI = [](const wchar_t* host, const wchar_t* path) {
-    return CURI::create(String(L"file"), String(path), String(host), String(), String(),
-                        String(), String());
+    return CURI::create(String(L"file"), String(path), String(host), String(), String(), String(),
+                        String());
   };
   const struct {
     const char* name;

@@ -176,8 +176,9 @@ TEST(CURIParse, SetQueryChangesTheQueryOnly) {
 
 // The escape set, spelled out character by character.
 bool inEscapeSet(unsigned int c) {
-  return c <= 0x20 || c == 0x7F || std::wstring(L"\"#$%&+,/:;<=>?@[\\]^`{|}").find(
-                                       static_cast<wchar_t>(c)) != std::wstring::npos;
+  return c <= 0x20 || c == 0x7F ||
+         std::wstring(L"\"#$%&+,/:;<=>?@[\\]^`{|}").find(static_cast<wchar_t>(c)) !=
+             std::wstring::npos;
 }
 
 TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
@@ -207,8 +208,7 @@ TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
         expected = escaped;
       }
       const String utf16 = String::copyWideChars(text, 2);
-      EXPECT_EQ(wide(CURI::escape(utf16, set.chars)), expected)
-          << set.name << ", code point " << c;
+      EXPECT_EQ(wide(CURI::escape(utf16, set.chars)), expected) << set.name << ", code point " << c;
       EXPECT_EQ(wide(CURI::escape(String(CString::toUTF8(*utf16)), set.chars)), expected)
           << set.name << ", code point " << c << ", UTF-8";
     }
@@ -220,8 +220,7 @@ TEST(CURIEscape, KeepsNonASCIIAndNull) {
   EXPECT_EQ(wide(CURI::escape(String(L"\u00E9 \U0001F600"), CURI::kPathAllowed)),
             L"\u00E9%20\U0001F600");
   EXPECT_TRUE(CURI::escape(String(), CURI::kPathAllowed)->isNull());
-  EXPECT_EQ(CURI::escape(String("a b"), nullptr)->getEncoding()->getName(),
-            std::string("Latin-1"));
+  EXPECT_EQ(CURI::escape(String("a b"), nullptr)->getEncoding()->getName(), std::string("Latin-1"));
   EXPECT_EQ(wide(CURI::escapeNonASCII(String(L"a\u00E9\u20AC"))), L"a%C3%A9%E2%82%AC");
 }
 
@@ -278,12 +277,23 @@ TEST(CURIPaths, NormalizePath) {
     const wchar_t* normalized;
   };
   const Case kCases[] = {
-      {L"a/./b", L"a/b"},          {L"/a/b/../c", L"/a/c"},     {L"a/..", L""},
-      {L"/a/..", L"/"},            {L"../x", L"../x"},          {L"/../x", L"/../x"},
-      {L"../../x", L"../../x"},    {L"/a/b/../../../c", L"/../c"}, {L"a/.", L"a/"},
-      {L".", L""},                 {L"./", L""},                {L"./a", L"a"},
-      {L"a/../../b", L"../b"},     {L".a/b./c..", L".a/b./c.."}, {L"/./", L"/"},
-      {L"a/b/c/../../d", L"a/d"},  {L"", L""},
+      {L"a/./b", L"a/b"},
+      {L"/a/b/../c", L"/a/c"},
+      {L"a/..", L""},
+      {L"/a/..", L"/"},
+      {L"../x", L"../x"},
+      {L"/../x", L"/../x"},
+      {L"../../x", L"../../x"},
+      {L"/a/b/../../../c", L"/../c"},
+      {L"a/.", L"a/"},
+      {L".", L""},
+      {L"./", L""},
+      {L"./a", L"a"},
+      {L"a/../../b", L"../b"},
+      {L".a/b./c..", L".a/b./c.."},
+      {L"/./", L"/"},
+      {L"a/b/c/../../d", L"a/d"},
+      {L"", L""},
   };
   int ran = 0;
   for (const Case& c : kCases) {
@@ -327,13 +337,11 @@ const ComponentsCase kComponentsCases[] = {
      L"scheme=file | ssp=///a%20b>///a b | auth= | host= | path=/a%20b>/a b | file=a%20b>a b | "
      L"name=a%20b>a b | parent=/"},
     {"host puts a slash before the path", L"s", L"x", L"h", nullptr, nullptr, nullptr, nullptr,
-     L"s://h/x",
-     L"scheme=s | ssp=//h/x | auth=h | host=h | path=/x | file=x | name=x | parent=/"},
+     L"s://h/x", L"scheme=s | ssp=//h/x | auth=h | host=h | path=/x | file=x | name=x | parent=/"},
     {"no host keeps a relative path", nullptr, L"x", nullptr, nullptr, nullptr, nullptr, nullptr,
      L"x", L"ssp=x | path=x | file=x | name=x | relative"},
-    {"every component escaped for its place", L"s", L"/a?b#c%d", L"h", L"80", L"u:p@",
-     L"a b&c=d/?", L"#x",
-     L"s://u:p%40@h:80/a%3Fb%23c%25d?a%20b&c=d/?#%23x",
+    {"every component escaped for its place", L"s", L"/a?b#c%d", L"h", L"80", L"u:p@", L"a b&c=d/?",
+     L"#x", L"s://u:p%40@h:80/a%3Fb%23c%25d?a%20b&c=d/?#%23x",
      L"scheme=s | ssp=//u:p%40@h:80/a%3Fb%23c%25d?a%20b&c=d/?#%23x>//u:p@@h:80/a?b#c%d?a b&c=d/?##x"
      L" | auth=u:p%40@h:80>u:p@@h:80 | user=u:p%40>u:p@ | host=h | portText=80 | port=80 | "
      L"path=/a%3Fb%23c%25d>/a?b#c%d | file=a%3Fb%23c%25d>a?b#c%d | name=a%3Fb%23c%25d>a?b#c%d | "
@@ -345,8 +353,7 @@ const ComponentsCase kComponentsCases[] = {
      L"scheme=s | ssp=//h/a/b/ | auth=h | host=h | path=/a/b/ | name=b | parent=/a/"},
     {"port without host", L"s", nullptr, nullptr, L"7", nullptr, nullptr, nullptr, L"s://:7",
      L"scheme=s | ssp=//:7 | auth=:7 | portText=7 | port=7"},
-    {"non-ASCII kept", L"s", L"/\u00E9", L"h", nullptr, nullptr, nullptr, nullptr,
-     L"s://h/\u00E9",
+    {"non-ASCII kept", L"s", L"/\u00E9", L"h", nullptr, nullptr, nullptr, nullptr, L"s://h/\u00E9",
      L"scheme=s | ssp=//h/\u00E9 | auth=h | host=h | path=/\u00E9 | file=\u00E9 | name=\u00E9 | "
      L"parent=/"},
 };
@@ -358,9 +365,8 @@ TEST(CURIComponents, BuildsAsTheTableSays) {
   for (const ComponentsCase& c : kComponentsCases) {
     CaseLabel label(c.name);
     ++ran;
-    P<CURI> uri = CURI::create(orNull(c.scheme), orNull(c.path), orNull(c.host),
-                               orNull(c.portText), orNull(c.userInfo), orNull(c.query),
-                               orNull(c.fragment));
+    P<CURI> uri = CURI::create(orNull(c.scheme), orNull(c.path), orNull(c.host), orNull(c.portText),
+                               orNull(c.userInfo), orNull(c.query), orNull(c.fragment));
     EXPECT_EQ(wide(uri->toString()), c.text);
     EXPECT_EQ(fieldsOf(*uri), c.fields);
   }
@@ -372,15 +378,16 @@ TEST(CURIComponents, PortTextsThatAreNoPortRaise) {
   int ran = 0;
   for (const wchar_t* port : kPorts) {
     ++ran;
-    EXPECT_THROW(CURI(String(L"s"), String(L"/"), String(L"h"), String(port), String(), String(),
-                      String()),
-                 CParseError)
+    EXPECT_THROW(
+        CURI(String(L"s"), String(L"/"), String(L"h"), String(port), String(), String(), String()),
+        CParseError)
         << ::testing::PrintToString(std::wstring(port));
   }
   EXPECT_GT(ran, 0);
-  EXPECT_EQ(CURI(String(L"s"), String(), String(L"h"), String(L"65535"), String(), String(),
-                 String()).getPort(),
-            65535);
+  EXPECT_EQ(
+      CURI(String(L"s"), String(), String(L"h"), String(L"65535"), String(), String(), String())
+          .getPort(),
+      65535);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <objbase.h>
 #include <winioctl.h>
 
@@ -13,13 +13,13 @@
 #include "quon/core/errors/CReadOnlyError.h"
 #include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/win32/fileobject/CFileSystemFileObject.h"
+#include "quon/win32/fileobject/CFileSystemFolderCursor.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/filesystem/IFileObject.h"
 #include "quon/win32/filesystem/IFileSystemManager.h"
-#include "quon/win32/fileobject/CFileSystemFileObject.h"
-#include "quon/win32/fileobject/CFileSystemFolderCursor.h"
-#include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/icon/IIconFactory.h"
+#include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
@@ -210,7 +210,8 @@ std::wstring Names(IFileObjectCursor& cursor) {
 TEST(FileSystemFolderCursorTest, Filters) {
   TestFolder folder;
   ASSERT_TRUE(CreateDirectoryW((folder / L"empty").c_str(), nullptr));
-  for (const wchar_t* name : {L"a.txt", L"b.txt", L"c.bin"}) ASSERT_TRUE(WriteBytes(folder / name, "x"));
+  for (const wchar_t* name : {L"a.txt", L"b.txt", L"c.bin"})
+    ASSERT_TRUE(WriteBytes(folder / name, "x"));
   struct Case {
     const char* name;
     std::wstring folder;
@@ -278,7 +279,8 @@ TEST(ShellFolderCursorTest, TheTestFolderThroughTheShell) {
     CaseLabel label(name);
     const bool isFolder = name == L"sub";
     ASSERT_TRUE(isFolder || name == L"a.txt");
-    EXPECT_EQ(uriText(uriOfPath(folder / (isFolder ? L"sub\\" : L"a.txt"))), uriText(cursor->getURI()));
+    EXPECT_EQ(uriText(uriOfPath(folder / (isFolder ? L"sub\\" : L"a.txt"))),
+              uriText(cursor->getURI()));
     EXPECT_EQ(isFolder, cursor->isFolder());
     ExpectAsOnDisk(folder / name, *cursor);
     ++seen;

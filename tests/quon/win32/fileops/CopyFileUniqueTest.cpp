@@ -2,8 +2,8 @@
 // stream layer, from "file" URIs and from a scheme that a test file system
 // and a test stream factory serve. Only inside the test's own folder.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <objbase.h>
 
 #include <string>
@@ -34,10 +34,10 @@ namespace {
 
 using namespace quon;
 using testing_support::CaseLabel;
-using testing_support::SafePath;
-using testing_support::SafeURI;
 using testing_support::Exists;
 using testing_support::ReadBytes;
+using testing_support::SafePath;
+using testing_support::SafeURI;
 using testing_support::TestFolder;
 using testing_support::wide;
 using testing_support::WriteBytes;
@@ -173,7 +173,8 @@ class Progress : public CObject, public virtual ICopyProgressListener {
 };
 
 P<IURI> uriOf(const std::wstring& value) {
-  return P<IURI>::adopt(new CURI(String::copyWideChars(value.data(), static_cast<int>(value.size()))));
+  return P<IURI>::adopt(
+      new CURI(String::copyWideChars(value.data(), static_cast<int>(value.size()))));
 }
 
 std::wstring uriText(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
@@ -227,7 +228,8 @@ TEST(CopyFileUniqueTest, NamesOfCopies) {
     ASSERT_GE(name.size(), c.prefix.size() + c.suffix.size()) << name;
     EXPECT_EQ(c.prefix, name.substr(0, c.prefix.size())) << name;
     EXPECT_EQ(c.suffix, name.substr(name.size() - c.suffix.size())) << name;
-    const std::wstring number = name.substr(c.prefix.size(), name.size() - c.prefix.size() - c.suffix.size());
+    const std::wstring number =
+        name.substr(c.prefix.size(), name.size() - c.prefix.size() - c.suffix.size());
     if (c.suffix.empty() && c.prefix == name) {
       EXPECT_TRUE(number.empty());
     } else if (!number.empty()) {
@@ -245,7 +247,8 @@ TEST(CopyFileUniqueTest, TheListenerSeesEveryBlockAndCanStop) {
   TestFolder folder;
   const P<IURI> target = SafeURI(folder.path(), L"x")->getFolder();
   P<Progress> all = P<Progress>::adopt(new Progress(1000));
-  ASSERT_TRUE(getSystem()->copyFileUnique(target.get(), uriOf(L"quontest:/a#all.bin").get(), all.get()));
+  ASSERT_TRUE(
+      getSystem()->copyFileUnique(target.get(), uriOf(L"quontest:/a#all.bin").get(), all.get()));
   ASSERT_EQ(4u, all->calls.size());  // 3 × 65535 + 3395
   EXPECT_EQ(L"all.bin", all->calls[0].name);
   EXPECT_EQ(65535, all->calls[0].position);
@@ -253,7 +256,8 @@ TEST(CopyFileUniqueTest, TheListenerSeesEveryBlockAndCanStop) {
   EXPECT_EQ(200000, all->calls.back().size);
 
   P<Progress> stopper = P<Progress>::adopt(new Progress(2));
-  EXPECT_FALSE(getSystem()->copyFileUnique(target.get(), uriOf(L"quontest:/a#stop.bin").get(), stopper.get()));
+  EXPECT_FALSE(getSystem()->copyFileUnique(target.get(), uriOf(L"quontest:/a#stop.bin").get(),
+                                           stopper.get()));
   EXPECT_EQ(2u, stopper->calls.size());
   // The part written before the stop stays.
   EXPECT_EQ(content().substr(0, 65535), ReadBytes(SafePath(folder.path(), L"stop.bin")));

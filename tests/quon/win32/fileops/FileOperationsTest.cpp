@@ -2,8 +2,8 @@
 // folders (see SafeURIs.h; the program's main refuses to run outside the
 // harness's sandboxed Wine home).
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <objbase.h>
 
 #include <cstdlib>
@@ -20,11 +20,11 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
-#include "tests/support/CaseLabel.h"
-#include "tests/support/Strings.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/DirectoryLink.h"
 #include "tests/support/Files.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -33,12 +33,12 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using testing_support::CaseLabel;
-using testing_support::wide;
-using testing_support::SafePath;
-using testing_support::SafeURI;
 using testing_support::Exists;
 using testing_support::ReadBytes;
+using testing_support::SafePath;
+using testing_support::SafeURI;
 using testing_support::TestFolder;
+using testing_support::wide;
 using testing_support::WriteBytes;
 
 quon::ISystem& sys() { return *quon::getSystem(); }
@@ -209,7 +209,8 @@ class LinkedTreeTest : public ::testing::Test {
     for (const wchar_t* name : {L"victim", L"victim\\inner", L"tree", L"tree\\sub", L"source"}) {
       CreateDirectoryW(SafePath(folder_.path(), name).c_str(), nullptr);
     }
-    for (const wchar_t* name : kVictimFiles) ASSERT_TRUE(WriteBytes(SafePath(folder_.path(), name), "v"));
+    for (const wchar_t* name : kVictimFiles)
+      ASSERT_TRUE(WriteBytes(SafePath(folder_.path(), name), "v"));
     for (const wchar_t* name : {L"tree\\t.txt", L"tree\\sub\\s.txt", L"source\\new.txt"}) {
       ASSERT_TRUE(WriteBytes(SafePath(folder_.path(), name), "t"));
     }
@@ -237,19 +238,21 @@ class LinkedTreeTest : public ::testing::Test {
   }
 
   static constexpr const wchar_t* kVictimFiles[3] = {L"victim\\one.txt", L"victim\\two.txt",
-                                                       L"victim\\inner\\three.txt"};
+                                                     L"victim\\inner\\three.txt"};
   TestFolder folder_;
   std::wstring link_;
 };
 
 TEST_F(LinkedTreeTest, RecursiveDeleteOfTheTreeStaysOutOfTheLink) {
-  ExpectVictimIntact([&] { sys().deleteFolderRecursively(SafeURI(folder_.path(), L"tree\\").get()); });
+  ExpectVictimIntact(
+      [&] { sys().deleteFolderRecursively(SafeURI(folder_.path(), L"tree\\").get()); });
   EXPECT_FALSE(Exists(SafePath(folder_.path(), L"tree\\t.txt")));
   EXPECT_FALSE(Exists(SafePath(folder_.path(), L"tree\\sub\\s.txt")));
 }
 
 TEST_F(LinkedTreeTest, RecursiveDeleteOfTheLinkItselfRemovesOnlyTheLink) {
-  ExpectVictimIntact([&] { sys().deleteFolderRecursively(SafeURI(folder_.path(), L"tree\\link\\").get()); });
+  ExpectVictimIntact(
+      [&] { sys().deleteFolderRecursively(SafeURI(folder_.path(), L"tree\\link\\").get()); });
   EXPECT_TRUE(Exists(SafePath(folder_.path(), L"tree\\t.txt")));
 }
 
@@ -266,8 +269,10 @@ TEST(MoveTest, OntoAnExistingItem) {
     const char* name;
     bool folders;
     bool overwrite;
-  } cases[] = {{"file kept", false, false}, {"file replaced", false, true},
-               {"folder kept", true, false}, {"folder replaced", true, true}};
+  } cases[] = {{"file kept", false, false},
+               {"file replaced", false, true},
+               {"folder kept", true, false},
+               {"folder replaced", true, true}};
   int ran = 0;
   for (const Case& c : cases) {
     CaseLabel label(c.name);
@@ -309,8 +314,9 @@ TEST(MoveTest, OntoAnExistingItem) {
       EXPECT_EQ(1, count);
     } else {
       const std::wstring message = RaisedText<quon::CFileError>(move);
-      const std::wstring expected = std::wstring(c.folders ? L"Error moving folder '" : L"Error moving file '") +
-                                    uriText(source) + L"' to '" + uriText(destination) + L"'.";
+      const std::wstring expected =
+          std::wstring(c.folders ? L"Error moving folder '" : L"Error moving file '") +
+          uriText(source) + L"' to '" + uriText(destination) + L"'.";
       EXPECT_EQ(expected, message);
       EXPECT_EQ("old", ReadBytes(content));
     }
@@ -357,7 +363,8 @@ TEST(CopyFileTest, FailIfExistsAndURIsWithoutPath) {
   const P<IURI> b = SafeURI(folder.path(), L"b.txt");
   const std::wstring message =
       RaisedText<quon::CFileError>([&] { sys().copyFile(a.get(), b.get(), false); });
-  EXPECT_TRUE(Contains(message, L"Error copying file '" + uriText(a) + L"' to '" + uriText(b) + L"' ("))
+  EXPECT_TRUE(
+      Contains(message, L"Error copying file '" + uriText(a) + L"' to '" + uriText(b) + L"' ("))
       << message;
   EXPECT_EQ("b", ReadBytes(SafePath(folder.path(), L"b.txt")));
   sys().copyFile(a.get(), b.get(), true);

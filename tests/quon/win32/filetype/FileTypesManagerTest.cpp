@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 // After windows.h, whose types they use.
 #include <shellapi.h>
 #include <shlwapi.h>

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -14,9 +14,9 @@
 #include "quon/win32/time/FileTime.h"
 #include "quon/win32/time/IFileTimes.h"
 #include "tests/support/CaseLabel.h"
-#include "tests/support/Strings.h"
 #include "tests/support/Files.h"
 #include "tests/support/Processes.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -26,8 +26,8 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using testing_support::CaseLabel;
-using testing_support::wide;
 using testing_support::ProgramFolder;
+using testing_support::wide;
 
 P<IURI> uriOfPath(const std::wstring& path) {
   return quon::getSystem()->pathToURI(
@@ -46,16 +46,21 @@ TEST(FileInformationTest, VersionStringsSizeAndTimes) {
        L"2.1.0.45",
        {L"Fixture Makers", L"Copyright none", L"", L"versioned.dll", L"Fixture Product", L"2.1",
         L"A versioned fixture", L"versioned"}},
-      {"no translation table", L"untranslated.dll", L"1.2.3.4",
+      {"no translation table",
+       L"untranslated.dll",
+       L"1.2.3.4",
        {L"", L"", L"", L"", L"", L"", L"", L""}},
-      {"no version resource", L"unversioned.dll", nullptr,
+      {"no version resource",
+       L"unversioned.dll",
+       nullptr,
        {L"", L"", L"", L"", L"", L"", L"", L""}},
   };
   int ran = 0;
   for (const Case& c : cases) {
     CaseLabel label(c.name);
     const std::wstring path = ProgramFolder() + c.file;
-    const P<IFileInformation> info = quon::getSystem()->createFileInformation(uriOfPath(path).get());
+    const P<IFileInformation> info =
+        quon::getSystem()->createFileInformation(uriOfPath(path).get());
     const String strings[8] = {info->getCompanyName(),     info->getLegalCopyright(),
                                info->getLegalTrademarks(), info->getOriginalFilename(),
                                info->getProductName(),     info->getProductVersion(),
@@ -86,7 +91,7 @@ TEST(FileInformationTest, VersionStringsSizeAndTimes) {
 
 TEST(FileInformationTest, BuildIsTheFourthNumberAndReleaseTheThird) {
   VS_FIXEDFILEINFO fixed = {};
-  fixed.dwFileVersionMS = MAKELONG(1, 2);  // 2.1
+  fixed.dwFileVersionMS = MAKELONG(1, 2);   // 2.1
   fixed.dwFileVersionLS = MAKELONG(45, 0);  // .0.45
   const P<quon::IVersion> version = P<quon::IVersion>::adopt(new quon::win32::CFileVersion(&fixed));
   EXPECT_EQ(2, version->getMajor());

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
@@ -18,9 +18,9 @@ namespace {
 
 using quon::IProcessorInformation;
 using quon::P;
+using quon::win32::CpuIdRegisters;
 using testing_support::CaseLabel;
 using testing_support::wide;
-using quon::win32::CpuIdRegisters;
 
 // The made-up processor the replaced CPUID describes: registers per
 // (leaf, sub-leaf); missing leaves answer zeros. Also records which leaves
@@ -75,12 +75,12 @@ TEST(ProcessorInformationTest, MadeUpProcessors) {
     int l2Line, l2Assoc, l2KB, cores;
   } cases[] = {
       {"all leaves", 4, 0x80000008u, 0x0A3B6F5Eu, 0x12345607u, (7u << 26) | (1u << 5) | 1u,
-       (1024u << 16) | (6u << 12) | 64u, L"Made-Up Processor Model 7 @ 1.00GHz",
-       14, 5, 15, 2, 11, 0xA3, 7, 64, 6, 1024, 8},
-      {"brand leaves end at 0x80000003", 4, 0x80000003u, 0x00000F21u, 0, 0, 0, L"",
-       1, 2, 15, 0, 0, 0, 0, 0, 0, 0, 0},
-      {"leaf 4 without cache type", 4, 0x80000006u, 0, 0, 0xFC000000u, 512u << 16, L"Made-Up Processor Model 7 @ 1.00GHz",
-       0, 0, 0, 0, 0, 0, 0, 0, 0, 512, 0},
+       (1024u << 16) | (6u << 12) | 64u, L"Made-Up Processor Model 7 @ 1.00GHz", 14, 5, 15, 2, 11,
+       0xA3, 7, 64, 6, 1024, 8},
+      {"brand leaves end at 0x80000003", 4, 0x80000003u, 0x00000F21u, 0, 0, 0, L"", 1, 2, 15, 0, 0,
+       0, 0, 0, 0, 0, 0},
+      {"leaf 4 without cache type", 4, 0x80000006u, 0, 0, 0xFC000000u, 512u << 16,
+       L"Made-Up Processor Model 7 @ 1.00GHz", 0, 0, 0, 0, 0, 0, 0, 0, 0, 512, 0},
       {"leaf 4 beyond the highest basic leaf", 2, 0, 0x00000F21u, 0, (7u << 26) | (1u << 5), 0, L"",
        1, 2, 15, 0, 0, 0, 0, 0, 0, 0, 0},
   };

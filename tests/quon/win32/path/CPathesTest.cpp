@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -10,22 +10,22 @@
 #include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/path/Pathes.h"
-#include "tests/support/Strings.h"
 #include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/Files.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
 using quon::CError;
 using quon::CURI;
+using quon::getPathes;
 using quon::IURI;
 using quon::P;
 using quon::String;
 using quon::UriPathFallback;
-using quon::getPathes;
-using testing_support::wide;
 using testing_support::TestFolder;
+using testing_support::wide;
 
 P<IURI> parse(const std::wstring& text) {
   return P<IURI>::adopt(new CURI(String::copyWide(text.c_str())));
@@ -38,7 +38,8 @@ std::wstring pathOf(const std::wstring& uri) {
 // The message of the long-path error for |path|.
 std::wstring longPathError(const std::wstring& path) {
   return L"Error: Windows path is longer than MAX_PATH and the limit cannot be circumvented "
-         L"(path='" + path + L"').";
+         L"(path='" +
+         path + L"').";
 }
 
 TEST(Pathes, FileURIsBecomeWindowsPaths) {
@@ -91,7 +92,7 @@ TEST(Pathes, LongDrivePathsRaiseOnWindows98) {
   TestFolder folder;
   std::wstring output = folder / L"long-path.txt";
   ASSERT_EQ(testing_support::runChildAs(folder, L"quon_pathes_win98", L"win98",
-                                  L"long-path " + testing_support::inQuotes(output)),
+                                        L"long-path " + testing_support::inQuotes(output)),
             0);
   const std::wstring drive240 = L"C:\\" + std::wstring(237, L'd');
   EXPECT_EQ(testing_support::ReadUtf16(output), longPathError(drive240));
@@ -249,7 +250,8 @@ TEST(Pathes, FileErrorsNameTheirFileAsAWindowsPath) {
 TEST(Pathes, FileURLsOfLongPathsHaveNoPrefix) {
   const std::wstring rest = std::wstring(236, L'd') + L"e";
   P<IURI> uri = parse(L"file:///C:/" + rest);
-  EXPECT_TRUE(wide(uri->toFileURL()) == L"file:///C:/" + rest) << wide(uri->toFileURL()).substr(0, 20);
+  EXPECT_TRUE(wide(uri->toFileURL()) == L"file:///C:/" + rest)
+      << wide(uri->toFileURL()).substr(0, 20);
   P<IURI> unc = parse(L"file://server/" + std::wstring(231, L'u'));
   EXPECT_TRUE(wide(unc->toFileURL()) == L"file://///server/" + std::wstring(231, L'u'));
 }

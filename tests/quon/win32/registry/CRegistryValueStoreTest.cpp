@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
@@ -14,21 +14,22 @@
 #include "quon/text/IString.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/registry/CRegistryValueStore.h"
-#include "tests/support/Strings.h"
 #include "tests/support/Registry.h"
+#include "tests/support/Strings.h"
 
 namespace {
 
 using quon::P;
 using quon::String;
 using quon::win32::CRegistryValueStore;
-using testing_support::wide;
 using testing_support::ScopedRegistryKey;
+using testing_support::wide;
 
 // A key of the running test's own: the tests run side by side.
 std::wstring testKey() {
   const char* name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  return L"Software\\quon-tests\\CRegistryValueStoreTest-" + std::wstring(name, name + strlen(name));
+  return L"Software\\quon-tests\\CRegistryValueStoreTest-" +
+         std::wstring(name, name + strlen(name));
 }
 
 String text(const std::wstring& value) {
@@ -39,7 +40,8 @@ constexpr int kRead = CRegistryValueStore::kRead;
 constexpr int kReadWrite = CRegistryValueStore::kRead | CRegistryValueStore::kWrite;
 
 P<CRegistryValueStore> open(const std::wstring& path, int mode) {
-  return P<CRegistryValueStore>::adopt(new CRegistryValueStore(HKEY_CURRENT_USER, text(path), mode));
+  return P<CRegistryValueStore>::adopt(
+      new CRegistryValueStore(HKEY_CURRENT_USER, text(path), mode));
 }
 
 // Writes |size| bytes at |data| as they are: the way another program may
@@ -130,9 +132,8 @@ TEST(CRegistryValueStoreTest, StringsAsStoredAndAsOthersStoreThem) {
     const wchar_t* expected;  // null: the default, not found
   };
   const Case cases[] = {
-      {L"three", L"abc"},       {L"unterminated", L"abc"}, {L"padded", L"abc"},
-      {L"empty", nullptr},      {L"one byte", nullptr},    {L"expandable", nullptr},
-      {L"missing", nullptr},
+      {L"three", L"abc"},     {L"unterminated", L"abc"}, {L"padded", L"abc"},   {L"empty", nullptr},
+      {L"one byte", nullptr}, {L"expandable", nullptr},  {L"missing", nullptr},
   };
   for (const Case& test : cases) {
     bool found = false;

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
@@ -14,13 +14,13 @@
 #include "quon/core/workers/IAction.h"
 #include "quon/core/workers/IWorkLoopListener.h"
 #include "quon/win32/system/CSystem.h"
-#include "quon/win32/time/TimeManager.h"
 #include "quon/win32/system/IdleCallbackNode.h"
+#include "quon/win32/time/TimeManager.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
+#include "tests/quon/win32/window/Pump.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Processes.h"
-#include "tests/quon/win32/window/Pump.h"
 
 namespace {
 
@@ -222,8 +222,8 @@ TEST(CSystemLoopTest, OneStepRunsWorkersDrainActionsThenIdleCallbacks) {
   system->postAction(two.get());
   ScopedIdleCallback idle(*system, [&] { log.push_back("idle"); });
   system->doWork();
-  EXPECT_EQ(log, (Log{"worker 2", "worker 1", "message", "action 1", "action 2", "action 3",
-                      "idle"}));
+  EXPECT_EQ(log,
+            (Log{"worker 2", "worker 1", "message", "action 1", "action 2", "action 3", "idle"}));
   window->removeMessageListener(messages.get());
   system->removeWorker(first.get());
   system->removeWorker(second.get());
@@ -399,8 +399,7 @@ TEST(CSystemLoopTest, RenewedOnAnotherThreadTheLoopMovesThere) {
   // The first thread goes on pumping: the old windows get their close
   // there, and their ticks call nothing.
   ASSERT_TRUE(pumpUntil([&] {
-    return loopThread != 0 && !IsWindow(oldWindow) && !IsWindow(oldTimer) &&
-           worker->passes >= 3;
+    return loopThread != 0 && !IsWindow(oldWindow) && !IsWindow(oldTimer) && worker->passes >= 3;
   }));
   system->quit();
   owner.join();

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <shlobj.h>
 #include <winioctl.h>
 
@@ -20,14 +20,14 @@
 #include "quon/win32/info/IFileInformation.h"
 #include "quon/win32/info/IProcessorInformation.h"
 #include "quon/win32/system/CSystem.h"
-#include "quon/win32/time/IFileTimes.h"
 #include "quon/win32/system/OSName.h"
 #include "quon/win32/system/System.h"
-#include "tests/support/CaseLabel.h"
-#include "tests/support/Strings.h"
+#include "quon/win32/time/IFileTimes.h"
 #include "tests/quon/win32/system/TestSystems.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -36,11 +36,11 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using quon::win32::CSystem;
-using testing_support::CSystemWithoutShell;
 using testing_support::CaseLabel;
-using testing_support::wide;
+using testing_support::CSystemWithoutShell;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
+using testing_support::wide;
 
 String text(const std::wstring& value) {
   return String::copyWideChars(value.data(), static_cast<int>(value.size()));
@@ -76,7 +76,8 @@ TEST(CSystemTest, TouchInputNeedsReadyAndIntegratedOrMultipleInput) {
     int digitizer;
     bool ready;
   };
-  const Case cases[] = {{0, false},          {NID_READY, false},
+  const Case cases[] = {{0, false},
+                        {NID_READY, false},
                         {NID_INTEGRATED_TOUCH | NID_MULTI_INPUT, false},
                         {NID_READY | NID_INTEGRATED_TOUCH, true},
                         {NID_READY | NID_MULTI_INPUT, true},

@@ -13,7 +13,8 @@ TEST(NoDisplayTest, SystemObjectFailsToMakeItsWindowAndTriesAgain) {
       quon::getSystem();
       ADD_FAILURE() << "no error on attempt " << attempt;
     } catch (const quon::CError& error) {
-      EXPECT_EQ(testing_support::wide(error.getDescription()), L"Error creating window.") << attempt;
+      EXPECT_EQ(testing_support::wide(error.getDescription()), L"Error creating window.")
+          << attempt;
     }
   }
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cwchar>
 #include <string>
@@ -63,8 +63,7 @@ const Case kCases[] = {
      L"Microsoft Windows 8 Professional (build 1234)"},
     {"6.3", 6, 3, kWorkstation, 0, kX64, L"", 48, 0,
      L"Microsoft Professional (build 1234), 64-bit"},
-    {"above 6", 10, 0, kWorkstation, 0, kX64, L"", -1, 0,
-     L"Microsoft  (build 1234), 64-bit"},
+    {"above 6", 10, 0, kWorkstation, 0, kX64, L"", -1, 0, L"Microsoft  (build 1234), 64-bit"},
     {"2003 R2", 5, 2, kServer, VER_SUITE_ENTERPRISE, kX86, L"", -1, 1,
      L"Microsoft Windows Server 2003 R2, Enterprise Edition (build 1234)"},
     {"storage server", 5, 2, kServer, VER_SUITE_STORAGE_SERVER, kX86, L"", -1, 0,

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -23,8 +23,8 @@ std::vector<std::wstring> runHelper(const TestFolder& folder, const std::wstring
                                     const std::wstring& version, const std::wstring& mode,
                                     const std::wstring& more = std::wstring()) {
   const std::wstring file = folder / (name + L".txt");
-  const int code =
-      testing_support::runChildAs(folder, name, version, mode + L" " + inQuotes(file) + more, kHelper);
+  const int code = testing_support::runChildAs(folder, name, version,
+                                               mode + L" " + inQuotes(file) + more, kHelper);
   EXPECT_EQ(code, 0) << name;
   std::vector<std::wstring> lines;
   std::wstring all = testing_support::ReadUtf16(file);
@@ -45,7 +45,8 @@ TEST(SystemChildTest, NamesUsersAndPredicatesPerReportedVersion) {
     const wchar_t* predicates;  // NT, 2000Or98, 2000OrME, 2000, XPExactly, XP, Vista, 7, 8
   };
   const Case cases[] = {
-      {L"win98", L"unsupported Windows verison. (Windows is older than W2000)", false, L"010000000"},
+      {L"win98", L"unsupported Windows verison. (Windows is older than W2000)", false,
+       L"010000000"},
       {L"win2k", L"Microsoft Windows 2000 Professional Service Pack 4 (build 2195)", true,
        L"111100000"},
       {L"winxp", L"Microsoft Windows XP Professional Service Pack 3 (build 2600)", true,
@@ -60,8 +61,8 @@ TEST(SystemChildTest, NamesUsersAndPredicatesPerReportedVersion) {
   for (const Case& test : cases) {
     const std::wstring version = test.version;
     CaseLabel label(version.empty() ? "default" : std::string(version.begin(), version.end()));
-    const std::vector<std::wstring> lines =
-        runHelper(folder, L"report-" + (version.empty() ? L"default" : version), version, L"report");
+    const std::vector<std::wstring> lines = runHelper(
+        folder, L"report-" + (version.empty() ? L"default" : version), version, L"report");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], test.name);
     EXPECT_EQ(lines[1].find(L'\\') != std::wstring::npos, test.domainUser) << lines[1];
@@ -107,9 +108,9 @@ TEST(SystemChildTest, FirstFixedDriveOnlyWhereNotNT) {
   };
   const Case cases[] = {{L"win98", L"file:///C:/\nfile:///C:/"}, {L"", L"(null)\n(null)"}};
   for (const Case& test : cases) {
-    const std::vector<std::wstring> lines = runHelper(
-        folder, std::wstring(L"fallbacks-") + (*test.version ? test.version : L"default"),
-        test.version, L"fallbacks", L" " + inQuotes(key));
+    const std::vector<std::wstring> lines =
+        runHelper(folder, std::wstring(L"fallbacks-") + (*test.version ? test.version : L"default"),
+                  test.version, L"fallbacks", L" " + inQuotes(key));
     ASSERT_EQ(lines.size(), 2u) << test.version;
     EXPECT_EQ(lines[0] + L"\n" + lines[1], test.expected) << test.version;
   }

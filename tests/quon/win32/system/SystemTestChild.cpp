@@ -15,8 +15,8 @@
 #include <shellapi.h>
 
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
@@ -26,9 +26,9 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/System.h"
-#include "tests/support/Strings.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
+#include "tests/support/Strings.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ quon::win32::CSystem& theSystem() {
 
 int report() {
   quon::win32::CSystem& system = theSystem();
-  const bool predicates[] = {system.isWinNT(),       system.isWin2000Or98(), system.isWin2000OrME(),
-                             system.isWin2000(),     system.isWinXPExactly(), system.isWinXP(),
-                             system.isWinVista(),    system.isWin7(),         system.isWin8()};
+  const bool predicates[] = {system.isWinNT(),    system.isWin2000Or98(),  system.isWin2000OrME(),
+                             system.isWin2000(),  system.isWinXPExactly(), system.isWinXP(),
+                             system.isWinVista(), system.isWin7(),         system.isWin8()};
   std::wstring line;
   for (bool predicate : predicates) line += predicate ? L'1' : L'0';
   return answer(testing_support::wide(system.getOSName()) + L"\n" +
@@ -72,8 +72,8 @@ int currentFolder() {
 }
 
 int fallbacks() {
-  P<testing_support::CSystemWithoutShell> system =
-      P<testing_support::CSystemWithoutShell>::adopt(new testing_support::CSystemWithoutShell(argument(3)));
+  P<testing_support::CSystemWithoutShell> system = P<testing_support::CSystemWithoutShell>::adopt(
+      new testing_support::CSystemWithoutShell(argument(3)));
   return answer(uriText(system->getLocalAppDataFolder()) + L"\n" +
                 uriText(system->getDocumentsFolder(0)));
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <shlobj.h>
 
 #include <string>
@@ -9,10 +9,10 @@
 #include "quon/text/IURI.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/System.h"
-#include "tests/support/CaseLabel.h"
-#include "tests/support/Strings.h"
 #include "tests/quon/win32/system/TestSystems.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
+#include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -23,8 +23,8 @@ using quon::win32::CSystem;
 using quon::win32::NotShortcut;
 using quon::win32::Shortcuts;
 using testing_support::CaseLabel;
-using testing_support::wide;
 using testing_support::TestFolder;
+using testing_support::wide;
 
 CSystem& theSystem() { return *dynamic_cast<CSystem*>(quon::getSystem().get()); }
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
@@ -12,26 +12,26 @@
 #include "quon/core/CurrentThread.h"
 #include "quon/core/P.h"
 #include "quon/core/PFrail.h"
+#include "quon/win32/Win32Error.h"
 #include "quon/win32/thread/ThreadCalls.h"
 #include "quon/win32/thread/ThreadManager.h"
-#include "quon/win32/Win32Error.h"
+#include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
-#include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
 using quon::CError;
+using quon::getThreadManager;
 using quon::IBase;
 using quon::IThread;
 using quon::P;
 using quon::PFrail;
 using quon::ThreadStart;
-using quon::getThreadManager;
-using quon::win32::internal::ThreadCalls;
 using quon::win32::internal::setThreadCalls;
+using quon::win32::internal::ThreadCalls;
 using testing_support::CTracked;
 using testing_support::OwnedHandle;
 using testing_support::wide;
@@ -147,7 +147,8 @@ TEST(Thread, RunsAndDiesAfterItsCallerDroppedIt) {
   std::atomic<int> uncountedDestroyed(0);
   P<CTracked> uncounted = P<CTracked>::adopt(new CTracked(&uncountedDestroyed));
   Gate gate;
-  getThreadManager()->createThread(ThreadStart{PFrail<IBase>(counted.get(), true), &waitThenRun, &gate});
+  getThreadManager()->createThread(
+      ThreadStart{PFrail<IBase>(counted.get(), true), &waitThenRun, &gate});
   getThreadManager()->createThread(
       ThreadStart{PFrail<IBase>(uncounted.get(), false), &waitThenRun, &gate});
   counted = nullptr;  // now only the first thread object holds it
@@ -194,9 +195,9 @@ TEST(Thread, SetPriorityMapsTheSevenSteps) {
     int step;
     int priority;
   };
-  const Case cases[] = {{0, THREAD_PRIORITY_IDLE},         {1, THREAD_PRIORITY_LOWEST},
-                        {2, THREAD_PRIORITY_BELOW_NORMAL}, {3, THREAD_PRIORITY_NORMAL},
-                        {4, THREAD_PRIORITY_ABOVE_NORMAL}, {5, THREAD_PRIORITY_HIGHEST},
+  const Case cases[] = {{0, THREAD_PRIORITY_IDLE},          {1, THREAD_PRIORITY_LOWEST},
+                        {2, THREAD_PRIORITY_BELOW_NORMAL},  {3, THREAD_PRIORITY_NORMAL},
+                        {4, THREAD_PRIORITY_ABOVE_NORMAL},  {5, THREAD_PRIORITY_HIGHEST},
                         {6, THREAD_PRIORITY_TIME_CRITICAL}, {7, THREAD_PRIORITY_NORMAL},
                         {-1, THREAD_PRIORITY_NORMAL}};
   for (const Case& c : cases) {
@@ -210,7 +211,8 @@ TEST(Thread, SetPriorityMapsTheSevenSteps) {
 }
 
 struct LocalSlot {
-  P<quon::CThreadLocalStorage> slot = P<quon::CThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
+  P<quon::CThreadLocalStorage> slot =
+      P<quon::CThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
   std::atomic<int> destroyed{0};
 };
 
@@ -228,8 +230,8 @@ TEST(Thread, ReleasesItsThreadLocalObjectsWhenItsFunctionReturns) {
 }
 
 DWORD startError = 0;
-std::uintptr_t failToStartWithError(void*, unsigned, ThreadCalls::ThreadProcedure, void*,
-                                    unsigned, unsigned*) {
+std::uintptr_t failToStartWithError(void*, unsigned, ThreadCalls::ThreadProcedure, void*, unsigned,
+                                    unsigned*) {
   SetLastError(startError);
   return 0;
 }
@@ -253,7 +255,8 @@ TEST(Thread, AFailedStartRaisesAndLetsGoOfTheKeepAliveObject) {
     startError = c.code;
     ReplacedThreadCalls replaced(calls);
     try {
-      getThreadManager()->createThread(ThreadStart{PFrail<IBase>(keepAlive.get(), true), &neverRuns, nullptr});
+      getThreadManager()->createThread(
+          ThreadStart{PFrail<IBase>(keepAlive.get(), true), &neverRuns, nullptr});
       ADD_FAILURE() << "code " << c.code << ": no error";
     } catch (const CError& error) {
       EXPECT_EQ(wide(error.getDescription()), c.description) << "code " << c.code;
@@ -266,7 +269,8 @@ TEST(Thread, AFailedStartRaisesAndLetsGoOfTheKeepAliveObject) {
 // new thread-local entry asks the system instead of the released holder.
 TEST(ThreadManager, ServesTheCoreAfterItsReleaseAtExit) {
   testing_support::TestFolder folder;
-  EXPECT_EQ(testing_support::runChildAs(folder, L"quon_exit_thread_local", L"", L"exit-thread-local"), 0);
+  EXPECT_EQ(
+      testing_support::runChildAs(folder, L"quon_exit_thread_local", L"", L"exit-thread-local"), 0);
 }
 
 }  // namespace

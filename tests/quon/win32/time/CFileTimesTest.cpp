@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -36,8 +36,8 @@ TEST(FileTimes, AreTheTimesTheFileWasGiven) {
   const std::int64_t lastAccess = 3287001600123;  // 2004-02-29 00:00:00.123
   const std::int64_t lastWrite = 3834086400456;   // 2021-07-01 00:00:00.456
   {
-    HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE file =
+        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     const FILETIME times[] = {fileTimeOfMillis(creation), fileTimeOfMillis(lastAccess),
                               fileTimeOfMillis(lastWrite)};

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -11,8 +11,8 @@
 
 namespace {
 
-using quon::TimeFields;
 using quon::getTimeManager;
+using quon::TimeFields;
 using testing_support::wide;
 using namespace quon::win32;
 
@@ -43,9 +43,7 @@ TEST(TimeManager, NowFollowsTheSystemClock) {
   std::int64_t now = getTimeManager()->nowMillis();
   FILETIME after;
   GetSystemTimeAsFileTime(&after);
-  auto millis = [](const FILETIME& time) {
-    return fileTimeToMillis(fileTimeValue(time));
-  };
+  auto millis = [](const FILETIME& time) { return fileTimeToMillis(fileTimeValue(time)); };
   EXPECT_GE(now, millis(before) - 20);
   EXPECT_LE(now, millis(after) + 20);
 }
@@ -82,8 +80,8 @@ TEST(TimeManager, FieldsToTimeWriteTheWeekday) {
   fields.dayOfWeek = 9;
   std::int64_t local = getTimeManager()->localFieldsToMicros(fields);
   EXPECT_EQ(fields.dayOfWeek, 0);
-  EXPECT_EQ(local, kLeapDay2004 + 3723004000 - getTimeManager()->getLocalOffset(
-                                                    kLeapDay2004 + 3723004000));
+  EXPECT_EQ(local, kLeapDay2004 + 3723004000 -
+                       getTimeManager()->getLocalOffset(kLeapDay2004 + 3723004000));
 }
 
 TEST(TimeManager, TimesOutsideTheSystemRangeGiveZeroFields) {

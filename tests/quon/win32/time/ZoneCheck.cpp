@@ -47,8 +47,7 @@ std::string text(std::int64_t micros) {
 
 class Checker {
  public:
-  Checker(quon::ITimeManager& manager, ZoneReport& report)
-      : manager_(manager), report_(report) {
+  Checker(quon::ITimeManager& manager, ZoneReport& report) : manager_(manager), report_(report) {
     TIME_ZONE_INFORMATION zone = {};
     GetTimeZoneInformation(&zone);
     zoneBias_ = -static_cast<std::int64_t>(zone.Bias) * kMinute;

@@ -1,7 +1,7 @@
 // Registered once per time zone (the Unix TZ of the Wine process decides
 // the zone; see CMakeLists.txt), so each test runs in every zone.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -82,7 +82,7 @@ TEST(Zone, OldWindowsVersionsUseTheOwnRule) {
     std::wstring name = std::wstring(L"quon_zone_") + version;
     std::wstring output = folder / (name + L".txt");
     ASSERT_EQ(testing_support::runChildAs(folder, name, version,
-                                    L"zone " + testing_support::inQuotes(output)),
+                                          L"zone " + testing_support::inQuotes(output)),
               0);
     std::string report = testing_support::ReadBytes(output);
     EXPECT_NE(report.find(" mismatches 0\n"), std::string::npos)

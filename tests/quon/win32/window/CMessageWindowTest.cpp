@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -10,9 +10,9 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
+#include "tests/quon/win32/window/Pump.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
-#include "tests/quon/win32/window/Pump.h"
 
 namespace {
 
