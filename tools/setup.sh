@@ -14,7 +14,7 @@ TOOLCHAIN="$here/../cmake/mingw-i686.cmake"
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 packages=(cmake make g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth
-          googletest dpkg-dev python3)
+          googletest dpkg-dev python3 clang-format)
 
 need_packages() {
   local p
