@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "benchmarks/Ratio.h"
-#include "quon/core/CError.h"
 #include "quon/core/Cast.h"
 #include "quon/core/IComparable.h"
 #include "quon/core/P.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/core/containers/IEnum.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/values/CInt.h"
 #include "quon/core/values/CValueList.h"
 #include "quon/text/String.h"

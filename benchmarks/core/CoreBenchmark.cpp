@@ -11,7 +11,7 @@
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
 #include "quon/core/Singleton.h"
-#include "quon/win32/CMutexImpl.h"
+#include "quon/win32/thread/CMutexImpl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "quon/core/Cast.h"
 
-#include "quon/core/CCastError.h"
+#include "quon/core/errors/CCastError.h"
 
 namespace quon {
 namespace internal {

@@ -3,11 +3,11 @@
 #include "quon/core/IMutexFactory.h"
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/core/stream/CStreamManager.h"
-#include "quon/win32/CMutexFactory.h"
-#include "quon/win32/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/path/CPathes.h"
 #include "quon/win32/stream/CDiskStreamFactory.h"
 #include "quon/win32/system/CSystem.h"
+#include "quon/win32/thread/CMutexFactory.h"
+#include "quon/win32/thread/CSimpleThreadLocalStorageFactory.h"
 #include "quon/win32/thread/CThreadManager.h"
 #include "quon/win32/time/CTimeManager.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "quon/core/CError.h"
 #include "quon/core/CurrentThread.h"
 #include "quon/core/Mutex.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/TypeName.h"
+#include "quon/core/errors/CError.h"
 #include "quon/text/String.h"
 
 namespace quon {

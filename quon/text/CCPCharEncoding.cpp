@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "quon/core/CMethodNotImplementedError.h"
-#include "quon/text/TCodecEncodingBodies.h"
+#include "quon/core/errors/CMethodNotImplementedError.h"
+#include "quon/text/internal/TCodecEncodingBodies.h"
 
 namespace quon {
 namespace {

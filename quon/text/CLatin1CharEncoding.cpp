@@ -1,6 +1,6 @@
 #include "quon/text/CLatin1CharEncoding.h"
 
-#include "quon/text/TCodecEncodingBodies.h"
+#include "quon/text/internal/TCodecEncodingBodies.h"
 
 namespace quon {
 namespace internal {

@@ -4,17 +4,17 @@
 #include <new>
 #include <typeinfo>
 
-#include "quon/core/CMethodNotImplementedError.h"
 #include "quon/core/Cast.h"
 #include "quon/core/Check.h"
+#include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/text/CLatin1CharEncoding.h"
 #include "quon/text/CStringSlice.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/String.h"
-#include "quon/text/StringSize.h"
 #include "quon/text/Transcode.h"
+#include "quon/text/internal/StringSize.h"
 
 namespace quon {
 

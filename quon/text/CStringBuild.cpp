@@ -7,13 +7,13 @@
 
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
-#include "quon/text/CaseFold.h"
-#include "quon/text/CodePointMatcher.h"
-#include "quon/text/Occurrences.h"
-#include "quon/text/StringSize.h"
-#include "quon/text/StringSplice.h"
-#include "quon/text/UTF16Scan.h"
 #include "quon/text/UnicodeTable.h"
+#include "quon/text/internal/CaseFold.h"
+#include "quon/text/internal/CodePointMatcher.h"
+#include "quon/text/internal/Occurrences.h"
+#include "quon/text/internal/StringSize.h"
+#include "quon/text/internal/StringSplice.h"
+#include "quon/text/internal/UTF16Scan.h"
 
 namespace quon {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "quon/text/CString.h"
 #include "quon/text/String.h"
-#include "quon/text/TextSearch.h"
+#include "quon/text/internal/TextSearch.h"
 
 namespace quon {
 namespace {

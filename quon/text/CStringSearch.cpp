@@ -2,9 +2,9 @@
 // textsearch and the occurrence finders, for every form of the argument;
 // the index forms turn their index into a position first.
 #include "quon/text/CString.h"
-#include "quon/text/CodePointMatcher.h"
-#include "quon/text/Occurrences.h"
-#include "quon/text/TextSearch.h"
+#include "quon/text/internal/CodePointMatcher.h"
+#include "quon/text/internal/Occurrences.h"
+#include "quon/text/internal/TextSearch.h"
 
 namespace quon {
 namespace {

@@ -1,6 +1,6 @@
 #include "quon/text/CUTF32CharEncoding.h"
 
-#include "quon/text/TCodecEncodingBodies.h"
+#include "quon/text/internal/TCodecEncodingBodies.h"
 
 namespace quon {
 namespace internal {

@@ -1,7 +1,7 @@
 #include "quon/text/CUTF8CharEncoding.h"
 
-#include "quon/text/TCodecEncodingBodies.h"
-#include "quon/text/WideLoops.h"
+#include "quon/text/internal/TCodecEncodingBodies.h"
+#include "quon/text/internal/WideLoops.h"
 
 namespace quon {
 namespace internal {

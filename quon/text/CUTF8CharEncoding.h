@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "quon/text/TCodecEncoding.h"
+#include "quon/text/internal/TCodecEncoding.h"
 
 namespace quon {
 namespace internal {

@@ -6,7 +6,7 @@
 #include "quon/text/CUTF32String.h"
 #include "quon/text/CUTF8String.h"
 #include "quon/text/CWCharString.h"
-#include "quon/text/TNullString.h"
+#include "quon/text/internal/TNullString.h"
 
 namespace quon {
 namespace {

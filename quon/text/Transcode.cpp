@@ -8,10 +8,10 @@
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CUTF32CharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
-#include "quon/text/Codecs.h"
 #include "quon/text/IString.h"
-#include "quon/text/StringSize.h"
-#include "quon/text/WideLoops.h"
+#include "quon/text/internal/Codecs.h"
+#include "quon/text/internal/StringSize.h"
+#include "quon/text/internal/WideLoops.h"
 
 namespace quon {
 namespace {

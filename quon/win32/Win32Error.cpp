@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "quon/core/CError.h"
 #include "quon/core/Cast.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 namespace win32 {

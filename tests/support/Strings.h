@@ -15,7 +15,7 @@
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
-#include "quon/text/WideLoops.h"
+#include "quon/text/internal/WideLoops.h"
 
 namespace testing_support {
 

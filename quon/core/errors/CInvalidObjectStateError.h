@@ -1,7 +1,7 @@
 #ifndef QUON_CORE_ERRORS_CINVALIDOBJECTSTATEERROR_H
 #define QUON_CORE_ERRORS_CINVALIDOBJECTSTATEERROR_H
 
-#include "quon/core/CObjectError.h"
+#include "quon/core/errors/CObjectError.h"
 
 namespace quon {
 

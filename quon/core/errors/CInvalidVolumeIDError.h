@@ -1,7 +1,7 @@
 #ifndef QUON_CORE_ERRORS_CINVALIDVOLUMEIDERROR_H
 #define QUON_CORE_ERRORS_CINVALIDVOLUMEIDERROR_H
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 
 namespace quon {
 

@@ -1,9 +1,9 @@
 #ifndef QUON_CORE_ERRORS_CURIERROR_H
 #define QUON_CORE_ERRORS_CURIERROR_H
 
-#include "quon/core/CError.h"
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/core/errors/CError.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

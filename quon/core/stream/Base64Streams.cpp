@@ -6,7 +6,7 @@
 #include "quon/core/stream/Base64.h"
 #include "quon/core/stream/CBase64InStream.h"
 #include "quon/core/stream/CBase64OutStream.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

@@ -12,7 +12,7 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CStreamClosedError.h"
 #include "quon/core/memory/CMemoryBlock.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "quon/core/memory/CMemoryBlock.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

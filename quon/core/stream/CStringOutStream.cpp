@@ -1,7 +1,7 @@
 #include "quon/core/stream/CStringOutStream.h"
 
 #include "quon/core/memory/CMemoryBlock.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

@@ -5,7 +5,7 @@
 
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

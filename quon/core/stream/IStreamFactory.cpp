@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "quon/core/errors/CFileNotFoundError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

@@ -12,7 +12,7 @@
 #include "quon/core/values/CInt64.h"
 #include "quon/core/values/ValueConversions.h"
 #include "quon/text/IString.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

@@ -6,7 +6,7 @@
 #include "quon/core/CObject.h"
 #include "quon/text/String.h"
 #include "quon/text/StringPosition.h"
-#include "quon/text/TextBuilder.h"
+#include "quon/text/internal/TextBuilder.h"
 
 namespace quon {
 

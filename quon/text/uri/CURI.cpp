@@ -2,9 +2,9 @@
 
 #include "quon/core/errors/CParseError.h"
 #include "quon/text/Encodings.h"
-#include "quon/text/TextBuilder.h"
 #include "quon/text/format/NumberConversion.h"
-#include "quon/text/uri/URIScan.h"
+#include "quon/text/internal/TextBuilder.h"
+#include "quon/text/internal/URIScan.h"
 
 namespace quon {
 namespace {

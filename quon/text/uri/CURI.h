@@ -3,9 +3,9 @@
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
 #include "quon/text/StringPosition.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

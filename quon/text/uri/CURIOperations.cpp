@@ -6,10 +6,10 @@
 #include "quon/core/containers/IEnum.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
-#include "quon/text/TextBuilder.h"
 #include "quon/text/format/CStringTokenizerEnum.h"
+#include "quon/text/internal/TextBuilder.h"
+#include "quon/text/internal/URIScan.h"
 #include "quon/text/uri/CURI.h"
-#include "quon/text/uri/URIScan.h"
 
 namespace quon {
 namespace {

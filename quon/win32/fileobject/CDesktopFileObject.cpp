@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CReadOnlyError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/filesystem/ShellPaths.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellIdURI.h"

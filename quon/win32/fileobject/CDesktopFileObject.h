@@ -2,7 +2,7 @@
 #define QUON_WIN32_FILEOBJECT_CDESKTOPFILEOBJECT_H
 
 #include "quon/core/CObject.h"
-#include "quon/win32/filesystem/IFileObject.h"
+#include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/shell/CItemIDList.h"
 
 namespace quon {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/filetype/FileTypesManager.h"

@@ -1,6 +1,6 @@
 #include "quon/win32/fileobject/CFileSystemFolderCursor.h"
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/win32/WideText.h"

@@ -1,6 +1,6 @@
 #include "quon/win32/fileobject/CFindRecordObject.h"
 
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/ItemChanges.h"
 #include "quon/win32/filesystem/ShellPaths.h"
 #include "quon/win32/time/FileTime.h"

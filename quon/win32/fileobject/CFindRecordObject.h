@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "quon/core/CObject.h"
-#include "quon/win32/filesystem/IFileObject.h"
+#include "quon/win32/fileobject/IFileObject.h"
 
 namespace quon {
 namespace win32 {

@@ -1,7 +1,7 @@
 #include "quon/win32/fileobject/CShellFileObject.h"
 
 #include "quon/core/errors/CReadOnlyError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/CFileSystemFileObject.h"
 #include "quon/win32/fileobject/ItemChanges.h"
 #include "quon/win32/shell/ShellIdURI.h"

@@ -4,7 +4,7 @@
 #include <shlobj.h>
 
 #include "quon/core/CObject.h"
-#include "quon/win32/filesystem/IFileObject.h"
+#include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/shell/CItemIDList.h"
 #include "quon/win32/shell/CShellFolder.h"
 

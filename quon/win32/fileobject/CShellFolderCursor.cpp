@@ -1,9 +1,9 @@
 #include "quon/win32/fileobject/CShellFolderCursor.h"
 
-#include "quon/core/CError.h"
-#include "quon/core/CException.h"
+#include "quon/core/errors/CError.h"
+#include "quon/core/errors/CException.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/filesystem/ShellPaths.h"
 #include "quon/win32/shell/ShellIdURI.h"
 #include "quon/win32/system/ISystem.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "quon/core/CException.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/containers/CArray.h"
+#include "quon/core/errors/CException.h"
 #include "quon/core/errors/CInvalidVolumeIDError.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
 #include "quon/win32/fileobject/CDesktopFileObject.h"

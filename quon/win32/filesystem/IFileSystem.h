@@ -6,9 +6,9 @@
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
 #include "quon/core/containers/IEnum.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
-#include "quon/win32/filesystem/IFileObject.h"
+#include "quon/text/uri/IURI.h"
+#include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/filesystem/IFileSystemVolumeListener.h"
 #include "quon/win32/volume/IFileSystemVolume.h"
 

@@ -2,8 +2,8 @@
 
 #include <shlobj.h>
 
-#include "quon/core/CError.h"
-#include "quon/core/CException.h"
+#include "quon/core/errors/CError.h"
+#include "quon/core/errors/CException.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellIdURI.h"

@@ -2,8 +2,8 @@
 #define QUON_WIN32_FILESYSTEM_SHELLPATHS_H
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/shell/CItemIDList.h"
 
 namespace quon {

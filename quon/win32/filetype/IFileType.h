@@ -4,8 +4,8 @@
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
 #include "quon/core/containers/IEnum.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
+#include "quon/text/uri/IURI.h"
 
 namespace quon {
 

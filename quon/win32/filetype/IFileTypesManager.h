@@ -3,8 +3,8 @@
 
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/filetype/IFileType.h"
 #include "quon/win32/filetype/IFileTypeVisitor.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CParseError.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/core/stream/CBase64InStream.h"

@@ -3,7 +3,7 @@
 
 #include "quon/core/IBase.h"
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/icon/IIcon.h"
 
 namespace quon {

@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/icon/CIcon.h"
 
 namespace quon {

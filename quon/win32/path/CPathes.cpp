@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
 #include "quon/core/Check.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CURIFormatError.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/ScopedHandle.h"
 #include "quon/win32/WinVersion.h"
 

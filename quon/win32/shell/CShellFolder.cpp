@@ -6,7 +6,7 @@
 #include <atomic>
 #include <vector>
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/icon/IconURIs.h"

@@ -8,8 +8,8 @@
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/shell/CItemIDList.h"
 
 namespace quon {

@@ -2,7 +2,7 @@
 #define QUON_WIN32_SHELL_SHELLIDURI_H
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/shell/CItemIDList.h"
 
 namespace quon {

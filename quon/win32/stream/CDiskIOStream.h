@@ -12,7 +12,7 @@
 #include "quon/core/stream/ISeekableStream.h"
 #include "quon/core/stream/IStreamFactory.h"
 #include "quon/core/stream/IStreamMarker.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/ScopedHandle.h"
 
 namespace quon {

@@ -1,6 +1,6 @@
 #include "quon/win32/stream/CDiskStreamFactory.h"
 
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/stream/CDiskIOStream.h"
 #include "quon/win32/stream/CDiskInStream.h"
 #include "quon/win32/stream/CDiskOutStream.h"

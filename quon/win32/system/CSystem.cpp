@@ -14,7 +14,7 @@
 #include "quon/core/localizer/Localize.h"
 #include "quon/core/workers/IAction.h"
 #include "quon/core/workers/IWorkLoopListener.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/FindExport.h"
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/info/CDisplayInformation.h"

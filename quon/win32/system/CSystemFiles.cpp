@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/localizer/Localize.h"
@@ -20,16 +20,16 @@
 #include "quon/core/stream/IOutStream.h"
 #include "quon/core/stream/IStreamManager.h"
 #include "quon/core/stream/StreamManager.h"
-#include "quon/text/IURI.h"
 #include "quon/text/format/CStringFormat.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
+#include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
-#include "quon/win32/filesystem/IFileObject.h"
 #include "quon/win32/filesystem/IFileSystemManager.h"
-#include "quon/win32/info/ICopyProgressListener.h"
 #include "quon/win32/system/CSystem.h"
+#include "quon/win32/system/ICopyProgressListener.h"
 
 namespace quon {
 namespace win32 {

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "quon/core/CException.h"
+#include "quon/core/errors/CException.h"
 #include "quon/core/errors/CFileNotFoundError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/filesystem/ShellPaths.h"

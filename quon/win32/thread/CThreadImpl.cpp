@@ -2,11 +2,11 @@
 
 #include <process.h>
 
-#include "quon/core/CError.h"
 #include "quon/core/CThreadLocalStorageManager.h"
 #include "quon/core/Check.h"
 #include "quon/core/Singleton.h"
 #include "quon/core/ThreadLocalStorage.h"
+#include "quon/core/errors/CError.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/thread/ThreadCalls.h"
 

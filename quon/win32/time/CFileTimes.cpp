@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "quon/core/CException.h"
+#include "quon/core/errors/CException.h"
 #include "quon/win32/ScopedHandle.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/time/FileTime.h"

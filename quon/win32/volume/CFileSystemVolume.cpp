@@ -1,8 +1,8 @@
 #include "quon/win32/volume/CFileSystemVolume.h"
 
-#include "quon/core/CException.h"
 #include "quon/core/containers/CArray.h"
-#include "quon/text/IURI.h"
+#include "quon/core/errors/CException.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"

@@ -1,7 +1,7 @@
 #include "quon/win32/window/CMessageWindow.h"
 
-#include "quon/core/CError.h"
 #include "quon/core/Cast.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/gui/LibraryConstants.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CCastError.h"
 #include "quon/core/CObject.h"
 #include "quon/core/Cast.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CCastError.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <thread>
 #include <vector>
 
-#include "quon/core/CException.h"
 #include "quon/core/IMutex.h"
 #include "quon/core/Mutex.h"
 #include "quon/core/MutexFactory.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CException.h"
 #include "quon/text/String.h"
-#include "quon/win32/CGlobalMutexImpl.h"
-#include "quon/win32/CMutexImpl.h"
+#include "quon/win32/thread/CGlobalMutexImpl.h"
+#include "quon/win32/thread/CMutexImpl.h"
 #include "tests/quon/core/TestChild.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"

@@ -7,8 +7,8 @@
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/core/MutexFactory.h"
 #include "quon/core/ThreadLocalStorage.h"
-#include "quon/win32/CMutexFactory.h"
-#include "quon/win32/CSimpleThreadLocalStorageFactory.h"
+#include "quon/win32/thread/CMutexFactory.h"
+#include "quon/win32/thread/CSimpleThreadLocalStorageFactory.h"
 
 namespace quon {
 namespace {

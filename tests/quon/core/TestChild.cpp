@@ -20,13 +20,13 @@
 #include <string>
 #include <typeinfo>
 
-#include "quon/core/CError.h"
 #include "quon/core/CObject.h"
 #include "quon/core/IMutex.h"
 #include "quon/core/MutexFactory.h"
 #include "quon/core/P.h"
 #include "quon/core/Singleton.h"
 #include "quon/core/TypeName.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/localizer/IStringLocalizer.h"
 #include "quon/core/localizer/Localize.h"

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <vector>
 
-#include "quon/core/CMethodNotImplementedError.h"
-#include "quon/text/BuiltEncoding.h"
+#include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/text/CLatin1String.h"
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
+#include "quon/text/internal/BuiltEncoding.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CMethodNotImplementedError.h"
+#include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/text/CCPCharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/Encodings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "quon/core/CMethodNotImplementedError.h"
+#include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "tests/support/CaseLabel.h"

@@ -15,7 +15,7 @@
 #include "quon/text/Encodings.h"
 #include "quon/text/NullStrings.h"
 #include "quon/text/String.h"
-#include "quon/text/StringSize.h"
+#include "quon/text/internal/StringSize.h"
 #include "tests/support/CaseLabel.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "quon/core/CError.h"
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/text/String.h"
 #include "quon/text/uri/CURI.h"

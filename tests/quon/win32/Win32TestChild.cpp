@@ -16,10 +16,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "quon/core/CError.h"
 #include "quon/core/IThreadLocalStorage.h"
 #include "quon/core/P.h"
 #include "quon/core/ThreadLocalStorage.h"
+#include "quon/core/errors/CError.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/path/Pathes.h"

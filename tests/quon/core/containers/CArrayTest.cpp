@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "quon/core/CCastError.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/core/containers/CConstArray.h"
+#include "quon/core/errors/CCastError.h"
 #include "quon/core/errors/CEndOfEnumError.h"
 #include "quon/text/String.h"
 #include "tests/quon/core/containers/Items.h"

@@ -3,7 +3,7 @@
 
 #include "quon/core/CObject.h"
 #include "quon/core/containers/IEnum.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace testing_support {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CCastError.h"
-#include "quon/core/CMethodNotImplementedError.h"
+#include "quon/core/errors/CCastError.h"
 #include "quon/core/errors/CEndOfEnumError.h"
 #include "quon/core/errors/CEndOfStreamError.h"
 #include "quon/core/errors/CFileAccessDeniedError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CInvalidVolumeIDError.h"
+#include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/core/errors/CNoSuchObjectError.h"
 #include "quon/core/errors/CParseError.h"
 #include "quon/core/errors/CReadOnlyError.h"

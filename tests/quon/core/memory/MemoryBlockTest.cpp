@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CCastError.h"
+#include "quon/core/errors/CCastError.h"
 #include "quon/core/memory/CCachedMemoryBlock.h"
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/memory/CMemoryManager.h"

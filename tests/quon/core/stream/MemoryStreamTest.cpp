@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "quon/core/CCastError.h"
 #include "quon/core/Cast.h"
+#include "quon/core/errors/CCastError.h"
 #include "quon/core/errors/CEndOfStreamError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CStreamClosedError.h"

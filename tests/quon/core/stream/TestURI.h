@@ -2,9 +2,9 @@
 #define TESTS_QUON_CORE_STREAM_TESTURI_H
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
 #include "quon/text/String.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace testing_support {
 

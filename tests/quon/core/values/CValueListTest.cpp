@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "quon/core/CCastError.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/core/containers/IEnum.h"
+#include "quon/core/errors/CCastError.h"
 #include "quon/core/errors/CEndOfEnumError.h"
 #include "quon/core/errors/CInvalidObjectStateError.h"
 #include "quon/core/values/CInt.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "tests/support/Strings.h"
 
 namespace testing_support {

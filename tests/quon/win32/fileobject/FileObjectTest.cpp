@@ -6,17 +6,17 @@
 #include <functional>
 #include <string>
 
-#include "quon/core/CError.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CReadOnlyError.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/CFileSystemFileObject.h"
 #include "quon/win32/fileobject/CFileSystemFolderCursor.h"
+#include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
-#include "quon/win32/filesystem/IFileObject.h"
 #include "quon/win32/filesystem/IFileSystemManager.h"
 #include "quon/win32/icon/IIconFactory.h"
 #include "quon/win32/icon/IconFactory.h"

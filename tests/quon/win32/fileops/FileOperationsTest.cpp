@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileError.h"
 #include "quon/core/errors/CInvalidArgError.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 
 namespace testing_support {
 

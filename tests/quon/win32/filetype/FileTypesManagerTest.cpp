@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "quon/core/containers/IEnum.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/filetype/CFileTypesManager.h"
 #include "quon/win32/filetype/FileTypesManager.h"
 #include "quon/win32/icon/IconFactory.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CParseError.h"
 #include "quon/core/stream/CBase64OutStream.h"
 #include "quon/core/stream/CStringOutStream.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/icon/CIcon.h"
 #include "quon/win32/icon/CIconFactory.h"
 #include "quon/win32/icon/CWin32IconHandleURI.h"

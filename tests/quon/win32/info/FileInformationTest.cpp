@@ -5,7 +5,7 @@
 
 #include "quon/core/P.h"
 #include "quon/core/errors/CFileNotFoundError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/info/CFileVersion.h"
 #include "quon/win32/info/IFileInformation.h"
 #include "quon/win32/info/IVersion.h"

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "quon/core/CError.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/errors/CURIFormatError.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/path/Pathes.h"
 #include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/Files.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
 #include "quon/core/P.h"
 #include "quon/core/containers/IEnum.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/memory/IMemoryBlock.h"
 #include "quon/text/IString.h"

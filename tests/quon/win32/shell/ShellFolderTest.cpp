@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
-#include "quon/text/IURI.h"
+#include "quon/core/errors/CError.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "tests/support/Com.h"
 #include "tests/support/Files.h"

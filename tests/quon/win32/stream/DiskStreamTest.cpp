@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CCastError.h"
-#include "quon/core/CError.h"
+#include "quon/core/errors/CCastError.h"
 #include "quon/core/errors/CEndOfStreamError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileAccessDeniedError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CStreamClosedError.h"
 #include "quon/core/stream/CMemoryIOStream.h"
 #include "quon/core/stream/StreamManager.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/ScopedHandle.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/path/Pathes.h"

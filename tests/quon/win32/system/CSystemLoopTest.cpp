@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "quon/core/CError.h"
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/workers/CWorkerManager.h"
 #include "quon/core/workers/IAction.h"
 #include "quon/core/workers/IWorkLoopListener.h"

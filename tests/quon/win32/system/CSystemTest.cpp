@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
-#include "quon/core/CMethodNotImplementedError.h"
 #include "quon/core/P.h"
 #include "quon/core/containers/IEnum.h"
+#include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
+#include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/core/errors/CNoSuchObjectError.h"
 #include "quon/core/values/CInt.h"
-#include "quon/text/IURI.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/info/IFileInformation.h"
 #include "quon/win32/info/IProcessorInformation.h"
 #include "quon/win32/system/CSystem.h"

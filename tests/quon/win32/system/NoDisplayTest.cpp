@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "quon/core/CError.h"
+#include "quon/core/errors/CError.h"
 #include "quon/win32/system/System.h"
 #include "tests/support/Strings.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/system/CSystem.h"
 
 namespace testing_support {

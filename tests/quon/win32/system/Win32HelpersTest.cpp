@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/System.h"
 #include "tests/quon/win32/system/TestSystems.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CError.h"
 #include "quon/core/CThreadLocalStorage.h"
 #include "quon/core/CurrentThread.h"
 #include "quon/core/P.h"
 #include "quon/core/PFrail.h"
+#include "quon/core/errors/CError.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/thread/ThreadCalls.h"
 #include "quon/win32/thread/ThreadManager.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/time/CFileTimes.h"
 #include "quon/win32/time/FileTime.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "quon/core/errors/CFileNotFoundError.h"
-#include "quon/text/IURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
 #include "quon/win32/volume/CVolumeManager.h"
 #include "quon/win32/volume/VolumePath.h"

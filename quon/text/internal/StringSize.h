@@ -1,0 +1,30 @@
+#ifndef QUON_TEXT_INTERNAL_STRINGSIZE_H
+#define QUON_TEXT_INTERNAL_STRINGSIZE_H
+
+#include <cstdint>
+
+namespace quon {
+namespace internal {
+
+// Sizes of built strings. A string's byte size and length, and the buffer
+// behind it (the encoded 0 included), are 32-bit signed values. Builders add
+// up the sizes of their parts in 64 bits and ask here before they allocate
+// or write anything: a result that does not fit raises std::bad_alloc, the
+// allocator's own answer to a request it cannot serve, instead of wrapping
+// around into a buffer that is too small.
+//
+//   std::int64_t bytes = std::int64_t{ranges} * insertionBytes + kept;
+//   int bufferSize = stringBufferSize(bytes, encoding->getEncodedSize(0));
+
+// The buffer size of |byteSize| bytes followed by |zeroSize| bytes of the
+// encoded 0; raises std::bad_alloc when it exceeds the limit (0x7FFFFFFF).
+int stringBufferSize(std::int64_t byteSize, int zeroSize);
+
+// Lowers the limit for a test that shows the edge without the memory it
+// needs (0 restores 0x7FFFFFFF). Not for use outside tests; not thread-safe.
+void setStringBufferLimitForTesting(std::int64_t limit);
+
+}  // namespace internal
+}  // namespace quon
+
+#endif  // QUON_TEXT_INTERNAL_STRINGSIZE_H

@@ -1,0 +1,22 @@
+#ifndef QUON_TEXT_INTERNAL_TNULLSTRING_H
+#define QUON_TEXT_INTERNAL_TNULLSTRING_H
+
+namespace quon {
+
+// The null string of the typed string class S (code units U): an empty
+// string that stands for "no text" and answers isNull() with true. One
+// shared instance per class (see NullStrings.h).
+template <class U, class S>
+class TNullString : public S {
+ public:
+  TNullString() : S(kEmpty) {}
+
+  bool isNull() const override { return true; }
+
+ private:
+  static constexpr U kEmpty[1] = {0};
+};
+
+}  // namespace quon
+
+#endif  // QUON_TEXT_INTERNAL_TNULLSTRING_H

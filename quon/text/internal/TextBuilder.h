@@ -1,0 +1,70 @@
+#ifndef QUON_TEXT_INTERNAL_TEXTBUILDER_H
+#define QUON_TEXT_INTERNAL_TEXTBUILDER_H
+
+#include "quon/core/P.h"
+#include "quon/text/ICharEncoding.h"
+#include "quon/text/IString.h"
+#include "quon/text/String.h"
+#include "quon/text/StringPosition.h"
+
+namespace quon {
+
+// Builds one new string piece by piece in one buffer that doubles until the
+// text fits, for operations that cannot size their result in advance (the
+// formatter, escaping and unescaping of URIs). The result is the string that
+// concatenating the pieces onto an empty string of the start encoding would
+// give: it stays in that encoding until a code point arrives that has no
+// form there but one in UTF-8 (a surrogate value in UTF-16), from which on
+// the whole text is UTF-8. Code points above 0x10FFFF that the encoding
+// cannot hold are dropped.
+//
+//   TextBuilder out(getUTF16Encoding());
+//   out.appendLatin1("x=", 2);
+//   out.appendString(*value);
+//   String text = out.finish();
+class TextBuilder {
+ public:
+  // |reserveBytes| is a first guess of the size, 0 for none.
+  explicit TextBuilder(const P<ICharEncoding>& encoding, int reserveBytes = 0);
+  TextBuilder(const TextBuilder&) = delete;
+  TextBuilder& operator=(const TextBuilder&) = delete;
+  ~TextBuilder();
+
+  void appendCodePoint(unsigned int codePoint);
+  // |count| copies of the ASCII character |c|.
+  void appendRepeated(char c, long long count);
+  // |length| bytes, each the code point of its value.
+  void appendLatin1(const char* text, int length);
+  // |count| UTF-16 units that hold no surrogate, each one code point.
+  void appendPlainUTF16(const wchar_t* units, int count);
+  // The code points of |source| in [from, to) (END: its end).
+  void appendRange(const IString& source, StringPosition from, StringPosition to);
+  void appendString(const IString& source) {
+    appendRange(source, StringPosition::START, StringPosition::END);
+  }
+
+  // Code points written so far.
+  int length() const { return length_; }
+
+  // The built string, zero-terminated, owning the buffer; the builder is
+  // empty afterwards and may not be used again.
+  String finish();
+
+ private:
+  // Makes room for |bytes| more bytes and an encoded 0.
+  void reserve(long long bytes);
+  void switchToUTF8();
+  bool isUTF16() const { return utf16_; }
+
+  P<ICharEncoding> encoding_;
+  bool utf16_;
+  int maxCharSize_;
+  unsigned char* buffer_;
+  int size_;
+  int capacity_;
+  int length_;
+};
+
+}  // namespace quon
+
+#endif  // QUON_TEXT_INTERNAL_TEXTBUILDER_H

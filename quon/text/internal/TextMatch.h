@@ -1,0 +1,16 @@
+#ifndef QUON_TEXT_INTERNAL_TEXTMATCH_H
+#define QUON_TEXT_INTERNAL_TEXTMATCH_H
+
+namespace quon {
+
+// How a comparison takes the text it compares a string against.
+enum class TextMatch {
+  // The whole string: one that goes on behind the text is greater.
+  kWhole,
+  // The text as a prefix: when it runs out first, the answer is 0.
+  kPrefix,
+};
+
+}  // namespace quon
+
+#endif  // QUON_TEXT_INTERNAL_TEXTMATCH_H
