@@ -82,6 +82,6 @@ int codePointCPBytes(unsigned int codePoint) {
   return toMultibyte(codePoint, scratch);
 }
 
-template class TCodecEncoding<internal::CPRules>;
+template class internal::TCodecEncoding<internal::CPRules>;
 
 }  // namespace quon

@@ -19,7 +19,7 @@ int codePointCPBytes(unsigned int codePoint);
 // in practice this is the C locale: byte b is U+00b, and code points above
 // 0xFF have no form. A multibyte code page cannot be walked backward: the
 // backward operations throw CMethodNotImplementedError.
-class CCPCharEncoding final : public TCodecEncoding<internal::CPRules> {
+class CCPCharEncoding final : public internal::TCodecEncoding<internal::CPRules> {
  public:
   static constexpr std::uint32_t kId = 0x47504443;  // "CDPG"
 

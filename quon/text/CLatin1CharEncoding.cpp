@@ -9,6 +9,6 @@ struct Latin1Rules : TFixedWidthWalk<Latin1Codec> {};
 
 }  // namespace internal
 
-template class TCodecEncoding<internal::Latin1Rules>;
+template class internal::TCodecEncoding<internal::Latin1Rules>;
 
 }  // namespace quon

@@ -13,7 +13,7 @@ struct Latin1Rules;
 // ISO 8859-1: one byte per code point, the byte's value. Code points above
 // 0xFF are written as "?", so every code point has a size and transcoding
 // into Latin-1 never drops one.
-class CLatin1CharEncoding final : public TCodecEncoding<internal::Latin1Rules> {
+class CLatin1CharEncoding final : public internal::TCodecEncoding<internal::Latin1Rules> {
  public:
   static constexpr std::uint32_t kId = 0x3154414C;  // "LAT1"
 

@@ -16,6 +16,18 @@
 #include "quon/text/internal/UTF16Scan.h"
 
 namespace quon {
+
+using internal::CaseFold;
+using internal::CodePointMatcher;
+using internal::CodePointOccurrences;
+using internal::Insertion;
+using internal::ListArgument;
+using internal::ListOccurrences;
+using internal::Occurrence;
+using internal::SpliceRange;
+using internal::TextArgument;
+using internal::TextOccurrences;
+
 namespace {
 
 constexpr CaseFold kExact = CaseFold::exact();
@@ -130,7 +142,7 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   int i = 0;
   for (; i < count; ++i) {
     unsigned int unit = units[i];
-    if (utf16::isSurrogate(unit)) return nullptr;
+    if (internal::isSurrogate(unit)) return nullptr;
     if (map(unit) != unit) break;
   }
   *done = true;
@@ -139,7 +151,7 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   std::memcpy(mapped, units, 2 * static_cast<std::size_t>(i));
   for (; i < count; ++i) {
     unsigned int to = map(units[i]);
-    if (utf16::isSurrogate(units[i]) || to > 0xFFFF || utf16::isSurrogate(to)) {
+    if (internal::isSurrogate(units[i]) || to > 0xFFFF || internal::isSurrogate(to)) {
       ::operator delete(mapped);
       *done = false;
       return nullptr;

@@ -1,5 +1,5 @@
 // Comparison, collation, equality and prefix and suffix tests of CString. The
-// work is done once, in textsearch, for every form of the argument; the
+// work is done once, in TextSearch.h, for every form of the argument; the
 // index forms turn their index into a position first.
 #include <cwchar>
 
@@ -8,6 +8,11 @@
 #include "quon/text/internal/TextSearch.h"
 
 namespace quon {
+
+using internal::CaseFold;
+using internal::TextArgument;
+using internal::TextMatch;
+
 namespace {
 
 constexpr CaseFold kExact = CaseFold::exact();
@@ -30,41 +35,38 @@ int collateTexts(const IString& self, const TextArgument& text, CaseFold fold) {
 }  // namespace
 
 int CString::compare(const wchar_t* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, TextMatch::kWhole, kExact);
+  return internal::compare(*this, start, text, count, TextMatch::kWhole, kExact);
 }
 int CString::compare(const wchar_t* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
 int CString::compare(const char* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, TextMatch::kWhole, kExact);
+  return internal::compare(*this, start, text, count, TextMatch::kWhole, kExact);
 }
 int CString::compare(const char* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
 int CString::compare(const IString* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, TextMatch::kWhole, kExact);
+  return internal::compare(*this, start, text, count, TextMatch::kWhole, kExact);
 }
 int CString::compare(const IString* text, int start, int count) const {
   return compare(text, getPosition(start), count);
 }
 
 int CString::compareIgnoreCase(const wchar_t* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, TextMatch::kWhole,
-                             CaseFold::ignoringCase());
+  return internal::compare(*this, start, text, count, TextMatch::kWhole, CaseFold::ignoringCase());
 }
 int CString::compareIgnoreCase(const wchar_t* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
 int CString::compareIgnoreCase(const char* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, TextMatch::kWhole,
-                             CaseFold::ignoringCase());
+  return internal::compare(*this, start, text, count, TextMatch::kWhole, CaseFold::ignoringCase());
 }
 int CString::compareIgnoreCase(const char* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
 }
 int CString::compareIgnoreCase(const IString* text, StringPosition start, int count) const {
-  return textsearch::compare(*this, start, text, count, TextMatch::kWhole,
-                             CaseFold::ignoringCase());
+  return internal::compare(*this, start, text, count, TextMatch::kWhole, CaseFold::ignoringCase());
 }
 int CString::compareIgnoreCase(const IString* text, int start, int count) const {
   return compareIgnoreCase(text, getPosition(start), count);
@@ -84,99 +86,99 @@ int CString::collateIgnoreCase(const IString* text) const {
 }
 
 bool CString::equals(const wchar_t* text, StringPosition start, int count) const {
-  return textsearch::equals(*this, start, text, count, kExact);
+  return internal::equals(*this, start, text, count, kExact);
 }
 bool CString::equals(const wchar_t* text, int start, int count) const {
   return equals(text, getPosition(start), count);
 }
 bool CString::equals(const char* text, StringPosition start, int count) const {
-  return textsearch::equals(*this, start, text, count, kExact);
+  return internal::equals(*this, start, text, count, kExact);
 }
 bool CString::equals(const char* text, int start, int count) const {
   return equals(text, getPosition(start), count);
 }
 bool CString::equals(const IString* text, StringPosition start, int count) const {
-  return textsearch::equals(*this, start, text, count, kExact);
+  return internal::equals(*this, start, text, count, kExact);
 }
 bool CString::equals(const IString* text, int start, int count) const {
   return equals(text, getPosition(start), count);
 }
 
 bool CString::equalsIgnoreCase(const wchar_t* text, StringPosition start, int count) const {
-  return textsearch::equals(*this, start, text, count, CaseFold::ignoringCase());
+  return internal::equals(*this, start, text, count, CaseFold::ignoringCase());
 }
 bool CString::equalsIgnoreCase(const wchar_t* text, int start, int count) const {
   return equalsIgnoreCase(text, getPosition(start), count);
 }
 bool CString::equalsIgnoreCase(const char* text, StringPosition start, int count) const {
-  return textsearch::equals(*this, start, text, count, CaseFold::ignoringCase());
+  return internal::equals(*this, start, text, count, CaseFold::ignoringCase());
 }
 bool CString::equalsIgnoreCase(const char* text, int start, int count) const {
   return equalsIgnoreCase(text, getPosition(start), count);
 }
 bool CString::equalsIgnoreCase(const IString* text, StringPosition start, int count) const {
-  return textsearch::equals(*this, start, text, count, CaseFold::ignoringCase());
+  return internal::equals(*this, start, text, count, CaseFold::ignoringCase());
 }
 bool CString::equalsIgnoreCase(const IString* text, int start, int count) const {
   return equalsIgnoreCase(text, getPosition(start), count);
 }
 
 bool CString::startsWith(const wchar_t* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
+  return internal::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
 }
 bool CString::startsWith(const wchar_t* text, int start) const {
   return startsWith(text, getPosition(start));
 }
 bool CString::startsWith(const char* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
+  return internal::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
 }
 bool CString::startsWith(const char* text, int start) const {
   return startsWith(text, getPosition(start));
 }
 bool CString::startsWith(const IString* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
+  return internal::compare(*this, start, text, -1, TextMatch::kPrefix, kExact) == 0;
 }
 bool CString::startsWith(const IString* text, int start) const {
   return startsWith(text, getPosition(start));
 }
 
 bool CString::startsWithIgnoreCase(const wchar_t* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix,
-                             CaseFold::ignoringCase()) == 0;
+  return internal::compare(*this, start, text, -1, TextMatch::kPrefix, CaseFold::ignoringCase()) ==
+         0;
 }
 bool CString::startsWithIgnoreCase(const wchar_t* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
 bool CString::startsWithIgnoreCase(const char* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix,
-                             CaseFold::ignoringCase()) == 0;
+  return internal::compare(*this, start, text, -1, TextMatch::kPrefix, CaseFold::ignoringCase()) ==
+         0;
 }
 bool CString::startsWithIgnoreCase(const char* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
 bool CString::startsWithIgnoreCase(const IString* text, StringPosition start) const {
-  return textsearch::compare(*this, start, text, -1, TextMatch::kPrefix,
-                             CaseFold::ignoringCase()) == 0;
+  return internal::compare(*this, start, text, -1, TextMatch::kPrefix, CaseFold::ignoringCase()) ==
+         0;
 }
 bool CString::startsWithIgnoreCase(const IString* text, int start) const {
   return startsWithIgnoreCase(text, getPosition(start));
 }
 
 bool CString::endsWith(const wchar_t* text) const {
-  return textsearch::endsWith(*this, text, kExact);
+  return internal::endsWith(*this, text, kExact);
 }
-bool CString::endsWith(const char* text) const { return textsearch::endsWith(*this, text, kExact); }
+bool CString::endsWith(const char* text) const { return internal::endsWith(*this, text, kExact); }
 bool CString::endsWith(const IString* text) const {
-  return textsearch::endsWith(*this, text, kExact);
+  return internal::endsWith(*this, text, kExact);
 }
 bool CString::endsWithIgnoreCase(const wchar_t* text) const {
-  return textsearch::endsWith(*this, text, CaseFold::ignoringCase());
+  return internal::endsWith(*this, text, CaseFold::ignoringCase());
 }
 bool CString::endsWithIgnoreCase(const char* text) const {
-  return textsearch::endsWith(*this, text, CaseFold::ignoringCase());
+  return internal::endsWith(*this, text, CaseFold::ignoringCase());
 }
 bool CString::endsWithIgnoreCase(const IString* text) const {
-  return textsearch::endsWith(*this, text, CaseFold::ignoringCase());
+  return internal::endsWith(*this, text, CaseFold::ignoringCase());
 }
 
 }  // namespace quon

@@ -1,5 +1,5 @@
 // Searches, tokens and counting of CString. The work is done once, in
-// textsearch and the occurrence finders, for every form of the argument;
+// TextSearch.h and the occurrence finders, for every form of the argument;
 // the index forms turn their index into a position first.
 #include "quon/text/CString.h"
 #include "quon/text/internal/CodePointMatcher.h"
@@ -7,13 +7,22 @@
 #include "quon/text/internal/TextSearch.h"
 
 namespace quon {
+
+using internal::CaseFold;
+using internal::CodePointMatcher;
+using internal::CodePointOccurrences;
+using internal::ListArgument;
+using internal::ListOccurrences;
+using internal::Occurrence;
+using internal::TextOccurrences;
+
 namespace {
 
 constexpr CaseFold kExact = CaseFold::exact();
 
 StringPosition findInList(const IString& self, const ListArgument& list, StringPosition start,
                           CaseFold fold, int* matched) {
-  textsearch::ListFinder finder(self, list, fold, textsearch::EmptyEntries::kMatch);
+  internal::ListFinder finder(self, list, fold, internal::EmptyEntries::kMatch);
   Occurrence found = finder.next(start);
   if (matched) *matched = found.which;
   return found.start;
@@ -21,7 +30,7 @@ StringPosition findInList(const IString& self, const ListArgument& list, StringP
 
 StringPosition findLastInList(const IString& self, const ListArgument& list, StringPosition start,
                               CaseFold fold, int* matched) {
-  textsearch::ListFinder finder(self, list, fold, textsearch::EmptyEntries::kMatch);
+  internal::ListFinder finder(self, list, fold, internal::EmptyEntries::kMatch);
   Occurrence found = finder.last(start);
   if (matched) *matched = found.which;
   return found.start;
@@ -60,51 +69,51 @@ int countOf(const IString& self, Occurrences&& occurrences) {
 // --- find ------------------------------------------------------------------
 
 StringPosition CString::find(unsigned int codePoint, StringPosition start) const {
-  return textsearch::find(*this, start, CodePointMatcher(codePoint, kExact), nullptr);
+  return internal::find(*this, start, CodePointMatcher(codePoint, kExact), nullptr);
 }
 StringPosition CString::find(unsigned int codePoint, int start) const {
   return find(codePoint, getPosition(start));
 }
 StringPosition CString::find(const wchar_t* text, StringPosition start) const {
-  return textsearch::find(*this, start, text, kExact);
+  return internal::find(*this, start, text, kExact);
 }
 StringPosition CString::find(const wchar_t* text, int start) const {
   return find(text, getPosition(start));
 }
 StringPosition CString::find(const char* text, StringPosition start) const {
-  return textsearch::find(*this, start, text, kExact);
+  return internal::find(*this, start, text, kExact);
 }
 StringPosition CString::find(const char* text, int start) const {
   return find(text, getPosition(start));
 }
 StringPosition CString::find(const IString* text, StringPosition start) const {
-  return textsearch::find(*this, start, text, kExact);
+  return internal::find(*this, start, text, kExact);
 }
 StringPosition CString::find(const IString* text, int start) const {
   return find(text, getPosition(start));
 }
 
 StringPosition CString::findIgnoreCase(unsigned int codePoint, StringPosition start) const {
-  return textsearch::find(*this, start, CodePointMatcher(codePoint, CaseFold::ignoringCase()),
-                          nullptr);
+  return internal::find(*this, start, CodePointMatcher(codePoint, CaseFold::ignoringCase()),
+                        nullptr);
 }
 StringPosition CString::findIgnoreCase(unsigned int codePoint, int start) const {
   return findIgnoreCase(codePoint, getPosition(start));
 }
 StringPosition CString::findIgnoreCase(const wchar_t* text, StringPosition start) const {
-  return textsearch::find(*this, start, text, CaseFold::ignoringCase());
+  return internal::find(*this, start, text, CaseFold::ignoringCase());
 }
 StringPosition CString::findIgnoreCase(const wchar_t* text, int start) const {
   return findIgnoreCase(text, getPosition(start));
 }
 StringPosition CString::findIgnoreCase(const char* text, StringPosition start) const {
-  return textsearch::find(*this, start, text, CaseFold::ignoringCase());
+  return internal::find(*this, start, text, CaseFold::ignoringCase());
 }
 StringPosition CString::findIgnoreCase(const char* text, int start) const {
   return findIgnoreCase(text, getPosition(start));
 }
 StringPosition CString::findIgnoreCase(const IString* text, StringPosition start) const {
-  return textsearch::find(*this, start, text, CaseFold::ignoringCase());
+  return internal::find(*this, start, text, CaseFold::ignoringCase());
 }
 StringPosition CString::findIgnoreCase(const IString* text, int start) const {
   return findIgnoreCase(text, getPosition(start));
@@ -131,19 +140,19 @@ StringPosition CString::findAnyOf(SList& texts, int start, int* matched) const {
   return findAnyOf(texts, getPosition(start), matched);
 }
 StringPosition CString::findAnyOf(WSet& set, StringPosition start, int* matched) const {
-  return textsearch::find(*this, start, CodePointMatcher(set, kExact), matched);
+  return internal::find(*this, start, CodePointMatcher(set, kExact), matched);
 }
 StringPosition CString::findAnyOf(WSet& set, int start, int* matched) const {
   return findAnyOf(set, getPosition(start), matched);
 }
 StringPosition CString::findAnyOf(CSet& set, StringPosition start, int* matched) const {
-  return textsearch::find(*this, start, CodePointMatcher(set, kExact), matched);
+  return internal::find(*this, start, CodePointMatcher(set, kExact), matched);
 }
 StringPosition CString::findAnyOf(CSet& set, int start, int* matched) const {
   return findAnyOf(set, getPosition(start), matched);
 }
 StringPosition CString::findAnyOf(USet& set, StringPosition start, int* matched) const {
-  return textsearch::find(*this, start, CodePointMatcher(set, kExact), matched);
+  return internal::find(*this, start, CodePointMatcher(set, kExact), matched);
 }
 StringPosition CString::findAnyOf(USet& set, int start, int* matched) const {
   return findAnyOf(set, getPosition(start), matched);
@@ -171,19 +180,19 @@ StringPosition CString::findAnyOfIgnoreCase(SList& texts, int start, int* matche
   return findAnyOfIgnoreCase(texts, getPosition(start), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(WSet& set, StringPosition start, int* matched) const {
-  return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
+  return internal::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(WSet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(CSet& set, StringPosition start, int* matched) const {
-  return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
+  return internal::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(CSet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(USet& set, StringPosition start, int* matched) const {
-  return textsearch::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
+  return internal::find(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findAnyOfIgnoreCase(USet& set, int start, int* matched) const {
   return findAnyOfIgnoreCase(set, getPosition(start), matched);
@@ -192,51 +201,51 @@ StringPosition CString::findAnyOfIgnoreCase(USet& set, int start, int* matched) 
 // --- findLast --------------------------------------------------------------
 
 StringPosition CString::findLast(const wchar_t* text, StringPosition start) const {
-  return textsearch::findLast(*this, start, text, kExact);
+  return internal::findLast(*this, start, text, kExact);
 }
 StringPosition CString::findLast(const wchar_t* text, int start) const {
   return findLast(text, getPosition(start));
 }
 StringPosition CString::findLast(const char* text, StringPosition start) const {
-  return textsearch::findLast(*this, start, text, kExact);
+  return internal::findLast(*this, start, text, kExact);
 }
 StringPosition CString::findLast(const char* text, int start) const {
   return findLast(text, getPosition(start));
 }
 StringPosition CString::findLast(const IString* text, StringPosition start) const {
-  return textsearch::findLast(*this, start, text, kExact);
+  return internal::findLast(*this, start, text, kExact);
 }
 StringPosition CString::findLast(const IString* text, int start) const {
   return findLast(text, getPosition(start));
 }
 StringPosition CString::findLast(unsigned int codePoint, StringPosition start) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(codePoint, kExact), nullptr);
+  return internal::findLast(*this, start, CodePointMatcher(codePoint, kExact), nullptr);
 }
 StringPosition CString::findLast(unsigned int codePoint, int start) const {
   return findLast(codePoint, getPosition(start));
 }
 
 StringPosition CString::findLastIgnoreCase(const wchar_t* text, StringPosition start) const {
-  return textsearch::findLast(*this, start, text, CaseFold::ignoringCase());
+  return internal::findLast(*this, start, text, CaseFold::ignoringCase());
 }
 StringPosition CString::findLastIgnoreCase(const wchar_t* text, int start) const {
   return findLastIgnoreCase(text, getPosition(start));
 }
 StringPosition CString::findLastIgnoreCase(const char* text, StringPosition start) const {
-  return textsearch::findLast(*this, start, text, CaseFold::ignoringCase());
+  return internal::findLast(*this, start, text, CaseFold::ignoringCase());
 }
 StringPosition CString::findLastIgnoreCase(const char* text, int start) const {
   return findLastIgnoreCase(text, getPosition(start));
 }
 StringPosition CString::findLastIgnoreCase(const IString* text, StringPosition start) const {
-  return textsearch::findLast(*this, start, text, CaseFold::ignoringCase());
+  return internal::findLast(*this, start, text, CaseFold::ignoringCase());
 }
 StringPosition CString::findLastIgnoreCase(const IString* text, int start) const {
   return findLastIgnoreCase(text, getPosition(start));
 }
 StringPosition CString::findLastIgnoreCase(unsigned int codePoint, StringPosition start) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(codePoint, CaseFold::ignoringCase()),
-                              nullptr);
+  return internal::findLast(*this, start, CodePointMatcher(codePoint, CaseFold::ignoringCase()),
+                            nullptr);
 }
 StringPosition CString::findLastIgnoreCase(unsigned int codePoint, int start) const {
   return findLastIgnoreCase(codePoint, getPosition(start));
@@ -263,19 +272,19 @@ StringPosition CString::findLastAnyOf(SList& texts, int start, int* matched) con
   return findLastAnyOf(texts, getPosition(start), matched);
 }
 StringPosition CString::findLastAnyOf(WSet& set, StringPosition start, int* matched) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(set, kExact), matched);
+  return internal::findLast(*this, start, CodePointMatcher(set, kExact), matched);
 }
 StringPosition CString::findLastAnyOf(WSet& set, int start, int* matched) const {
   return findLastAnyOf(set, getPosition(start), matched);
 }
 StringPosition CString::findLastAnyOf(CSet& set, StringPosition start, int* matched) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(set, kExact), matched);
+  return internal::findLast(*this, start, CodePointMatcher(set, kExact), matched);
 }
 StringPosition CString::findLastAnyOf(CSet& set, int start, int* matched) const {
   return findLastAnyOf(set, getPosition(start), matched);
 }
 StringPosition CString::findLastAnyOf(USet& set, StringPosition start, int* matched) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(set, kExact), matched);
+  return internal::findLast(*this, start, CodePointMatcher(set, kExact), matched);
 }
 StringPosition CString::findLastAnyOf(USet& set, int start, int* matched) const {
   return findLastAnyOf(set, getPosition(start), matched);
@@ -304,24 +313,21 @@ StringPosition CString::findLastAnyOfIgnoreCase(SList& texts, int start, int* ma
 }
 StringPosition CString::findLastAnyOfIgnoreCase(WSet& set, StringPosition start,
                                                 int* matched) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()),
-                              matched);
+  return internal::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findLastAnyOfIgnoreCase(WSet& set, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(set, getPosition(start), matched);
 }
 StringPosition CString::findLastAnyOfIgnoreCase(CSet& set, StringPosition start,
                                                 int* matched) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()),
-                              matched);
+  return internal::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findLastAnyOfIgnoreCase(CSet& set, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(set, getPosition(start), matched);
 }
 StringPosition CString::findLastAnyOfIgnoreCase(USet& set, StringPosition start,
                                                 int* matched) const {
-  return textsearch::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()),
-                              matched);
+  return internal::findLast(*this, start, CodePointMatcher(set, CaseFold::ignoringCase()), matched);
 }
 StringPosition CString::findLastAnyOfIgnoreCase(USet& set, int start, int* matched) const {
   return findLastAnyOfIgnoreCase(set, getPosition(start), matched);
@@ -426,7 +432,7 @@ int CString::count(const IString* text) const {
   return countOf(*this, TextOccurrences(text, kExact));
 }
 int CString::count(unsigned int codePoint) const {
-  return textsearch::count(*this, CodePointMatcher(codePoint, kExact));
+  return internal::count(*this, CodePointMatcher(codePoint, kExact));
 }
 
 int CString::countIgnoreCase(const wchar_t* text) const {
@@ -439,7 +445,7 @@ int CString::countIgnoreCase(const IString* text) const {
   return countOf(*this, TextOccurrences(text, CaseFold::ignoringCase()));
 }
 int CString::countIgnoreCase(unsigned int codePoint) const {
-  return textsearch::count(*this, CodePointMatcher(codePoint, CaseFold::ignoringCase()));
+  return internal::count(*this, CodePointMatcher(codePoint, CaseFold::ignoringCase()));
 }
 
 int CString::countAnyOf(WList& texts) const {
@@ -455,13 +461,13 @@ int CString::countAnyOf(SList& texts) const {
   return countOf(*this, ListOccurrences(*this, list, kExact));
 }
 int CString::countAnyOf(WSet& set) const {
-  return textsearch::count(*this, CodePointMatcher(set, kExact));
+  return internal::count(*this, CodePointMatcher(set, kExact));
 }
 int CString::countAnyOf(CSet& set) const {
-  return textsearch::count(*this, CodePointMatcher(set, kExact));
+  return internal::count(*this, CodePointMatcher(set, kExact));
 }
 int CString::countAnyOf(USet& set) const {
-  return textsearch::count(*this, CodePointMatcher(set, kExact));
+  return internal::count(*this, CodePointMatcher(set, kExact));
 }
 
 int CString::countAnyOfIgnoreCase(WList& texts) const {
@@ -477,13 +483,13 @@ int CString::countAnyOfIgnoreCase(SList& texts) const {
   return countOf(*this, ListOccurrences(*this, list, CaseFold::ignoringCase()));
 }
 int CString::countAnyOfIgnoreCase(WSet& set) const {
-  return textsearch::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
+  return internal::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
 }
 int CString::countAnyOfIgnoreCase(CSet& set) const {
-  return textsearch::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
+  return internal::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
 }
 int CString::countAnyOfIgnoreCase(USet& set) const {
-  return textsearch::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
+  return internal::count(*this, CodePointMatcher(set, CaseFold::ignoringCase()));
 }
 
 }  // namespace quon

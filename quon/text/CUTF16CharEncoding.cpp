@@ -60,6 +60,6 @@ struct UTF16Rules : TVariableWidthWalk<UTF16Codec> {
 
 }  // namespace internal
 
-template class TCodecEncoding<internal::UTF16Rules>;
+template class internal::TCodecEncoding<internal::UTF16Rules>;
 
 }  // namespace quon

@@ -13,7 +13,7 @@ struct UTF16Rules;
 // UTF-16 in 16-bit little-endian units (the units of wchar_t text). A
 // surrogate pair is one code point; a lone surrogate is malformed and cannot
 // be encoded.
-class CUTF16CharEncoding final : public TCodecEncoding<internal::UTF16Rules> {
+class CUTF16CharEncoding final : public internal::TCodecEncoding<internal::UTF16Rules> {
  public:
   static constexpr std::uint32_t kId = 0x36314655;  // "UF16"
 

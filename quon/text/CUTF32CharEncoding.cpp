@@ -9,6 +9,6 @@ struct UTF32Rules : TFixedWidthWalk<UTF32Codec> {};
 
 }  // namespace internal
 
-template class TCodecEncoding<internal::UTF32Rules>;
+template class internal::TCodecEncoding<internal::UTF32Rules>;
 
 }  // namespace quon

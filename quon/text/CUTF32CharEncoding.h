@@ -13,7 +13,7 @@ struct UTF32Rules;
 // UTF-32 in 32-bit units of the machine's order. Every value is accepted and
 // written unchanged: nothing is malformed, and strict decoding is the same
 // as skipping decoding.
-class CUTF32CharEncoding final : public TCodecEncoding<internal::UTF32Rules> {
+class CUTF32CharEncoding final : public internal::TCodecEncoding<internal::UTF32Rules> {
  public:
   static constexpr std::uint32_t kId = 0x32334655;  // "UF32"
 

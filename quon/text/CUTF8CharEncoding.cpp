@@ -29,7 +29,7 @@ struct UTF8Rules : TVariableWidthWalk<UTF8Codec> {
     int p = startOffset;
     while (p < byteLength) {
       int run = 0;
-      p = wide::findUtf8BmpRun(data, p, byteLength, &run);
+      p = internal::findUtf8BmpRun(data, p, byteLength, &run);
       count += run;
       if (p >= byteLength || (p = nextCharEnd(data, byteLength, p)) < 0) break;
       ++count;
@@ -88,6 +88,6 @@ int utf8SequenceLength(unsigned char leadByte) {
   return -1;
 }
 
-template class TCodecEncoding<internal::UTF8Rules>;
+template class internal::TCodecEncoding<internal::UTF8Rules>;
 
 }  // namespace quon

@@ -22,7 +22,7 @@ int utf8SequenceLength(unsigned char leadByte);
 
 // UTF-8. Overlong forms, values above 0x10FFFF and cut-off sequences are
 // malformed; encoded surrogates (ED A0 80) are accepted.
-class CUTF8CharEncoding final : public TCodecEncoding<internal::UTF8Rules> {
+class CUTF8CharEncoding final : public internal::TCodecEncoding<internal::UTF8Rules> {
  public:
   static constexpr std::uint32_t kId = 0x38465455;  // "UTF8"
 

@@ -9,6 +9,9 @@
 #include "quon/text/internal/TNullString.h"
 
 namespace quon {
+
+using internal::TNullString;
+
 namespace {
 
 template <class U, class S>

@@ -111,7 +111,7 @@ TranscodedSize measureDirect(const unsigned char* data, int size) {
     }
   };
   auto asciiRun = [&](int p) {
-    const int end = wide::findNonAsciiByte(data, p, size);
+    const int end = internal::findNonAsciiByte(data, p, size);
     result.byteSize += static_cast<std::int64_t>(end - p) * To::kAsciiSize;
     result.length += end - p;
     return end;
@@ -127,12 +127,12 @@ int fillDirect(const unsigned char* data, int size, unsigned char* out, int /*ro
   auto sink = [&at](unsigned int codePoint) { at += To::put(codePoint, at); };
   auto asciiRun = [&](int p) {
     if (std::is_same<To, UTF16Codec>::value) {
-      const int end = wide::widenAscii(data, p, size, at);
+      const int end = internal::widenAscii(data, p, size, at);
       at += 2 * (end - p);
       return end;
     }
     if (std::is_same<To, UTF8Codec>::value || std::is_same<To, Latin1Codec>::value) {
-      const int end = wide::findNonAsciiByte(data, p, size);
+      const int end = internal::findNonAsciiByte(data, p, size);
       std::memcpy(at, data + p, static_cast<std::size_t>(end - p));
       at += end - p;
       return end;
@@ -165,7 +165,7 @@ int fillDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size, unsig
   int p = 0;
   while (p + 2 <= size) {
     if (p + 4 <= size && (internal::loadUnit32(data, p) & 0xFF80FF80u) == 0) {
-      const int next = wide::narrowAscii(data, p, size & ~1, at);
+      const int next = internal::narrowAscii(data, p, size & ~1, at);
       at += (next - p) / 2;
       p = next;
       continue;
@@ -207,7 +207,7 @@ TranscodedSize measureDirect<UTF8Codec, UTF16Codec>(const unsigned char* data, i
   int p = 0;
   while (p < size) {
     int run = 0;
-    p = wide::findUtf8BmpRun(data, p, size, &run);
+    p = internal::findUtf8BmpRun(data, p, size, &run);
     result.byteSize += 2 * static_cast<std::int64_t>(run);
     result.length += run;
     if (p < size) p = measureOne<UTF8Codec, UTF16Codec>(data, p, size, &result);

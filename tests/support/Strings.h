@@ -93,9 +93,9 @@ inline std::string hex(const CodePoints& codePoints) {
 template <class Body>
 void forBothLoops(Body body) {
   for (bool plain : {false, true}) {
-    bool before = quon::wide::usePlainLoops(plain);
+    bool before = quon::internal::usePlainLoops(plain);
     body(plain ? "plain loops" : "wide loops");
-    quon::wide::usePlainLoops(before);
+    quon::internal::usePlainLoops(before);
   }
 }
 

@@ -91,7 +91,7 @@ class CStringFormat : public CObject {
   bool plain_;
   StringPosition cursor_;
   // Built once; the finished text is kept for further reads.
-  mutable TextBuilder result_;
+  mutable internal::TextBuilder result_;
   mutable String finished_;
   FieldType fieldType_;
   char conversion_;

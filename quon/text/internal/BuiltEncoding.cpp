@@ -3,6 +3,7 @@
 #include "quon/text/CodePointReader.h"
 
 namespace quon {
+namespace internal {
 
 EncodedMeasure measureEncoded(const ICharEncoding& encoding, CodePointReader& text) {
   EncodedMeasure measure{0, 0, true};
@@ -19,4 +20,5 @@ EncodedMeasure measureEncoded(const ICharEncoding& encoding, CodePointReader& te
   return measure;
 }
 
+}  // namespace internal
 }  // namespace quon

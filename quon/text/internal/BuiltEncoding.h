@@ -9,6 +9,8 @@ namespace quon {
 
 class CodePointReader;
 
+namespace internal {
+
 // What inserted text costs in the encoding of the string it goes into.
 struct EncodedMeasure {
   // Bytes and code points of the text in that encoding (up to the first code
@@ -33,6 +35,7 @@ struct EncodedMeasure {
 // dropped instead, as transcoding drops it: converting would not make it fit.
 EncodedMeasure measureEncoded(const ICharEncoding& encoding, CodePointReader& text);
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_BUILTENCODING_H

@@ -4,6 +4,7 @@
 #include "quon/text/UnicodeTable.h"
 
 namespace quon {
+namespace internal {
 
 // How the string operations compare two code points: exactly, or after the
 // simple lower-case mapping of both (one code point to one code point, no
@@ -31,6 +32,7 @@ class CaseFold {
   const UnicodeTable* table_;
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_CASEFOLD_H

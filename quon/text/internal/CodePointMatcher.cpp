@@ -1,6 +1,7 @@
 #include "quon/text/internal/CodePointMatcher.h"
 
 namespace quon {
+namespace internal {
 
 CodePointMatcher::CodePointMatcher(unsigned int codePoint, CaseFold fold)
     : fold_(fold), set_(""), count_(1) {
@@ -46,4 +47,5 @@ bool CodePointMatcher::getSingleExact(unsigned int* codePoint) const {
   return true;
 }
 
+}  // namespace internal
 }  // namespace quon

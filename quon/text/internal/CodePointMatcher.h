@@ -6,6 +6,7 @@
 #include "quon/text/internal/CaseFold.h"
 
 namespace quon {
+namespace internal {
 
 // Which code points a search, count, trim or replacement of code points
 // takes: one code point, or the members of a set, compared exactly or after
@@ -49,6 +50,7 @@ class CodePointMatcher {
   unsigned int members_[kCached];
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_CODEPOINTMATCHER_H

@@ -15,6 +15,7 @@
 // texts and empty list entries never occur here: they would occur at every
 // position without advancing.
 namespace quon {
+namespace internal {
 
 class TextOccurrences {
  public:
@@ -25,7 +26,7 @@ class TextOccurrences {
     // so is each unit of a match.
     if (length_ > 0 && !fold_.ignoresCase() && text_.getUTF16(&units_, &unitCount_)) {
       if (unitCount_ < 0) unitCount_ = static_cast<int>(std::wcslen(units_));
-      if (unitCount_ != length_ || !utf16::hasNoSurrogate(units_, unitCount_)) units_ = nullptr;
+      if (unitCount_ != length_ || !hasNoSurrogate(units_, unitCount_)) units_ = nullptr;
     } else {
       units_ = nullptr;
     }
@@ -35,12 +36,12 @@ class TextOccurrences {
     if (length_ == 0) return Occurrence::none();
     if (units_ && !from.isEnd() && isUTF16(self)) {
       int index = from.index;
-      int p = utf16::find(selfUnits_, selfCount_, from.offset / 2, &index, units_, unitCount_);
-      if (p == utf16::kNotFound) return Occurrence::none();
+      int p = findUTF16(selfUnits_, selfCount_, from.offset / 2, &index, units_, unitCount_);
+      if (p == kUTF16NotFound) return Occurrence::none();
       if (p >= 0) return {{index, 2 * p}, {index + length_, 2 * (p + length_)}, 0};
       // A lone surrogate on the way: the general search decides.
     }
-    StringPosition start = textsearch::find(self, from, text_, fold_);
+    StringPosition start = find(self, from, text_, fold_);
     if (start.isEnd()) return Occurrence::none();
     return {start, self.movePosition(start, length_), 0};
   }
@@ -76,7 +77,7 @@ class CodePointOccurrences {
 
   Occurrence next(const IString& self, StringPosition from) const {
     int member;
-    StringPosition start = textsearch::find(self, from, matcher_, &member);
+    StringPosition start = find(self, from, matcher_, &member);
     if (start.isEnd()) return Occurrence::none();
     return {start, self.movePosition(start, 1), member};
   }
@@ -90,7 +91,7 @@ class CodePointOccurrences {
 class ListOccurrences {
  public:
   ListOccurrences(const IString& self, const ListArgument& list, CaseFold fold)
-      : self_(&self), finder_(self, list, fold, textsearch::EmptyEntries::kSkip) {}
+      : self_(&self), finder_(self, list, fold, EmptyEntries::kSkip) {}
 
   Occurrence next(const IString& self, StringPosition from) {
     if (&self != self_) {
@@ -102,9 +103,10 @@ class ListOccurrences {
 
  private:
   const IString* self_;
-  textsearch::ListFinder finder_;
+  ListFinder finder_;
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_OCCURRENCES_H

@@ -3,6 +3,7 @@
 #include "quon/text/internal/BuiltEncoding.h"
 
 namespace quon {
+namespace internal {
 
 Insertion::Insertion(const TextArgument& text)
     : text_(text), codePoint_(0), isText_(true), encoding_(nullptr), byteSize_(0), length_(0) {}
@@ -44,4 +45,5 @@ int Insertion::writeLong(unsigned char* buffer, int bufferSize, int offset) {
   return offset;
 }
 
+}  // namespace internal
 }  // namespace quon

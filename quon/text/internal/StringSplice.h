@@ -15,6 +15,7 @@
 #include "quon/text/internal/TextArgument.h"
 
 namespace quon {
+namespace internal {
 
 // The code points that a building operation inserts: a text, or one code
 // point.
@@ -111,6 +112,7 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   return CString::make(buffer, byteSize, length, true, encoding.get(), CString::ADOPT);
 }
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_STRINGSPLICE_H

@@ -5,6 +5,7 @@
 #include "quon/text/ICharEncoding.h"
 
 namespace quon {
+namespace internal {
 
 // The forwarding bodies that every encoding class would otherwise repeat:
 // each operation of ICharEncoding after the name, declared in the
@@ -13,7 +14,7 @@ namespace quon {
 // does something its own way). An encoding class derives from it and adds
 // only its id and name:
 //
-//   class CFooCharEncoding final : public TCodecEncoding<internal::FooRules> {
+//   class CFooCharEncoding final : public internal::TCodecEncoding<internal::FooRules> {
 //    public:
 //     static constexpr std::uint32_t kId = ...;
 //     std::uint32_t getId() const override { return kId; }
@@ -23,7 +24,7 @@ namespace quon {
 // The bodies are in TCodecEncodingBodies.h, instantiated once in the
 // encoding's own file, so that Rules stay out of the headers:
 //
-//   template class TCodecEncoding<internal::FooRules>;
+//   template class internal::TCodecEncoding<internal::FooRules>;
 template <class Rules>
 class TCodecEncoding : public CObject, public virtual ICharEncoding {
  public:
@@ -52,6 +53,7 @@ class TCodecEncoding : public CObject, public virtual ICharEncoding {
                      int byteLength, int offset, int* startOffsets) const override;
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_TCODECENCODING_H

@@ -8,6 +8,7 @@
 #include "quon/text/internal/TCodecEncoding.h"
 
 namespace quon {
+namespace internal {
 
 template <class Rules>
 int TCodecEncoding<Rules>::getMaxCharSize() const {
@@ -106,6 +107,7 @@ int TCodecEncoding<Rules>::decodeBackward(unsigned int* codePoints, int maxCount
                                              startOffsets);
 }
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_TCODECENCODINGBODIES_H

@@ -2,6 +2,7 @@
 #define QUON_TEXT_INTERNAL_TNULLSTRING_H
 
 namespace quon {
+namespace internal {
 
 // The null string of the typed string class S (code units U): an empty
 // string that stands for "no text" and answers isNull() with true. One
@@ -17,6 +18,7 @@ class TNullString : public S {
   static constexpr U kEmpty[1] = {0};
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_TNULLSTRING_H

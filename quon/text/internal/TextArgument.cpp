@@ -9,6 +9,7 @@
 #include "quon/text/IString.h"
 
 namespace quon {
+namespace internal {
 
 // Text arguments of the string operations are never null (IString.h).
 
@@ -71,4 +72,5 @@ P<IString> TextArgument::toString() const {
   return P<IString>::adopt(new CWCharString(wide_, -1, length_, CString::BORROW));
 }
 
+}  // namespace internal
 }  // namespace quon

@@ -9,6 +9,8 @@ namespace quon {
 
 class IString;
 
+namespace internal {
+
 // The text argument of a string operation, whichever form it came in: a
 // zero-terminated UTF-16 text, a zero-terminated Latin-1 text or another
 // string. The operations are written once against this and read the text
@@ -67,6 +69,7 @@ class ListArgument {
   TextArgument (*item_)(const void* list, int i);
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_TEXTARGUMENT_H

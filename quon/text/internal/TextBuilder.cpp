@@ -9,6 +9,7 @@
 #include "quon/text/Encodings.h"
 
 namespace quon {
+namespace internal {
 
 TextBuilder::TextBuilder(const P<ICharEncoding>& encoding, int reserveBytes)
     : encoding_(encoding),
@@ -134,4 +135,5 @@ String TextBuilder::finish() {
   return String(CString::make(buffer, size, length_, true, encoding_.get(), CString::ADOPT));
 }
 
+}  // namespace internal
 }  // namespace quon

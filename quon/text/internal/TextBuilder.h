@@ -8,6 +8,7 @@
 #include "quon/text/StringPosition.h"
 
 namespace quon {
+namespace internal {
 
 // Builds one new string piece by piece in one buffer that doubles until the
 // text fits, for operations that cannot size their result in advance (the
@@ -65,6 +66,7 @@ class TextBuilder {
   int length_;
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_TEXTBUILDER_H

@@ -2,6 +2,7 @@
 #define QUON_TEXT_INTERNAL_TEXTMATCH_H
 
 namespace quon {
+namespace internal {
 
 // How a comparison takes the text it compares a string against.
 enum class TextMatch {
@@ -11,6 +12,7 @@ enum class TextMatch {
   kPrefix,
 };
 
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_TEXTMATCH_H

@@ -9,7 +9,7 @@
 #include "quon/text/internal/UTF16Scan.h"
 
 namespace quon {
-namespace textsearch {
+namespace internal {
 namespace {
 
 // The units of a UTF-16 string.
@@ -93,9 +93,9 @@ int compare(const IString& self, StringPosition start, const TextArgument& text,
   if (unitsOf(self, &units, &unitCount) && text.getUTF16(&textUnits, &textCount)) {
     int at = start.offset / 2;
     int passed = 0;
-    int result = utf16::compare(units + at, unitCount - at, textUnits, textCount, count, match,
-                                fold, &passed);
-    if (result != utf16::kUndecided) return result;
+    int result =
+        compareUTF16(units + at, unitCount - at, textUnits, textCount, count, match, fold, &passed);
+    if (result != kUTF16Undecided) return result;
     // Equal so far, unit for code point: the readers take over from there.
     CodePointReader rest(self, {start.index + passed, start.offset + 2 * passed});
     CodePointReader textRest = text.readerFromUnit(passed);
@@ -134,11 +134,11 @@ StringPosition find(const IString& self, StringPosition start, const TextArgumen
   if (!fold.ignoresCase() && unitsOf(self, &units, &unitCount) &&
       text.getUTF16(&needle, &needleCount)) {
     if (needleCount < 0) needleCount = static_cast<int>(std::wcslen(needle));
-    if (utf16::hasNoSurrogate(needle, needleCount)) {
+    if (hasNoSurrogate(needle, needleCount)) {
       int index = from.index;
-      int p = utf16::find(units, unitCount, from.offset / 2, &index, needle, needleCount);
+      int p = findUTF16(units, unitCount, from.offset / 2, &index, needle, needleCount);
       if (p >= 0) return {index, 2 * p};
-      if (p == utf16::kNotFound) return StringPosition::END;
+      if (p == kUTF16NotFound) return StringPosition::END;
     }
   }
   return findByReaders(self, from, text, fold);
@@ -172,11 +172,11 @@ StringPosition find(const IString& self, StringPosition start, const CodePointMa
   if (matcher.getSingleExact(&target)) {
     const wchar_t* units;
     int unitCount;
-    if (unitsOf(self, &units, &unitCount) && target < 0x10000 && !utf16::isSurrogate(target)) {
+    if (unitsOf(self, &units, &unitCount) && target < 0x10000 && !isSurrogate(target)) {
       int index = from.index;
       int begin;
-      if (utf16::findUnit(units, unitCount, from.offset / 2, &index, &begin,
-                          static_cast<wchar_t>(target)) < 0) {
+      if (findUTF16Unit(units, unitCount, from.offset / 2, &index, &begin,
+                        static_cast<wchar_t>(target)) < 0) {
         return StringPosition::END;
       }
       if (member) *member = 0;
@@ -230,11 +230,11 @@ int count(const IString& self, const CodePointMatcher& matcher) {
   const wchar_t* units;
   int unitCount;
   if (matcher.getSingleExact(&target) && unitsOf(self, &units, &unitCount) && target < 0x10000 &&
-      !utf16::isSurrogate(target)) {
+      !isSurrogate(target)) {
     int index = 0;
     int begin;
-    for (int p = 0; (p = utf16::findUnit(units, unitCount, p, &index, &begin,
-                                         static_cast<wchar_t>(target))) >= 0;
+    for (int p = 0; (p = findUTF16Unit(units, unitCount, p, &index, &begin,
+                                       static_cast<wchar_t>(target))) >= 0;
          ++p, ++index) {
       ++n;
     }
@@ -326,5 +326,5 @@ Occurrence ListFinder::last(StringPosition start) {
   return matchOf(bestEntry, best);
 }
 
-}  // namespace textsearch
+}  // namespace internal
 }  // namespace quon

@@ -14,6 +14,8 @@ namespace quon {
 
 class IString;
 
+namespace internal {
+
 // An occurrence of a text, a list entry or a set member.
 struct Occurrence {
   StringPosition start;
@@ -30,7 +32,6 @@ struct Occurrence {
 // written once over code-point readers, for every encoding and argument
 // form, with direct UTF-16 unit scans where receiver and argument allow
 // them. Positions are positions of |self|; END as a start means its end.
-namespace textsearch {
 
 // -1, 0 or 1: at most |count| (-1: all) code points of |self| from |start|
 // against |text|, taken as |match| says.
@@ -111,7 +112,7 @@ class ListFinder {
   Entry* entries_;
 };
 
-}  // namespace textsearch
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_TEXTSEARCH_H

@@ -9,7 +9,7 @@
 #include "quon/text/StringPosition.h"
 
 namespace quon {
-namespace uriscan {
+namespace internal {
 
 // The searches of the URI code. Parsed URIs are UTF-16, mostly without
 // surrogates: there unit i is code point i and the units are scanned
@@ -23,14 +23,14 @@ inline const wchar_t* plainUnits(const IString& text) {
   return static_cast<const wchar_t*>(text.getData());
 }
 
-inline StringPosition at(int index) { return {index, 2 * index}; }
+inline StringPosition plainPosition(int index) { return {index, 2 * index}; }
 
 // The first code point of |set| (ASCII) at or after |from|; END when none.
 inline StringPosition findFirstOf(const IString& text, const wchar_t* set, StringPosition from) {
   if (const wchar_t* units = plainUnits(text)) {
     const int n = text.getLength();
     for (int i = from.index; i < n; ++i) {
-      if (units[i] < 128 && std::wcschr(set, units[i]) && units[i] != 0) return at(i);
+      if (units[i] < 128 && std::wcschr(set, units[i]) && units[i] != 0) return plainPosition(i);
     }
     return StringPosition::END;
   }
@@ -42,7 +42,7 @@ inline StringPosition findChar(const IString& text, wchar_t c, StringPosition fr
   if (const wchar_t* units = plainUnits(text)) {
     const int n = text.getLength();
     for (int i = from.index; i < n; ++i) {
-      if (units[i] == c) return at(i);
+      if (units[i] == c) return plainPosition(i);
     }
     return StringPosition::END;
   }
@@ -54,7 +54,7 @@ inline StringPosition findChar(const IString& text, wchar_t c, StringPosition fr
 inline StringPosition findLastOf(const IString& text, const wchar_t* set, int last) {
   if (const wchar_t* units = plainUnits(text)) {
     for (int i = last < 0 ? text.getLength() - 1 : last; i >= 0; --i) {
-      if (units[i] < 128 && std::wcschr(set, units[i]) && units[i] != 0) return at(i);
+      if (units[i] < 128 && std::wcschr(set, units[i]) && units[i] != 0) return plainPosition(i);
     }
     return StringPosition::END;
   }
@@ -77,7 +77,7 @@ inline bool endsWithSlash(const String& text) {
   return !text->isNull() && endsWithChar(*text, L'/');
 }
 
-}  // namespace uriscan
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_URISCAN_H

@@ -5,7 +5,7 @@
 #include <atomic>
 
 namespace quon {
-namespace wide {
+namespace internal {
 namespace {
 
 std::atomic<bool> g_forcePlain{false};
@@ -217,5 +217,5 @@ int findUtf8BmpRun(const unsigned char* data, int from, int size, int* count) {
 
 bool usePlainLoops(bool plain) { return g_forcePlain.exchange(plain); }
 
-}  // namespace wide
+}  // namespace internal
 }  // namespace quon

@@ -9,10 +9,10 @@
 // loops with usePlainLoops.
 //
 // Example:
-//   int p = wide::findUnitOrSurrogate(units, 0, count, L'#');
+//   int p = findUnitOrSurrogate(units, 0, count, L'#');
 //   // units[p] is '#' or a surrogate, or p == count
 namespace quon {
-namespace wide {
+namespace internal {
 
 // The first index in [from, count) of a unit that is |target| or a
 // surrogate (0xD800-0xDFFF); |count| when there is none.
@@ -46,7 +46,7 @@ int findUtf8BmpRun(const unsigned char* data, int from, int size, int* count);
 // without it the processor decides again. Answers the previous setting.
 bool usePlainLoops(bool plain);
 
-}  // namespace wide
+}  // namespace internal
 }  // namespace quon
 
 #endif  // QUON_TEXT_INTERNAL_WIDELOOPS_H

@@ -7,6 +7,9 @@
 #include "quon/text/internal/URIScan.h"
 
 namespace quon {
+
+using internal::TextBuilder;
+
 namespace {
 
 const unsigned int kSlash = '/';
@@ -17,16 +20,16 @@ String slice(const String& text, StringPosition from, StringPosition to) {
   return String(text->substring(from, to));
 }
 
-using uriscan::findChar;
-using uriscan::findLastOf;
+using internal::findChar;
+using internal::findLastOf;
 
 StringPosition findFirstOf(const String& text, const wchar_t* set, StringPosition from) {
-  return uriscan::findFirstOf(*text, set, from);
+  return internal::findFirstOf(*text, set, from);
 }
 
 bool startsWithSlash(const String& text) { return !text->isNull() && text->charAt(0) == kSlash; }
 
-using uriscan::endsWithSlash;
+using internal::endsWithSlash;
 
 // A port text is a decimal number up to 65535; the parse error otherwise.
 int parsePort(const String& portText) {
@@ -39,7 +42,7 @@ int parsePort(const String& portText) {
 // the same string (most components hold no escape).
 void decodeInto(String& decoded, const String& raw) {
   if (decoded.get() == raw.get()) {
-    if (raw->isNull() || uriscan::findChar(*raw, L'%', StringPosition::START).isEnd()) return;
+    if (raw->isNull() || internal::findChar(*raw, L'%', StringPosition::START).isEnd()) return;
   }
   decoded = CURI::decode(raw);
 }

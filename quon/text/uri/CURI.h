@@ -9,7 +9,9 @@
 
 namespace quon {
 
+namespace internal {
 class TextBuilder;
+}  // namespace internal
 
 // The library's URI, after RFC 2396: every component in its raw
 // (percent-escaped) and its decoded form, absent ones as null strings.
@@ -183,7 +185,7 @@ class CURI : public CObject, public virtual IURI {
  private:
   // ["//" raw authority] [raw path] ["?" raw query] ["#" raw fragment],
   // each only when present.
-  void appendHierarchicalPart(TextBuilder& out) const;
+  void appendHierarchicalPart(internal::TextBuilder& out) const;
   void rebuildSchemeSpecificPart();
   // An unparsable port: no host, user info or port text; port -1.
   void dropAuthorityParts();

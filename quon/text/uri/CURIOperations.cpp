@@ -12,6 +12,9 @@
 #include "quon/text/uri/CURI.h"
 
 namespace quon {
+
+using internal::TextBuilder;
+
 namespace {
 
 bool sameText(const String& a, const String& b) {
@@ -19,7 +22,7 @@ bool sameText(const String& a, const String& b) {
   return a->equals(b.get(), 0, -1);
 }
 
-using uriscan::endsWithSlash;
+using internal::endsWithSlash;
 
 // One name=value pair of a raw query: the decoded name and, when the pair
 // has an "=", the decoded value.
@@ -30,7 +33,7 @@ struct QueryPair {
 
 QueryPair splitPair(const P<IString>& token) {
   if (!token) return {String(L""), String()};
-  const StringPosition equals = uriscan::findChar(*token, L'=', StringPosition::START);
+  const StringPosition equals = internal::findChar(*token, L'=', StringPosition::START);
   if (equals.isEnd()) return {CURI::decode(String(token)), String()};
   return {
       CURI::decode(String(token->substring(StringPosition::START, equals))),

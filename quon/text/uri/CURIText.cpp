@@ -13,6 +13,9 @@
 #include "quon/text/uri/CURI.h"
 
 namespace quon {
+
+using internal::TextBuilder;
+
 namespace {
 
 // Bit c set: ASCII code point c is in the escape set.
@@ -57,7 +60,7 @@ int hexValue(unsigned int c) {
 template <class Replace, class Write>
 String rewrite(const String& text, Replace replace, Write write) {
   if (text->isNull()) return text;
-  if (const wchar_t* units = uriscan::plainUnits(*text)) {
+  if (const wchar_t* units = internal::plainUnits(*text)) {
     const int n = text->getLength();
     int i = 0;
     while (i < n && !replace(units[i])) ++i;
@@ -152,7 +155,7 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
   for (const wchar_t* a = allowed; a && *a; ++a) {
     if (*a < 128) set.remove(static_cast<unsigned int>(*a));
   }
-  if (const wchar_t* units = uriscan::plainUnits(*text)) {
+  if (const wchar_t* units = internal::plainUnits(*text)) {
     // Sized exactly: each escape adds two units.
     const int n = text->getLength();
     int escapes = 0;
@@ -230,7 +233,7 @@ String CURI::unescape(const String& text, unsigned int lowest) {
   // Nothing is built before the first escape that is replaced.
   std::optional<TextBuilder> out;
   StringPosition copyFrom = StringPosition::START;
-  for (StringPosition percent = uriscan::findChar(source, L'%', StringPosition::START);
+  for (StringPosition percent = internal::findChar(source, L'%', StringPosition::START);
        !percent.isEnd();) {
     unsigned int codePoint;
     StringPosition after;
@@ -239,9 +242,9 @@ String CURI::unescape(const String& text, unsigned int lowest) {
       out->appendRange(source, copyFrom, percent);
       out->appendCodePoint(codePoint);
       copyFrom = after;
-      percent = uriscan::findChar(source, L'%', after);
+      percent = internal::findChar(source, L'%', after);
     } else {
-      percent = uriscan::findChar(source, L'%', source.movePosition(percent, 1));
+      percent = internal::findChar(source, L'%', source.movePosition(percent, 1));
     }
   }
   if (!out) return text;
@@ -257,9 +260,9 @@ int CURI::findPathSegment(const String& path, const char* segment, int from) {
 }
 
 void CURI::normalizePath(String& path) {
-  if (path->isNull() || uriscan::findChar(*path, L'.', StringPosition::START).isEnd()) return;
+  if (path->isNull() || internal::findChar(*path, L'.', StringPosition::START).isEnd()) return;
   const int length = path->getLength();
-  if (const wchar_t* units = uriscan::plainUnits(*path)) {
+  if (const wchar_t* units = internal::plainUnits(*path)) {
     wchar_t* p = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(length) + 2));
     std::memcpy(p, units, 2 * static_cast<std::size_t>(length));
     const int normalized = normalizeInPlace(p, length);
@@ -285,7 +288,7 @@ void CURI::normalizePath(String& path) {
 
 String CURI::mergePaths(const String& base, const String& reference) {
   if (base->isNull()) return reference;
-  const StringPosition slash = uriscan::findLastOf(*base, L"/", -1);
+  const StringPosition slash = internal::findLastOf(*base, L"/", -1);
   TextBuilder out(base->getEncoding(), base->getByteSize() + 2 * reference->getByteSize());
   if (!slash.isEnd()) out.appendRange(*base, StringPosition::START, base->movePosition(slash, 1));
   if (!reference->isNull()) out.appendString(*reference);

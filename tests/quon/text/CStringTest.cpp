@@ -368,7 +368,7 @@ TEST(CStringTest, BuiltEncodingRule) {
     CodePoints inserted = c.inserted;
     TCharSet<unsigned int> units(inserted.data(), static_cast<int>(inserted.size()));
     CodePointReader reader(units);
-    EncodedMeasure measure = measureEncoded(*c.encoding(), reader);
+    internal::EncodedMeasure measure = internal::measureEncoded(*c.encoding(), reader);
     EXPECT_EQ(c.fits, measure.fits);
     EXPECT_EQ(c.byteSize, measure.byteSize);
     EXPECT_EQ(c.length, measure.length);

@@ -42,7 +42,7 @@ TEST(WideLoopsTest, FindUnitOrSurrogateStopsAtTheFirstTargetOrSurrogate) {
             std::wstring units(length, L'a');
             units[at] = c.unit;
             const int expected = c.stops && at >= from ? at : length;
-            EXPECT_EQ(wide::findUnitOrSurrogate(units.data(), from, length, L'#'), expected)
+            EXPECT_EQ(internal::findUnitOrSurrogate(units.data(), from, length, L'#'), expected)
                 << c.name << " at " << at << " of " << length << " from " << from << ", " << path;
             ++ran;
           }
@@ -74,11 +74,11 @@ TEST(WideLoopsTest, AsciiScansStopAtTheFirstByteAbove0x7F) {
           const int expected = c.stops ? at : length;
           const std::string trace = std::string(c.name) + " at " + std::to_string(at) + " of " +
                                     std::to_string(length) + ", " + path;
-          EXPECT_EQ(wide::findNonAsciiByte(bytes.data(), from, length), expected) << trace;
+          EXPECT_EQ(internal::findNonAsciiByte(bytes.data(), from, length), expected) << trace;
 
           // Widening writes exactly the run, as units, and nothing after it.
           std::vector<unsigned char> out(2 * length + 2, 0xEE);
-          const int end = wide::widenAscii(bytes.data(), from, length, out.data());
+          const int end = internal::widenAscii(bytes.data(), from, length, out.data());
           ASSERT_EQ(end, expected) << trace;
           for (int i = from; i < end; ++i) {
             EXPECT_EQ(out[2 * (i - from)], bytes[i]) << trace << ", unit " << i;
@@ -109,7 +109,7 @@ TEST(WideLoopsTest, NarrowingStopsAtTheFirstUnitAbove0x7F) {
                                       std::to_string(at) + " of " + std::to_string(length) + ", " +
                                       path;
             std::vector<unsigned char> out(length + 1, 0xEE);
-            const int end = wide::narrowAscii(data, 2 * from, 2 * length, out.data());
+            const int end = internal::narrowAscii(data, 2 * from, 2 * length, out.data());
             ASSERT_EQ(end, 2 * expected) << trace;
             for (int i = from; i < expected; ++i)
               EXPECT_EQ(out[i - from], units[i]) << trace << ", unit " << i;
@@ -159,8 +159,9 @@ TEST(WideLoopsTest, Utf8BmpRunsEndWhereAFormOutsideThemStands) {
           const int end = before + c.takenBytes + (whole ? after : 0);
           const int codePoints = before + c.takenCodePoints + (whole ? after : 0);
           int count = -1;
-          EXPECT_EQ(wide::findUtf8BmpRun(bytes.data(), 0, static_cast<int>(bytes.size()), &count),
-                    end)
+          EXPECT_EQ(
+              internal::findUtf8BmpRun(bytes.data(), 0, static_cast<int>(bytes.size()), &count),
+              end)
               << c.name << " after " << before << " bytes, " << path;
           EXPECT_EQ(count, codePoints) << c.name << " after " << before << " bytes, " << path;
           ++ran;
