@@ -8,8 +8,7 @@
 #include "quon/win32/filetype/FileTypesManager.h"
 #include "quon/win32/filetype/IFileType.h"
 #include "quon/win32/filetype/IFileTypesManager.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
+#include "quon/win32/path/Pathes.h"
 
 namespace quon {
 namespace win32 {
@@ -21,7 +20,7 @@ bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 }  // namespace
 
 CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) {
-  const WideText wide(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  const WideText wide(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   std::wstring path = wide.get() != nullptr ? std::wstring(wide.get(), wide.length()) : L"";
   if (path.size() == 3 && path[1] == L':') {
     record_.dwFileAttributes = GetFileAttributesW(path.c_str());

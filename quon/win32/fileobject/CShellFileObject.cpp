@@ -4,9 +4,8 @@
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/CFileSystemFileObject.h"
 #include "quon/win32/fileobject/ItemChanges.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/shell/ShellIdURI.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
 
 namespace quon {
 namespace win32 {
@@ -56,7 +55,7 @@ bool CShellFileObject::setItem(CShellFolder* folder, LPCITEMIDLIST item) {
     fileURI_ = P<IURI>();
     reportedURI_ = shellURI_;
   } else {
-    fileURI_ = getSystem()->pathToURI(path);
+    fileURI_ = getPathes()->pathToURI(path);
     reportedURI_ = fileURI_;
   }
   timesLoaded_ = false;

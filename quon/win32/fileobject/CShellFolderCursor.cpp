@@ -5,9 +5,8 @@
 #include "quon/core/errors/CURITypeNotSupportedError.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/shell/ShellIdURI.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
 
 namespace quon {
 namespace win32 {
@@ -15,7 +14,7 @@ namespace win32 {
 CShellFolderCursor::CShellFolderCursor(const IURI* uri) : CShellFileObject(nullptr, nullptr) {
   P<CItemIDList> list;
   if (uri->isScheme(String(L"file"))) {
-    list = pathToItemIDList(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+    list = pathToItemIDList(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   } else if (uri->isScheme(String(L"shellid"))) {
     list = shellIdURIToItemIDList(uri);
   } else {

@@ -6,8 +6,7 @@
 #include "quon/win32/ScopedHandle.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/time/FileTime.h"
 
 namespace quon {
@@ -20,7 +19,7 @@ namespace {
 }  // namespace
 
 int setFileAttributesOfURI(const IURI* uri, int attributes) {
-  const WideText path(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  const WideText path(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   DWORD windows = GetFileAttributesW(path.get());
   if (windows == INVALID_FILE_ATTRIBUTES) raiseLastError();
   windows = (attributes & 1) ? windows | FILE_ATTRIBUTE_HIDDEN : windows & ~FILE_ATTRIBUTE_HIDDEN;
@@ -31,7 +30,7 @@ int setFileAttributesOfURI(const IURI* uri, int attributes) {
 }
 
 void setCreationTimeOfURI(const IURI* uri, std::int64_t time) {
-  const WideText path(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+  const WideText path(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   // FILE_FLAG_BACKUP_SEMANTICS: without it no folder opens.
   ScopedHandle item(CreateFileW(
       path.get(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

@@ -9,7 +9,7 @@ class IURI;
 
 namespace win32 {
 
-// The two changes a file object makes on disk, by URI (the system object's
+// The two changes a file object makes on disk, by URI (the path converter's
 // conversion). Failures raise through throwWin32Error with the failing
 // call's code and no URI.
 

@@ -18,10 +18,9 @@
 #include "quon/win32/filesystem/FileSystemPicture.h"
 #include "quon/win32/filesystem/ShellPaths.h"
 #include "quon/win32/icon/IconFactory.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellIdURI.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
 
 namespace quon {
@@ -81,7 +80,7 @@ P<IEnum> CFileSystem::getVolumes(const String& filter) {
 P<IFileSystemVolume> CFileSystem::getVolumeForURI(const IURI* uri) {
   P<IURI> file = toFileURI(uri);
   const String path =
-      String::toWCharString(getSystem()->uriToPath(file.get(), UriPathFallback::kEmptyString));
+      String::toWCharString(uriToWin32Path(file.get(), UriPathFallback::kEmptyString));
   const String volumePath = volumes_.getVolumePathName(path);
   if (!volumePath->isNull() && volumePath->getLength() > 0) {
     return createFileSystemVolume(volumePath);
@@ -104,7 +103,7 @@ P<IEnum> CFileSystem::getRoots() {
 P<IEnum> CFileSystem::getPathURIs(const IURI* uri) {
   P<CItemIDList> list;
   if (uri->isScheme(String("file"))) {
-    list = pathToItemIDList(getSystem()->uriToPath(uri, UriPathFallback::kEmptyString));
+    list = pathToItemIDList(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   } else if (uri->isScheme(String("shellid"))) {
     list = shellIdURIToItemIDList(uri);
   } else {

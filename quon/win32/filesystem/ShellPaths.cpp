@@ -5,10 +5,9 @@
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CException.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellIdURI.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
 
 namespace quon {
 namespace win32 {
@@ -24,7 +23,7 @@ P<IURI> toFileURI(const IURI* uri) {
 }
 
 P<IURI> itemIDListToFileURI(const CItemIDList* list, bool folder) {
-  return getSystem()->pathToURI(itemIDListToWin32Path(list, folder));
+  return getPathes()->pathToURI(itemIDListToWin32Path(list, folder));
 }
 
 String itemIDListToWin32Path(const CItemIDList* list, bool folder) {
@@ -54,8 +53,7 @@ P<IURI> getSpecialFolderURI(int csidl) {
 
 P<IURI> getFileIconURI(const IURI* fileURI, bool open) {
   try {
-    P<CItemIDList> list =
-        pathToItemIDList(getSystem()->uriToPath(fileURI, UriPathFallback::kEmptyString));
+    P<CItemIDList> list = pathToItemIDList(uriToWin32Path(fileURI, UriPathFallback::kEmptyString));
     // The desktop's own folder has no parent to ask: its icon is its own.
     if (!list->removeLast()) return iconURIForItemIDList(list.get(), open);
     CShellFolder folder(list.get());

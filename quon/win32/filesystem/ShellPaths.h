@@ -17,7 +17,7 @@ namespace win32 {
 // without URI for other schemes, CError "The ITEMIDLIST does not refer to a
 // path." for an item without a file-system path.
 P<IURI> toFileURI(const IURI* uri);
-// The system object's file URI of itemIDListToWin32Path.
+// The path converter's file URI of itemIDListToWin32Path.
 P<IURI> itemIDListToFileURI(const CItemIDList* list, bool folder);
 // The list's file-system path, with a final "\" when |folder|. Raises CError
 // "The ITEMIDLIST does not refer to a path.".

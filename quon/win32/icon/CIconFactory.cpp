@@ -21,8 +21,7 @@
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/icon/CIcon.h"
 #include "quon/win32/icon/IconURIs.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
+#include "quon/win32/path/Pathes.h"
 
 namespace quon {
 namespace win32 {
@@ -89,7 +88,7 @@ int smallHeight() { return GetSystemMetrics(SM_CYSMICON); }
 String filePath(const String& path, const String& host) {
   P<IURI> file =
       P<IURI>::adopt(new CURI(String(L"file"), path, host, String(), String(), String(), String()));
-  return String::toWCharString(getSystem()->uriToPath(file.get(), UriPathFallback::kEmptyString));
+  return String::toWCharString(uriToWin32Path(file.get(), UriPathFallback::kEmptyString));
 }
 
 // The small icon |index| of the module or icon file at |path|, or null.

@@ -8,8 +8,7 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/WideString.h"
 #include "quon/win32/icon/CWin32IconHandleURI.h"
-#include "quon/win32/system/ISystem.h"
-#include "quon/win32/system/System.h"
+#include "quon/win32/path/Pathes.h"
 
 namespace quon {
 namespace win32 {
@@ -58,7 +57,7 @@ LoadedIcon fromHandle(IURI* uri) {
 }
 
 LoadedIcon fromFile(IURI* uri, int width, int height, unsigned flags) {
-  String path = getSystem()->uriToPath(uri, UriPathFallback::kEmptyString);
+  String path = uriToWin32Path(uri, UriPathFallback::kEmptyString);
   if (path->isNull() || path->isEmpty()) return LoadedIcon{nullptr, IconOwnership::kOwned};
   path = String::toWCharString(path);
   HANDLE image =
@@ -79,7 +78,7 @@ P<IURI> createWinHandleIconURI(HICON handle) {
 }
 
 P<IURI> createIconFileURI(const String& path, int index) {
-  P<IURI> file = getSystem()->pathToURI(path);
+  P<IURI> file = getPathes()->pathToURI(path);
   return P<IURI>::adopt(new CURI(String(L"iconfile"), file->getPath(), file->getHost(), String(),
                                  String(), String(), int64ToString(index)));
 }

@@ -4,6 +4,7 @@
 #include "quon/core/errors/CException.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/Win32Error.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/volume/CDeviceManager.h"
@@ -14,7 +15,7 @@ namespace win32 {
 
 namespace {
 
-P<IURI> rootURI(const String& root) { return getSystem()->pathToURI(withTrailingBackslash(root)); }
+P<IURI> rootURI(const String& root) { return getPathes()->pathToURI(withTrailingBackslash(root)); }
 
 }  // namespace
 
@@ -34,7 +35,7 @@ String CFileSystemVolume::getID() {
     // Both not-found codes: Wine reports a missing drive with 2, Windows a
     // missing folder with 3.
     if (id->isNull() && (error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND)) {
-      P<IURI> uri = getSystem()->pathToURI(name_);
+      P<IURI> uri = getPathes()->pathToURI(name_);
       if (!getSystem()->folderExists(uri.get())) {
         throwWin32Error(ERROR_PATH_NOT_FOUND, String(), nullptr);
       }

@@ -121,4 +121,11 @@ TEST(SystemChildTest, ThreadThatRaisedFirstDoesNotTakeTheLoop) {
   EXPECT_EQ(testing_support::runChildAs(folder, L"thread-error", L"", L"thread-error", kHelper), 0);
 }
 
+TEST(SystemChildTest, ThreadThatConvertedFirstDoesNotTakeTheLoop) {
+  TestFolder folder;
+  EXPECT_EQ(testing_support::runChildAs(folder, L"thread-conversions", L"", L"thread-conversions",
+                                        kHelper),
+            0);
+}
+
 }  // namespace

@@ -10,7 +10,11 @@
 //     are below KEY;
 //   thread-error: a short-lived thread raises a file error for a URI, then
 //     the main thread runs the system object's loop; ends with 0 when an
-//     action posted to it ran on the main thread.
+//     action posted to it ran on the main thread;
+//   thread-conversions: a short-lived thread loads an icon by file URI,
+//     opens a file object and asks for the volume of a file URI, then the
+//     main thread asks for the system object; ends with 0 when its message
+//     and timer windows are alive and belong to the main thread.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -20,12 +24,21 @@
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
+#include "quon/core/errors/CException.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/workers/IAction.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
+#include "quon/win32/fileobject/IFileObject.h"
+#include "quon/win32/filesystem/FileSystemManager.h"
+#include "quon/win32/filesystem/IFileSystemManager.h"
+#include "quon/win32/icon/IIcon.h"
+#include "quon/win32/icon/IconFactory.h"
+#include "quon/win32/icon/IconURIs.h"
+#include "quon/win32/path/Pathes.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/System.h"
+#include "quon/win32/volume/IFileSystemVolume.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
@@ -103,6 +116,38 @@ int threadError() {
   return action->thread == GetCurrentThreadId() ? 0 : 4;
 }
 
+// The path of |file| in the system folder.
+String systemFilePath(const wchar_t* file) {
+  wchar_t folder[MAX_PATH] = {};
+  GetSystemDirectoryW(folder, MAX_PATH);
+  return String::copyWide((std::wstring(folder) + L"\\" + file).c_str());
+}
+
+// Whether |window| is alive and belongs to the calling thread.
+bool ownWindow(HWND window) {
+  return IsWindow(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+int threadConversions() {
+  int failed = 0;
+  std::thread shortLived([&failed] {
+    try {
+      P<quon::IURI> icon = quon::win32::createIconFileURI(systemFilePath(L"shell32.dll"), 0);
+      if (!quon::getIconFactory()->loadIcon(icon.get())) failed = 5;
+      P<quon::IURI> file = quon::getPathes()->pathToURI(systemFilePath(L"kernel32.dll"));
+      if (!quon::getFileSystemManager()->getFileObject(file.get())) failed = 6;
+      if (!quon::getFileSystemManager()->getVolumeForURI(file.get())) failed = 7;
+    } catch (const quon::CException&) {
+      failed = 8;
+    }
+  });
+  shortLived.join();
+  if (failed != 0) return failed;
+  quon::win32::CSystem& system = theSystem();
+  if (!ownWindow(system.getMessageWindowHandle())) return 9;
+  return ownWindow(system.getTimerWindowHandle()) ? 0 : 10;
+}
+
 }  // namespace
 
 int main() {
@@ -115,5 +160,6 @@ int main() {
   if (mode == L"current-folder") return currentFolder();
   if (mode == L"fallbacks") return fallbacks();
   if (mode == L"thread-error") return threadError();
+  if (mode == L"thread-conversions") return threadConversions();
   return 1;
 }
