@@ -118,6 +118,8 @@ void CSystem::doWork() {
       }
     }
   }
+  // Again after the drain: a long message must not leave the step's time old.
+  setLastWorkTime(getTimeManager()->nowMillis());
   while (actions_->getCount() > 0) {
     P<IAction> action(dynamic_cast<IAction*>(actions_->get(0)));
     actions_->removeAt(0);
@@ -142,7 +144,6 @@ void CSystem::runWorkers() {
     MutexUnlock unlocked(mutex_);
     worker->doWork();
   }
-  setLastWorkTime(getTimeManager()->nowMillis());
 }
 
 void CSystem::callIdleCallbacks() {

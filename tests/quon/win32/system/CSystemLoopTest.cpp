@@ -93,16 +93,18 @@ class CIdleCounter : public quon::CObject, public virtual quon::IWorkLoopListene
   std::atomic<int> calls{0};
 };
 
-class CMessageLog : public quon::CObject, public virtual CMessageWindow::IMessageListener {
+// Runs |body| for each |message| that its window gets.
+class CMessageCall : public quon::CObject, public virtual CMessageWindow::IMessageListener {
  public:
-  CMessageLog(UINT message, Log* log) : message_(message), log_(log) {}
+  CMessageCall(UINT message, std::function<void()> body)
+      : message_(message), body_(std::move(body)) {}
   void onMessage(UINT message, WPARAM, LPARAM) override {
-    if (message == message_) log_->push_back("message");
+    if (message == message_) body_();
   }
 
  private:
   UINT message_;
-  Log* log_;
+  std::function<void()> body_;
 };
 
 // Links an idle callback into |system|'s list for the scope.
@@ -208,7 +210,8 @@ TEST(CSystemLoopTest, OneStepRunsWorkersDrainActionsThenIdleCallbacks) {
   system->addWorker(first.get());
   system->addWorker(second.get());
   P<CMessageWindow> window = P<CMessageWindow>::adopt(new CMessageWindow(nullptr));
-  P<CMessageLog> messages = P<CMessageLog>::adopt(new CMessageLog(WM_USER + 5, &log));
+  P<CMessageCall> messages =
+      P<CMessageCall>::adopt(new CMessageCall(WM_USER + 5, [&] { log.push_back("message"); }));
   window->addMessageListener(messages.get());
   pumpPending();
   window->postMessage(WM_USER + 5, 0, 0);
@@ -276,6 +279,25 @@ TEST(CSystemLoopTest, WorkersChangeFromAnotherThreadDuringAPass) {
   EXPECT_EQ(first->passes, 1);
   EXPECT_GE(system->getLastWorkTime(), seenInside);
   system->removeWorker(first.get());
+  system->removeWorker(slow.get());
+}
+
+TEST(CSystemLoopTest, WorkTimeIsTakenAgainAfterTheMessageDrain) {
+  P<CSystem> system = makeSystem();
+  P<CTestWorker> slow = slowTimer(*system);
+  pumpPending();
+  P<CMessageWindow> window = P<CMessageWindow>::adopt(new CMessageWindow(nullptr));
+  std::int64_t handledAt = 0;
+  P<CMessageCall> slowMessage = P<CMessageCall>::adopt(new CMessageCall(WM_USER + 6, [&] {
+    Sleep(40);
+    handledAt = quon::getTimeManager()->nowMillis();
+  }));
+  window->addMessageListener(slowMessage.get());
+  window->postMessage(WM_USER + 6, 0, 0);
+  system->doWork();
+  ASSERT_NE(handledAt, 0);
+  EXPECT_GE(system->getLastWorkTime(), handledAt);
+  window->removeMessageListener(slowMessage.get());
   system->removeWorker(slow.get());
 }
 
