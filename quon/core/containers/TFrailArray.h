@@ -11,13 +11,11 @@ namespace quon {
 // (addStrong) or bare (add). A bare entry is not cleared when its object
 // dies: whoever adds one removes it before the object goes.
 //
-// Owners call their entries from the last index down to 0, taking each by
-// get just before its call, so that an entry removing itself during its
-// call does not disturb the walk:
+// Owners call their entries from the last index down to 0 (forEachFromLast),
+// so that an entry removing itself during its call does not disturb the
+// walk:
 //
-//   for (int i = listeners.getCount() - 1; i >= 0; --i) {
-//     if (PFrail<IListener> listener = listeners.get(i)) listener->changed();
-//   }
+//   listeners.forEachFromLast([](IListener& listener) { listener.changed(); });
 template <class I>
 class TFrailArray : public CFrailArrayTemplateBase {
  public:
@@ -31,6 +29,17 @@ class TFrailArray : public CFrailArrayTemplateBase {
   // The entry's object as I, with a reference for the caller; null when it
   // offers no I. |index| in 0..getCount()-1.
   PFrail<I> get(int index) const { return PFrail<I>(dynamic_cast<I*>(entry(index)), true); }
+  // Calls |call| with each entry that offers I, from the last index down to
+  // 0, each under a reference taken just before its call. A call may add or
+  // remove entries: the index is checked against the count again after each
+  // call, and one no longer below it is skipped.
+  template <class Call>
+  void forEachFromLast(Call call) const {
+    for (int i = getCount() - 1; i >= 0; --i) {
+      if (i >= getCount()) continue;
+      if (PFrail<I> object = get(i)) call(*object);
+    }
+  }
 };
 
 }  // namespace quon

@@ -24,23 +24,14 @@ CWorkerManager::CWorkerManager() : interval_(0), lastWorkTime_(0) {}
 
 CWorkerManager::~CWorkerManager() {
   // A parent's bare entry would otherwise outlive this manager.
-  for (int i = parents_.getCount() - 1; i >= 0; --i) {
-    if (i >= parents_.getCount()) continue;
-    if (PFrail<IWorkerManager> parent = parents_.get(i)) parent->removeWorker(this);
-  }
-  for (int i = workers_.getCount() - 1; i >= 0; --i) {
-    if (i >= workers_.getCount()) continue;
-    if (PFrail<IWorker> worker = workers_.get(i)) worker->detachManager(this);
-  }
+  parents_.forEachFromLast([this](IWorkerManager& parent) { parent.removeWorker(this); });
+  workers_.forEachFromLast([this](IWorker& worker) { worker.detachManager(this); });
   interval_ = 0;
 }
 
 void CWorkerManager::doWork() {
   lastWorkTime_ = getTimeManager()->nowMillis();
-  for (int i = workers_.getCount() - 1; i >= 0; --i) {
-    if (i >= workers_.getCount()) continue;
-    if (PFrail<IWorker> worker = workers_.get(i)) worker->doWork();
-  }
+  workers_.forEachFromLast([](IWorker& worker) { worker.doWork(); });
 }
 
 std::int64_t CWorkerManager::getLastWorkTime() { return lastWorkTime_; }
@@ -83,9 +74,7 @@ void CWorkerManager::recomputeInterval() {
       break;
     }
   }
-  for (int i = parents_.getCount() - 1; i >= 0; --i) {
-    if (PFrail<IWorkerManager> parent = parents_.get(i)) parent->workerChanged(this);
-  }
+  parents_.forEachFromLast([this](IWorkerManager& parent) { parent.workerChanged(this); });
 }
 
 }  // namespace quon

@@ -162,9 +162,7 @@ P<IBase> CFileSystemManager::getExtraObject(void*) { return nullptr; }
 template <class Call>
 void CFileSystemManager::tellListeners(Call call) {
   MutexLock lock(mutex_);
-  for (int i = listeners_.getCount() - 1; i >= 0; --i) {
-    if (PFrail<IFileSystemVolumeListener> listener = listeners_.get(i)) call(*listener);
-  }
+  listeners_.forEachFromLast(call);
 }
 
 void CFileSystemManager::volumesArrived(IFileSystem*) {

@@ -72,22 +72,14 @@ void CMessageWindow::registerWindowClass() {
 }
 
 void CMessageWindow::notifyMessageListeners(UINT message, WPARAM wParam, LPARAM lParam) {
-  for (int i = messageListeners_.getCount() - 1; i >= 0; --i) {
-    if (i >= messageListeners_.getCount()) continue;
-    if (PFrail<IMessageListener> listener = messageListeners_.get(i)) {
-      listener->onMessage(message, wParam, lParam);
-    }
-  }
+  messageListeners_.forEachFromLast(
+      [&](IMessageListener& listener) { listener.onMessage(message, wParam, lParam); });
 }
 
 void CMessageWindow::notifyDestructListeners() {
   P<IBase> self(mustCast<IBase>(this));
-  for (int i = destructListeners_.getCount() - 1; i >= 0; --i) {
-    if (i >= destructListeners_.getCount()) continue;
-    if (PFrail<IObjectDestructListener> listener = destructListeners_.get(i)) {
-      listener->onObjectDestruct(self.get());
-    }
-  }
+  destructListeners_.forEachFromLast(
+      [&](IObjectDestructListener& listener) { listener.onObjectDestruct(self.get()); });
 }
 
 LRESULT CALLBACK CMessageWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,

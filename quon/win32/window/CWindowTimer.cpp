@@ -38,10 +38,7 @@ void CWindowTimer::stop() {
 
 void CWindowTimer::tick() {
   dropQueuedTicks();
-  for (int i = timerListeners_.getCount() - 1; i >= 0; --i) {
-    if (i >= timerListeners_.getCount()) continue;
-    if (PFrail<ITimerListener> listener = timerListeners_.get(i)) listener->onTimer(this);
-  }
+  timerListeners_.forEachFromLast([this](ITimerListener& listener) { listener.onTimer(this); });
 }
 
 void CWindowTimer::addTimerListener(ITimerListener* listener) { timerListeners_.add(listener); }

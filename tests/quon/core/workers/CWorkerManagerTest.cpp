@@ -50,6 +50,17 @@ P<CLoggingWorker> worker(const std::string& name, int interval, std::vector<std:
 
 P<CWorkerManager> manager() { return P<CWorkerManager>::adopt(new CWorkerManager); }
 
+// A manager that runs |onChanged| when a worker tells it of a change, after
+// recomputing.
+class CHookedManager : public CWorkerManager {
+ public:
+  void workerChanged(IWorker* worker) override {
+    CWorkerManager::workerChanged(worker);
+    if (onChanged) onChanged();
+  }
+  std::function<void()> onChanged;
+};
+
 TEST(WorkerManager, IntervalIsTheGreatestCommonDivisorStoppingAtOne) {
   struct Case {
     const char* name;
@@ -119,6 +130,30 @@ TEST(WorkerManager, AChildsChangeReachesItsParent) {
   EXPECT_EQ(parent->getInterval(), 45);
   child->removeWorker(thirty.get());  // no parent left to tell
   EXPECT_EQ(parent->getInterval(), 45);
+}
+
+TEST(WorkerManager, ChangeStillReachesTheParentsLeftWhenOneDropsTwo) {
+  std::vector<std::string> log;
+  P<CWorkerManager> first = manager();
+  P<CWorkerManager> second = manager();
+  P<CHookedManager> third = P<CHookedManager>::adopt(new CHookedManager);
+  P<CWorkerManager> child = manager();
+  for (CWorkerManager* parent :
+       {first.get(), second.get(), static_cast<CWorkerManager*>(third.get())}) {
+    parent->addWorker(child.get());
+  }
+  // Told first, the last parent removes the child from itself and from the
+  // parent before it: the walk goes on below the new count.
+  third->onChanged = [&] {
+    third->removeWorker(child.get());
+    second->removeWorker(child.get());
+  };
+  P<CLoggingWorker> thirty = worker("thirty", 30, &log);
+  child->addOwnedWorker(thirty.get());
+  EXPECT_EQ(first->getInterval(), 30);
+  EXPECT_EQ(second->getInterval(), 0);
+  EXPECT_EQ(third->getInterval(), 0);
+  first->removeWorker(child.get());
 }
 
 TEST(WorkerManager, APassCallsEveryWorkerOnceFromTheLast) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,11 +127,14 @@ class Listener : public CObject, public virtual IFileSystemVolumeListener {
   void volumesArrived(IFileSystem* from) override { told("arrived", from); }
   void volumesRemoved(IFileSystem* from) override { told("removed", from); }
   IFileSystem* lastFrom = nullptr;
+  // Runs after each event is logged.
+  std::function<void()> onTold;
 
  private:
   void told(const char* what, IFileSystem* from) {
     log_.push_back(name_ + "." + what);
     lastFrom = from;
+    if (onTold) onTold();
   }
   std::string name_;
   Log& log_;
@@ -251,6 +255,27 @@ TEST(FileSystemManagerTest, SubscribedExactlyWhileItHasListeners) {
   f.manager->removeVolumeListener(second.get());
   EXPECT_TRUE(f.a->listeners.empty());
   EXPECT_TRUE(f.c->listeners.empty());
+}
+
+TEST(FileSystemManagerTest, ListenerThatRemovesTwoDuringAnEventEndsTheWalkSafely) {
+  Fixture f;
+  Log told;
+  P<Listener> first = P<Listener>::adopt(new Listener("first", told));
+  P<Listener> second = P<Listener>::adopt(new Listener("second", told));
+  P<Listener> third = P<Listener>::adopt(new Listener("third", told));
+  f.manager->addVolumeListener(first.get());
+  f.manager->addVolumeListener(second.get());
+  f.manager->addVolumeListener(third.get());
+  // Told first, the last one removes itself and the one before it: the
+  // walk goes on below the new count.
+  third->onTold = [&] {
+    f.manager->removeVolumeListener(third.get());
+    f.manager->removeVolumeListener(second.get());
+  };
+  f.b->arrive();
+  EXPECT_EQ(told, (Log{"third.arrived", "first.arrived"}));
+  f.manager->removeVolumeListener(first.get());
+  EXPECT_TRUE(f.b->listeners.empty());
 }
 
 TEST(FileSystemManagerTest, GoneManagerIsNoLongerCalled) {
