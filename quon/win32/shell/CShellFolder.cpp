@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "quon/core/errors/CError.h"
@@ -29,6 +30,11 @@ std::atomic<FileInfoFunction>& fileInfoHook() {
   static std::atomic<FileInfoFunction> function(nullptr);
   return function;
 }
+
+// Frees a block of the task allocator when it goes.
+struct TaskMemoryFree {
+  void operator()(void* block) const noexcept { CoTaskMemFree(block); }
+};
 
 DWORD_PTR fileInfo(LPCITEMIDLIST list, SHFILEINFOW& info, UINT flags) {
   const FileInfoFunction hooked = fileInfoHook().load();
@@ -88,9 +94,9 @@ String CShellFolder::getDisplayName(LPCITEMIDLIST item, unsigned flags) {
       FAILED(StrRetToStrW(&name, item, &text))) {
     raise("Error obtaining shell folder item information.");
   }
-  String result = String::copyWide(text);
-  CoTaskMemFree(text);
-  return result;
+  // The copy may raise: the shell's text goes either way.
+  const std::unique_ptr<wchar_t, TaskMemoryFree> owned(text);
+  return String::copyWide(text);
 }
 
 P<CItemIDList> CShellFolder::parseDisplayName(HWND owner, const String& path) {

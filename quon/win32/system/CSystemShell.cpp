@@ -47,6 +47,23 @@ class ShellAllocator {
   IMalloc* malloc_;
 };
 
+// An item-ID list of the shell allocator, freed through |system| when it
+// goes, however the scope ends; null holds none.
+class OwnedItemIDList {
+ public:
+  OwnedItemIDList(CSystem& system, LPITEMIDLIST list) noexcept : system_(system), list_(list) {}
+  OwnedItemIDList(const OwnedItemIDList&) = delete;
+  OwnedItemIDList& operator=(const OwnedItemIDList&) = delete;
+  ~OwnedItemIDList() {
+    if (list_) system_.freeItemIDList(list_);
+  }
+  LPITEMIDLIST get() const noexcept { return list_; }
+
+ private:
+  CSystem& system_;
+  LPITEMIDLIST list_;
+};
+
 }  // namespace
 
 int CSystem::getDllVersion(const String& name) {
@@ -191,9 +208,9 @@ LPITEMIDLIST CSystem::getLinkTarget(LPCITEMIDLIST list, NotShortcut notShortcut)
 }
 
 String CSystem::itemIDListToPath(LPCITEMIDLIST list, Shortcuts shortcuts) {
-  LPITEMIDLIST followed =
-      shortcuts == Shortcuts::kFollow ? getLinkTarget(list, NotShortcut::kCopy) : nullptr;
-  if (followed) list = followed;
+  const OwnedItemIDList followed(
+      *this, shortcuts == Shortcuts::kFollow ? getLinkTarget(list, NotShortcut::kCopy) : nullptr);
+  if (followed.get()) list = followed.get();
   bool folder = false;
   if (auto* object = static_cast<IShellFolder*>(bindToObject(list, IID_IShellFolder))) {
     folder = true;
@@ -205,7 +222,6 @@ String CSystem::itemIDListToPath(LPCITEMIDLIST list, Shortcuts shortcuts) {
     path = String::copyWide(buffer);
     if (folder && !path->endsWith(L"\\") && !path->endsWith(L"/")) path += L"\\";
   }
-  if (followed) freeItemIDList(followed);
   return path;
 }
 
@@ -217,17 +233,14 @@ P<IURI> CSystem::itemIDListToURI(LPCITEMIDLIST list, Shortcuts shortcuts) {
 P<IURI> CSystem::getSpecialFolderPath(int csidl) {
   ShellAllocator allocator;
   if (!allocator.get()) return P<IURI>();
-  LPITEMIDLIST list = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list))) return P<IURI>();
+  LPITEMIDLIST found = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &found))) return P<IURI>();
+  const OwnedItemIDList list(*this, found);
   wchar_t buffer[kSpecialFolderBuffer] = {};
-  P<IURI> folder;
-  if (SHGetPathFromIDListW(list, buffer) && buffer[0] != 0) {
-    String path = String::copyWide(buffer);
-    if (!path->endsWith(L"\\") && !path->endsWith(L"/")) path += L"/";
-    folder = pathToURI(path);
-  }
-  allocator.get()->Free(list);
-  return folder;
+  if (!SHGetPathFromIDListW(list.get(), buffer) || buffer[0] == 0) return P<IURI>();
+  String path = String::copyWide(buffer);
+  if (!path->endsWith(L"\\") && !path->endsWith(L"/")) path += L"/";
+  return pathToURI(path);
 }
 
 bool CSystem::isWinNT() { return win32::isWinNT(); }
