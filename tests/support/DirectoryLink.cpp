@@ -43,6 +43,22 @@ bool runHostShellUntil(const std::wstring& command, const std::function<bool()>&
   return done();
 }
 
+bool isFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The host path of the Wine prefix (WINECONFIGDIR: "\??\" and a Windows
+// path); empty when there is none.
+std::string hostPrefix() {
+  wchar_t value[MAX_PATH * 4];
+  const DWORD length = GetEnvironmentVariableW(L"WINECONFIGDIR", value, MAX_PATH * 4);
+  if (length == 0 || length >= MAX_PATH * 4) return std::string();
+  std::wstring path(value, length);
+  if (path.compare(0, 4, L"\\??\\") == 0) path = path.substr(4);
+  return HostPath(path);
+}
+
 bool isLink(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
@@ -78,6 +94,46 @@ bool RemoveDirectoryLink(const std::wstring& link) {
   if (hostLink.empty()) return false;
   // rm without -r removes a symbolic link and never what it points to.
   return runHostShellUntil(L"/bin/rm -f " + quoted(hostLink), [&] { return !isLink(link); });
+}
+
+ScopedDriveLetter::ScopedDriveLetter(const std::wstring& folder) {
+  const DWORD taken = GetLogicalDrives();
+  for (wchar_t letter = L'D'; letter <= L'P' && drive_.empty(); ++letter) {
+    if ((taken & (1u << (letter - L'A'))) == 0 && map(letter, folder)) {
+      drive_ = std::wstring(1, letter) + L":";
+    }
+  }
+}
+
+ScopedDriveLetter::~ScopedDriveLetter() { unmap(); }
+
+bool ScopedDriveLetter::map(wchar_t letter, const std::wstring& folder) {
+  const std::wstring drive = std::wstring(1, letter) + L":";
+  const std::wstring root = drive + L"\\";
+  if (!IsUnderWine()) return DefineDosDeviceW(0, drive.c_str(), folder.c_str()) && isFolder(root);
+  const std::string prefix = hostPrefix();
+  const std::string target = HostPath(folder);
+  if (prefix.empty() || target.empty()) return false;
+  const std::string link = prefix + "/dosdevices/" + static_cast<char>(letter - L'A' + 'a') + ":";
+  // ln without -f fails on a link that is there already: the letter is
+  // then not taken over.
+  if (!runHostShellUntil(L"/bin/ln -s " + quoted(target) + L" " + quoted(link),
+                         [&] { return isFolder(root); })) {
+    return false;
+  }
+  hostLink_ = link;
+  return true;
+}
+
+void ScopedDriveLetter::unmap() {
+  if (drive_.empty()) return;
+  const std::wstring root = drive_ + L"\\";
+  if (!IsUnderWine()) {
+    DefineDosDeviceW(DDD_REMOVE_DEFINITION, drive_.c_str(), nullptr);
+    return;
+  }
+  // rm without -r removes the link and never what it points to.
+  runHostShellUntil(L"/bin/rm -f " + quoted(hostLink_), [&] { return !isFolder(root); });
 }
 
 }  // namespace testing_support

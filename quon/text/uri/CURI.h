@@ -58,6 +58,10 @@ class CURI : public CObject, public virtual IURI {
                         const String& portText, const String& userInfo, const String& query,
                         const String& fragment);
   static P<CURI> create(const CURI* other);
+  // A copy of |uri| read as a folder: "/" appended to a path that is not
+  // empty and does not end with one.
+  //   asFolder(file:///C:/work) is file:///C:/work/
+  static CURI asFolder(const IURI* uri);
 
   // Copies every field of |other| through its getters.
   void assign(const IURI* other);

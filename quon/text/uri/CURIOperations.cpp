@@ -61,6 +61,18 @@ P<IURI> CURI::getFolder() const {
   return getParent();
 }
 
+CURI CURI::asFolder(const IURI* uri) {
+  CURI folder(uri);
+  const String path = folder.getRawPath();
+  if (!path->isNull() && !path->isEmpty() && !path->endsWith(L"/")) {
+    folder = CURI(create(folder.getScheme(), folder.getPath() + L"/", folder.getHost(),
+                         folder.getPortText(), folder.getUserInfo(), folder.getQuery(),
+                         folder.getFragment())
+                      .get());
+  }
+  return folder;
+}
+
 P<IEnum> CURI::getQueryNames() const {
   P<IArray> names = createArray();
   // The raw query is split before decoding, so that an escaped "&" or "="

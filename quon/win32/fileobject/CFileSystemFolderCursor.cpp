@@ -17,24 +17,11 @@ bool isDotEntry(const WIN32_FIND_DATAW& entry) {
   return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
 }
 
-// |uri| with "/" appended to its path when it has none.
-CURI asFolderURI(const IURI* uri) {
-  CURI folder(uri);
-  const String path = folder.getRawPath();
-  if (!path->isNull() && !path->isEmpty() && !path->endsWith(L"/")) {
-    folder = CURI(CURI::create(folder.getScheme(), folder.getPath() + L"/", folder.getHost(),
-                               folder.getPortText(), folder.getUserInfo(), folder.getQuery(),
-                               folder.getFragment())
-                      .get());
-  }
-  return folder;
-}
-
 }  // namespace
 
 CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& filter)
     : search_(INVALID_HANDLE_VALUE), first_(true) {
-  const CURI walked = asFolderURI(folder);
+  const CURI walked = CURI::asFolder(folder);
   folderScheme_ = walked.getScheme();
   folderPath_ = walked.getPath();
   folderHost_ = walked.getHost();

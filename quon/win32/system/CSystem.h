@@ -172,6 +172,9 @@ class CSystem : public CWorkerManager,
   enum class ItemKind { kFile, kFolder };
   void moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind);
   bool deleteViaShell(const IURI* uri, ItemKind kind);
+  // The Windows path a delete works on: empty for a URI of another scheme
+  // and for one that converts to no path.
+  std::wstring deletionPath(const IURI* uri);
   // The shell's result code of deleting |path| (0: success).
   int shellDelete(const std::wstring& path);
 

@@ -30,6 +30,7 @@
 #include "quon/win32/filesystem/IFileSystemManager.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/ICopyProgressListener.h"
+#include "quon/win32/system/internal/VolumeRoot.h"
 
 namespace quon {
 namespace win32 {
@@ -176,9 +177,13 @@ std::wstring asFolderPath(std::wstring path) {
   return path;
 }
 
+// Mend: resolving by the RFC rules against a folder URI without a final
+// "/" (file:///C:/work) would put the item beside the folder (C:\); the
+// folder URI is taken as a folder.
 P<IURI> nameInFolder(const IURI* folder, const String& name) {
   P<CURI> uri = CURI::create(String(), name, String(), String(), String(), String(), String());
-  uri->resolve(folder);
+  const CURI asFolder = CURI::asFolder(folder);
+  uri->resolve(&asFolder);
   return uri;
 }
 
@@ -250,19 +255,30 @@ P<IURI> CSystem::createTempFolder(const String& prefix, const String& suffix) {
   return createUniqueFolder(getTempFolder().get(), prefix, suffix);
 }
 
+// Mend: a "file" URI without a path ("file:", "file:///") converts to the
+// empty path, which the Windows calls would take as the current folder,
+// and the recursive delete (with its "\" appended) as the root of the
+// current drive. Such a URI names nothing, as the moves already hold.
+std::wstring CSystem::deletionPath(const IURI* uri) {
+  return isLocalItemURI(uri) ? toWide(uriToPath(uri, UriPathFallback::kEmptyString))
+                             : std::wstring();
+}
+
 bool CSystem::deleteFile(const IURI* uri) {
-  if (!isLocalItemURI(uri)) return false;
-  return removeFile(toWide(uriToPath(uri, UriPathFallback::kEmptyString)));
+  const std::wstring path = deletionPath(uri);
+  return !path.empty() && removeFile(path);
 }
 
 bool CSystem::deleteFolder(const IURI* uri) {
-  if (!isLocalItemURI(uri)) return false;
-  return removeFolder(toWide(uriToPath(uri, UriPathFallback::kEmptyString)));
+  const std::wstring path = deletionPath(uri);
+  return !path.empty() && removeFolder(path);
 }
 
 bool CSystem::deleteFolderRecursively(const IURI* uri) {
-  if (!isLocalItemURI(uri)) return false;
-  const std::wstring path = toWide(uriToPath(uri, UriPathFallback::kEmptyString));
+  const std::wstring path = deletionPath(uri);
+  // Mend: the plain steps would delete everything on a volume whose root
+  // the URI names ("\", "C:", "\\server\share\" and their "\\?\" forms).
+  if (path.empty() || internal::isVolumeRoot(asFolderPath(path))) return false;
   const DWORD attributes = GetFileAttributesW(withoutFinalSeparator(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     return removeLink(path, attributes);
@@ -295,6 +311,14 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
   if (!overwrite || (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)) raise();
 
   const std::wstring target = withoutFinalSeparator(d);
+  // Mend: over an item of the other kind (a file over a folder, a folder
+  // over a file) the plain steps would move the source in and then fail to
+  // delete the set-aside item with the other kind's delete; such a move
+  // fails before anything moves.
+  const DWORD existing = GetFileAttributesW(target.c_str());
+  const bool existingIsFolder =
+      existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (existingIsFolder != (kind == ItemKind::kFolder)) raise();
   std::wstring aside;
   for (int attempt = 0;; ++attempt) {
     if (attempt == kUniqueNameAttempts) raise();
@@ -382,8 +406,10 @@ int CSystem::shellDelete(const std::wstring& path) {
 }
 
 bool CSystem::deleteViaShell(const IURI* uri, ItemKind kind) {
-  if (!isLocalItemURI(uri)) return false;
-  std::wstring path = toWide(uriToPath(uri, UriPathFallback::kEmptyString));
+  std::wstring path = deletionPath(uri);
+  // Mend: the shell would move a whole volume whose root the URI names to
+  // the recycle bin, also when asked to delete a file (a root is none).
+  if (path.empty() || internal::isVolumeRoot(path)) return false;
   // The shell deletes nothing, and reports success, for a folder path that
   // ends with a separator.
   if (kind == ItemKind::kFolder) path = withoutFinalSeparator(path);

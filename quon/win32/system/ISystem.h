@@ -105,9 +105,13 @@ class ISystem : public virtual IWorkerManager {
   virtual P<IURI> getWindowsFolder() = 0;
   virtual P<IURI> getTempFolder() = 0;
   virtual P<IURI> createTempFile(const String& prefix, const String& suffix) = 0;
+  // A new empty file named |prefix|, 8 random hexadecimal digits and
+  // |suffix| inside |folder|, which is read as a folder also without a
+  // final "/"; raises the Win32 error after 10000 failed attempts.
   virtual P<IURI> createUniqueFile(const IURI* folder, const String& prefix,
                                    const String& suffix) = 0;
   virtual P<IURI> createTempFolder(const String& prefix, const String& suffix) = 0;
+  // As createUniqueFile, for a new folder; its URI ends with "/".
   virtual P<IURI> createUniqueFolder(const IURI* folder, const String& prefix,
                                      const String& suffix) = 0;
   // "\r\n".
@@ -120,15 +124,43 @@ class ISystem : public virtual IWorkerManager {
   // file at its path (a name with "*" or "?" names none).
   virtual std::int64_t getFileSize(const IURI* uri) = 0;
   virtual P<IFileInformation> createFileInformation(const IURI* uri) = 0;
+  // Moves a file; with |overwrite| an existing file at |destination| is
+  // replaced (kept until the source has arrived). Raises CInvalidArgError
+  // when a URI has no Windows path, and CFileError "Error moving file ..."
+  // when Windows refuses, also, before anything moves, for a destination
+  // that is a folder.
   virtual void moveFile(const IURI* source, const IURI* destination, bool overwrite) = 0;
+  // As moveFile, for a folder; a destination that is a file raises.
   virtual void moveFolder(const IURI* source, const IURI* destination, bool overwrite) = 0;
   virtual void copyFile(const IURI* source, const IURI* destination, bool overwrite) = 0;
+  // Copies |source| through the streams into |folder| (created when
+  // missing; read as a folder also without a final "/") under its name, or
+  // "base-N.ext" when that is taken. A "file" URI (the scheme written so)
+  // is not copied: the answer is a copy of it. Null when the source has no
+  // file object or |listener| stopped the copy.
   virtual P<IURI> copyFileUnique(const IURI* folder, const IURI* source,
                                  ICopyProgressListener* listener) = 0;
+  // The deletes handle "file" URIs and URIs without scheme; a relative one
+  // ("." or "..") resolves against the current folder. Each answers false
+  // for another scheme, for a URI that converts to no Windows path
+  // ("file:", "file:///") and for a missing item; other failures raise
+  // CError with the system's text.
+  //
+  // Deletes the file, also a read-only one (which stays read-only when the
+  // delete fails).
   virtual bool deleteFile(const IURI* uri) = 0;
+  // Deletes the item through the shell, to the recycle bin where it can,
+  // without dialogs. False for a volume root, which is no file.
   virtual bool deleteFileViaShell(const IURI* uri) = 0;
+  // Deletes the empty folder; one that is not empty raises.
   virtual bool deleteFolder(const IURI* uri) = 0;
+  // Deletes the folder with its contents, never entering a link; true when
+  // the folder itself was deleted. Refuses a volume root ("\", "C:",
+  // "C:\", "\\server\share\", their "\\?\" forms, and what resolves to
+  // one) with false.
   virtual bool deleteFolderRecursively(const IURI* uri) = 0;
+  // As deleteFileViaShell, for a folder; refuses a volume root as
+  // deleteFolderRecursively does.
   virtual bool deleteFolderViaShell(const IURI* uri) = 0;
   virtual void createFolder(const IURI* uri, bool failIfExists) = 0;
 

@@ -181,6 +181,28 @@ TEST(CURIOperations, ParentsAndFolders) {
   EXPECT_EQ(textOf(parsed(L"a.txt")->getFolder()), L"(null)");
 }
 
+TEST(CURIOperations, AsFolderEndsThePathWithASlash) {
+  struct Case {
+    const char* name;
+    const wchar_t* uri;
+    const wchar_t* expected;
+  } cases[] = {
+      {"drive folder", L"file:///C:/work", L"file:///C:/work/"},
+      {"already a folder", L"file:///C:/work/", L"file:///C:/work/"},
+      {"query and fragment kept", L"s://h/a?q#f", L"s://h/a/?q#f"},
+      {"escapes kept", L"a%20b", L"a%20b/"},
+      {"empty path", L"file:", L"file:"},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    const P<CURI> uri = parsed(c.uri);
+    EXPECT_EQ(wide(CURI::asFolder(uri.get()).toString()), c.expected);
+    ++ran;
+  }
+  EXPECT_EQ(ran, 5);
+}
+
 // --- Queries ------------------------------------------------------------------
 
 std::vector<std::wstring> namesOf(const wchar_t* uri) {

@@ -201,6 +201,27 @@ TEST(CopyFileUniqueTest, FileURIsAreNotCopiedUnlessWrittenInCapitals) {
   EXPECT_EQ("data", ReadBytes(SafePath(folder.path(), L"target\\source.txt")));
 }
 
+TEST(CopyFileUniqueTest, TheFolderURIIsAFolderWithOrWithoutTheFinalSlash) {
+  TestScheme scheme;
+  struct Case {
+    const char* name;
+    const wchar_t* folder;
+  } cases[] = {{"final slash", L"target\\"}, {"no final slash", L"target"}};
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    TestFolder folder;
+    const P<IURI> target = SafeURI(folder.path(), c.folder);
+    const P<IURI> copy =
+        getSystem()->copyFileUnique(target.get(), uriOf(L"quontest:/a#copy.bin").get(), nullptr);
+    EXPECT_EQ(uriText(SafeURI(folder.path(), L"target\\copy.bin")), uriText(copy));
+    EXPECT_TRUE(content() == ReadBytes(SafePath(folder.path(), L"target\\copy.bin")));
+    EXPECT_FALSE(Exists(SafePath(folder.path(), L"copy.bin")));
+    ++ran;
+  }
+  EXPECT_EQ(2, ran);
+}
+
 TEST(CopyFileUniqueTest, NamesOfCopies) {
   CoInitialize(nullptr);
   TestScheme scheme;

@@ -68,6 +68,19 @@ std::wstring RaisedText(const std::function<void()>& action) {
   return std::wstring();
 }
 
+// The entries of |folder| (ending with a backslash) but "." and "..".
+int ItemsIn(const std::wstring& folder) {
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  do {
+    if (entry.cFileName[0] != L'.') ++count;
+  } while (FindNextFileW(search, &entry));
+  FindClose(search);
+  return count;
+}
+
 bool Contains(const std::wstring& text, const std::wstring& part) {
   return text.find(part) != std::wstring::npos;
 }
@@ -79,7 +92,9 @@ struct ComScope {
 
 TEST(UniqueNamesTest, PrefixEightHexDigitsSuffixAndTheItemExists) {
   TestFolder folder;
+  // The folder URI is a folder also without its final "/".
   const P<IURI> base = SafeURI(folder.path(), L"made\\");
+  const P<IURI> noSlash = SafeURI(folder.path(), L"made");
   CreateDirectoryW(SafePath(folder.path(), L"made").c_str(), nullptr);
   struct Case {
     const char* name;
@@ -90,7 +105,14 @@ TEST(UniqueNamesTest, PrefixEightHexDigitsSuffixAndTheItemExists) {
        false},
       {"folder",
        [&] { return sys().createUniqueFolder(base.get(), String(L"pre"), String(L".d")); }, true},
+      {"file, folder URI without final slash",
+       [&] { return sys().createUniqueFile(noSlash.get(), String(L"pre"), String(L".tmp")); },
+       false},
+      {"folder, folder URI without final slash",
+       [&] { return sys().createUniqueFolder(noSlash.get(), String(L"pre"), String(L".d")); },
+       true},
   };
+  int ran = 0;
   for (const Case& c : cases) {
     CaseLabel label(c.name);
     const P<IURI> made = c.make();
@@ -111,7 +133,9 @@ TEST(UniqueNamesTest, PrefixEightHexDigitsSuffixAndTheItemExists) {
     }
     const std::wstring path = SafePath(folder.path(), L"made\\" + name);
     EXPECT_TRUE(c.folderForm ? IsFolder(path) : Exists(path)) << path;
+    ++ran;
   }
+  EXPECT_EQ(4, ran);
 }
 
 TEST(UniqueNamesTest, TemporaryFormsLandInTheTemporaryFolder) {
@@ -183,6 +207,26 @@ TEST(DeleteFolderTest, EmptyMissingAndNotEmpty) {
   const std::wstring message = RaisedText<quon::CError>([&] { sys().deleteFolder(full.get()); });
   EXPECT_TRUE(Contains(message, L"Error deleting the folder '")) << message;
   EXPECT_TRUE(Exists(SafePath(folder.path(), L"full\\f.txt")));
+}
+
+TEST(DeleteFolderRecursivelyTest, RelativeURIsResolveAgainstTheCurrentFolder) {
+  ComScope com;
+  TestFolder folder;
+  for (const wchar_t* name : {L"work", L"work\\sub", L"work\\shell", L"above"}) {
+    CreateDirectoryW(SafePath(folder.path(), name).c_str(), nullptr);
+  }
+  for (const wchar_t* name : {L"work\\sub\\a.txt", L"work\\shell\\b.txt", L"above\\c.txt"}) {
+    ASSERT_TRUE(WriteBytes(SafePath(folder.path(), name), "x"));
+  }
+  testing_support::ScopedCurrentDirectory current(SafePath(folder.path(), L"work"));
+  ASSERT_TRUE(current.entered());
+  EXPECT_TRUE(sys().deleteFolderRecursively(uriOf(L"sub").get()));
+  EXPECT_TRUE(sys().deleteFolderViaShell(uriOf(L"shell/").get()));
+  EXPECT_TRUE(sys().deleteFolderRecursively(uriOf(L"../above/").get()));
+  for (const wchar_t* name : {L"work\\sub", L"work\\shell", L"above"}) {
+    EXPECT_FALSE(IsFolder(SafePath(folder.path(), name))) << wide(String(name));
+  }
+  EXPECT_TRUE(IsFolder(SafePath(folder.path(), L"work")));
 }
 
 TEST(DeleteFolderRecursivelyTest, AURIWithoutFinalSlashDeletesTheFolderOnly) {
@@ -304,14 +348,7 @@ TEST(MoveTest, OntoAnExistingItem) {
       EXPECT_EQ("new", ReadBytes(content));
       EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(from.c_str()));
       // Nothing of the old destination is left beside it.
-      WIN32_FIND_DATAW entry;
-      HANDLE search = FindFirstFileW((folder.path() + L"*").c_str(), &entry);
-      int count = 0;
-      do {
-        if (entry.cFileName[0] != L'.') ++count;
-      } while (FindNextFileW(search, &entry));
-      FindClose(search);
-      EXPECT_EQ(1, count);
+      EXPECT_EQ(1, ItemsIn(folder.path()));
     } else {
       const std::wstring message = RaisedText<quon::CFileError>(move);
       const std::wstring expected =
@@ -320,6 +357,48 @@ TEST(MoveTest, OntoAnExistingItem) {
       EXPECT_EQ(expected, message);
       EXPECT_EQ("old", ReadBytes(content));
     }
+    ++ran;
+  }
+  EXPECT_EQ(4, ran);
+}
+
+TEST(MoveTest, OntoAnItemOfTheOtherKindRaisesBeforeAnythingMoves) {
+  struct Case {
+    const char* name;
+    bool folders;  // a folder moved onto a file, else a file onto a folder
+    bool overwrite;
+  } cases[] = {{"file onto a folder", false, false},
+               {"file onto a folder, overwriting", false, true},
+               {"folder onto a file", true, false},
+               {"folder onto a file, overwriting", true, true}};
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    TestFolder folder;
+    const std::wstring file = SafePath(folder.path(), L"file.txt");
+    const std::wstring inner = SafePath(folder.path(), L"folder\\inside.txt");
+    CreateDirectoryW(SafePath(folder.path(), L"folder").c_str(), nullptr);
+    ASSERT_TRUE(WriteBytes(file, "file"));
+    ASSERT_TRUE(WriteBytes(inner, "inside"));
+    const P<IURI> fileURI = SafeURI(folder.path(), L"file.txt");
+    // Without a final "/", as a file's destination is written.
+    const P<IURI> folderURI = SafeURI(folder.path(), L"folder");
+    const IURI* source = c.folders ? folderURI.get() : fileURI.get();
+    const IURI* destination = c.folders ? fileURI.get() : folderURI.get();
+    const std::wstring message = RaisedText<quon::CFileError>([&] {
+      if (c.folders) {
+        sys().moveFolder(source, destination, c.overwrite);
+      } else {
+        sys().moveFile(source, destination, c.overwrite);
+      }
+    });
+    EXPECT_EQ(std::wstring(c.folders ? L"Error moving folder '" : L"Error moving file '") +
+                  wide(source->toString()) + L"' to '" + wide(destination->toString()) + L"'.",
+              message);
+    EXPECT_EQ("file", ReadBytes(file));
+    EXPECT_EQ("inside", ReadBytes(inner));
+    // Nothing was set aside beside them.
+    EXPECT_EQ(2, ItemsIn(folder.path()));
     ++ran;
   }
   EXPECT_EQ(4, ran);

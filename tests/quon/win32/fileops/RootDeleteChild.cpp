@@ -1,0 +1,121 @@
+// Helper program of the root-delete test, which maps a drive letter of its
+// own onto a test folder holding a sentinel file:
+//   DRIVE TOKEN FILE (OPERATION URI)...
+// changes into DRIVE's root and proves that "\" is that folder (the
+// sentinel there holds TOKEN); only then it runs each delete OPERATION
+// ("file", "folder", "recursive", "shell-file", "shell-folder") of its
+// URI, proving again before each one, and writes (UTF-16) one line per
+// pair to FILE: the URI's Windows path, "|", and the answer ("true",
+// "false" or "raised"). Ends with 0; 3 outside the sandbox, 4 when the
+// proof fails before anything ran, 5 when it fails later (the lines so far
+// are written), 2 when FILE cannot be written.
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "quon/core/CException.h"
+#include "quon/core/P.h"
+#include "quon/text/IURI.h"
+#include "quon/text/uri/CURI.h"
+#include "quon/win32/system/ISystem.h"
+#include "quon/win32/system/System.h"
+#include "tests/support/Files.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Strings.h"
+
+namespace {
+
+using quon::IURI;
+using quon::P;
+using quon::String;
+
+std::vector<std::wstring> readArguments() {
+  int count = 0;
+  wchar_t** list = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::wstring> result(list, list + count);
+  LocalFree(list);
+  return result;
+}
+
+bool sameText(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+std::wstring fullPathOfRoot() {
+  wchar_t full[MAX_PATH];
+  const DWORD length = GetFullPathNameW(L"\\", MAX_PATH, full, nullptr);
+  return length > 0 && length < MAX_PATH ? std::wstring(full, length) : std::wstring();
+}
+
+std::wstring currentFolder() {
+  wchar_t current[MAX_PATH];
+  const DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
+  return length > 0 && length < MAX_PATH ? std::wstring(current, length) : std::wstring();
+}
+
+// Whether "\" is the root of |drive| and holds the sentinel with |token|:
+// the folder the test made, and nothing of the host.
+bool rootIsTheTestFolder(const std::wstring& drive, const std::string& token) {
+  const std::wstring root = drive + L"\\";
+  return sameText(currentFolder(), root) && sameText(fullPathOfRoot(), root) &&
+         testing_support::ReadBytes(L"\\sentinel") == token;
+}
+
+using Delete = bool (quon::ISystem::*)(const IURI*);
+
+const std::map<std::wstring, Delete>& operations() {
+  static const std::map<std::wstring, Delete> table = {
+      {L"file", &quon::ISystem::deleteFile},
+      {L"folder", &quon::ISystem::deleteFolder},
+      {L"recursive", &quon::ISystem::deleteFolderRecursively},
+      {L"shell-file", &quon::ISystem::deleteFileViaShell},
+      {L"shell-folder", &quon::ISystem::deleteFolderViaShell},
+  };
+  return table;
+}
+
+std::wstring answerOf(const std::wstring& operation, const IURI* uri) {
+  const auto found = operations().find(operation);
+  if (found == operations().end()) return L"unknown operation";
+  try {
+    return (quon::getSystem().get()->*found->second)(uri) ? L"true" : L"false";
+  } catch (const quon::CException&) {
+    return L"raised";
+  }
+}
+
+}  // namespace
+
+int main() {
+  const std::vector<std::wstring> arguments = readArguments();
+  std::string why;
+  if (!testing_support::IsSandboxed(&why)) return 3;
+  if (arguments.size() < 4 || arguments.size() % 2 != 0) return 4;
+  const std::wstring& drive = arguments[1];
+  const std::string token(arguments[2].begin(), arguments[2].end());
+  if (!SetCurrentDirectoryW((drive + L"\\").c_str()) || !rootIsTheTestFolder(drive, token)) {
+    return 4;
+  }
+  CoInitialize(nullptr);
+  std::wstring lines;
+  bool proven = true;
+  for (std::size_t at = 4; at + 1 < arguments.size(); at += 2) {
+    if (!rootIsTheTestFolder(drive, token)) {
+      proven = false;
+      break;
+    }
+    const P<IURI> uri = P<IURI>::adopt(new quon::CURI(String::copyWideChars(
+        arguments[at + 1].data(), static_cast<int>(arguments[at + 1].size()))));
+    const String path =
+        quon::getSystem()->uriToPath(uri.get(), quon::UriPathFallback::kEmptyString);
+    lines += testing_support::wide(path) + L"|" + answerOf(arguments[at], uri.get()) + L"\n";
+  }
+  CoUninitialize();
+  if (!testing_support::WriteBytes(arguments[3], testing_support::Utf16Bytes(lines))) return 2;
+  return proven ? 0 : 5;
+}
