@@ -140,27 +140,30 @@ class ISystem : public virtual IWorkerManager {
   // file object or |listener| stopped the copy.
   virtual P<IURI> copyFileUnique(const IURI* folder, const IURI* source,
                                  ICopyProgressListener* listener) = 0;
-  // The deletes handle "file" URIs and URIs without scheme; a relative one
-  // ("." or "..") resolves against the current folder. Each answers false
-  // for another scheme, for a URI that converts to no Windows path
-  // ("file:", "file:///") and for a missing item; other failures raise
+  // Every delete below handles "file" URIs and URIs without scheme, and
+  // answers false for another scheme, for a URI that converts to no Windows
+  // path ("file:", "file:///") and for a missing item; other failures raise
   // CError with the system's text.
   //
   // Deletes the file, also a read-only one (which stays read-only when the
-  // delete fails).
+  // delete fails); a relative URI resolves against the current folder.
   virtual bool deleteFile(const IURI* uri) = 0;
   // Deletes the item through the shell, to the recycle bin where it can,
-  // without dialogs. False for a volume root, which is no file.
+  // without dialogs; a relative URI resolves against the current folder.
+  // False for a volume root, which is no file.
   virtual bool deleteFileViaShell(const IURI* uri) = 0;
-  // Deletes the empty folder; one that is not empty raises.
+  // Deletes the empty folder (one that is not empty raises); a relative URI
+  // resolves against the current folder.
   virtual bool deleteFolder(const IURI* uri) = 0;
   // Deletes the folder with its contents, never entering a link; true when
-  // the folder itself was deleted. Refuses a volume root ("\", "C:",
-  // "C:\", "\\server\share\", their "\\?\" forms, and what resolves to
-  // one) with false.
+  // the folder itself was deleted. A relative URI (such as "..") resolves
+  // against the current folder. Refuses a volume root ("\", "C:", "C:\",
+  // "\\server\share\", their "\\?\" forms, and what resolves to one) with
+  // false.
   virtual bool deleteFolderRecursively(const IURI* uri) = 0;
-  // As deleteFileViaShell, for a folder; refuses a volume root as
-  // deleteFolderRecursively does.
+  // As deleteFileViaShell, for a folder: a relative URI resolves against
+  // the current folder, and a volume root is refused as
+  // deleteFolderRecursively refuses it.
   virtual bool deleteFolderViaShell(const IURI* uri) = 0;
   virtual void createFolder(const IURI* uri, bool failIfExists) = 0;
 
