@@ -78,15 +78,21 @@ std::string Utf16Bytes(const std::wstring& text, bool bigEndian) {
   return bytes;
 }
 
-std::string LittleEndianListFile(const std::wstring& lines) {
-  std::wstring text = L"\xFEFF";
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+  std::vector<std::wstring> lines;
   size_t start = 0;
-  while (start < lines.size()) {
-    size_t end = lines.find(L'\n', start);
-    if (end == std::wstring::npos) end = lines.size();
-    text += lines.substr(start, end - start) + L"\r\n";
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+  return lines;
+}
+
+std::string LittleEndianListFile(const std::wstring& lines) {
+  std::wstring text = L"\xFEFF";
+  for (const std::wstring& line : SplitLines(lines)) text += line + L"\r\n";
   return Utf16Bytes(text);
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -27,6 +28,9 @@ bool MakeSparseFile(const std::wstring& path, LONGLONG length);
 
 // The UTF-16 code units of |text|, little-endian, or big-endian with |bigEndian|.
 std::string Utf16Bytes(const std::wstring& text, bool bigEndian = false);
+
+// The lines of |text|, each ended by "\n" (the last one may lack it).
+std::vector<std::wstring> SplitLines(const std::wstring& text);
 
 // A list file: the byte-order mark FF FE, then |lines| each ended by CR LF.
 std::string LittleEndianListFile(const std::wstring& lines);

@@ -14,25 +14,10 @@ using testing_support::FindMessageBox;
 using testing_support::ProgramFolder;
 using testing_support::ReadMessageBox;
 using testing_support::ReadUtf16;
-
-namespace {
-
-std::vector<std::wstring> Lines(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(L'\n', start);
-    if (end == std::wstring::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-}  // namespace
+using testing_support::SplitLines;
 
 EngineDump::EngineDump(const std::wstring& text) {
-  for (const std::wstring& line : Lines(text)) {
+  for (const std::wstring& line : SplitLines(text)) {
     const size_t equals = line.find(L'=');
     if (equals != std::wstring::npos) values_[line.substr(0, equals)] = line.substr(equals + 1);
   }
@@ -128,7 +113,7 @@ RunOutcome LauncherSandbox::Finish(const Launch& launch, const BoxHandler& onBox
 EngineDump LauncherSandbox::Dump() const { return EngineDump(ReadUtf16(app_ + L"engine.dump")); }
 
 std::vector<std::wstring> LauncherSandbox::Events() const {
-  return Lines(ReadUtf16(app_ + L"events.log"));
+  return SplitLines(ReadUtf16(app_ + L"events.log"));
 }
 
 ScopedEnvironment::ScopedEnvironment(const wchar_t* name, const wchar_t* value) : name_(name) {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "quon/core/CException.h"
 #include "quon/core/P.h"
-#include "quon/text/IURI.h"
+#include "quon/core/errors/CException.h"
 #include "quon/text/uri/CURI.h"
+#include "quon/text/uri/IURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "tests/support/Files.h"

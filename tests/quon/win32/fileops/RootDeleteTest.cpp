@@ -36,17 +36,6 @@ struct Case {
   const Deletes& deletes;
 };
 
-std::vector<std::wstring> linesOf(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find(L'\n', start);
-    if (end == std::wstring::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 TEST(RootDeleteTest, NoDeleteReachesTheRootOfTheCurrentDrive) {
   TestFolder folder;
   const std::wstring root = folder / L"drive";
@@ -88,7 +77,7 @@ TEST(RootDeleteTest, NoDeleteReachesTheRootOfTheCurrentDrive) {
   EXPECT_EQ(0u, run.exitCode) << run.errors;
 
   const std::vector<std::wstring> lines =
-      linesOf(testing_support::ReadUtf16(folder / L"answers.txt"));
+      testing_support::SplitLines(testing_support::ReadUtf16(folder / L"answers.txt"));
   std::size_t at = 0;
   for (const Case& c : cases) {
     for (const std::string& operation : c.deletes) {

@@ -26,15 +26,7 @@ std::vector<std::wstring> runHelper(const TestFolder& folder, const std::wstring
   const int code = testing_support::runChildAs(folder, name, version,
                                                mode + L" " + inQuotes(file) + more, kHelper);
   EXPECT_EQ(code, 0) << name;
-  std::vector<std::wstring> lines;
-  std::wstring all = testing_support::ReadUtf16(file);
-  for (std::size_t start = 0; start <= all.size();) {
-    std::size_t end = all.find(L'\n', start);
-    if (end == std::wstring::npos) end = all.size();
-    lines.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
+  return testing_support::SplitLines(testing_support::ReadUtf16(file));
 }
 
 TEST(SystemChildTest, NamesUsersAndPredicatesPerReportedVersion) {
