@@ -153,9 +153,10 @@ constexpr std::int64_t kSummer = 3834086400000000;
 enum class ZoneRule { kSystem, kOwn };
 
 P<quon::ITimeManager> timeManager(ZoneRule rule) {
-  return P<quon::ITimeManager>::adopt(rule == ZoneRule::kSystem
-                                          ? new quon::win32::CTimeManager
-                                          : new quon::win32::CTimeManager(nullptr, nullptr));
+  return P<quon::ITimeManager>::adopt(
+      rule == ZoneRule::kSystem
+          ? new quon::win32::CTimeManager
+          : new quon::win32::CTimeManager(quon::win32::TimeZoneCalls{nullptr, nullptr}));
 }
 
 // The zone conversion with the two it needs: time to fields and back.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "quon/core/internal/OverrideForTesting.h"
+
 namespace quon {
 namespace internal {
 
@@ -16,15 +18,20 @@ std::uint64_t currentThreadId();
 // Sleeps 1 ms, not alertable: the step of every waiting loop.
 void sleepOneMillisecond();
 
-// Sleeps |milliseconds|, not alertable, through the sleep function in place
-// (by default the thread manager's sleep).
+// Sleeps |milliseconds|, not alertable, through CurrentThreadCalls::current().
 void sleepMilliseconds(unsigned milliseconds);
 
-// Puts |sleep| in place of the default sleep for sleepMilliseconds and
-// answers the one it replaces, so that a test can record the requests of a
-// waiting loop instead of waiting. For tests.
-using SleepFunction = void (*)(unsigned milliseconds);
-SleepFunction replaceSleepFunction(SleepFunction sleep);
+// The sleep of sleepMilliseconds, in a table that a test replaces to record
+// the requests of a waiting loop instead of waiting.
+struct CurrentThreadCalls {
+  void (*sleep)(unsigned milliseconds);
+
+  // The thread manager's sleep.
+  static const CurrentThreadCalls& system();
+  // The table of the innermost OverrideForTesting<CurrentThreadCalls>, else
+  // system().
+  static const CurrentThreadCalls& current() { return currentCalls<CurrentThreadCalls>(); }
+};
 
 }  // namespace internal
 }  // namespace quon

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "quon/core/internal/OverrideForTesting.h"
 #include "quon/text/CString.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
@@ -92,10 +93,10 @@ inline std::string hex(const CodePoints& codePoints) {
 // same cases.
 template <class Body>
 void forBothLoops(Body body) {
-  for (bool plain : {false, true}) {
-    bool before = quon::internal::usePlainLoops(plain);
-    body(plain ? "plain loops" : "wide loops");
-    quon::internal::usePlainLoops(before);
+  using quon::internal::ScanLoops;
+  for (ScanLoops loops : {ScanLoops::kAsTheProcessorAllows, ScanLoops::kPlain}) {
+    quon::internal::OverrideForTesting<ScanLoops> forced(loops);
+    body(loops == ScanLoops::kPlain ? "plain loops" : "wide loops");
   }
 }
 

@@ -17,12 +17,14 @@ namespace internal {
 //   int bufferSize = stringBufferSize(bytes, encoding->getEncodedSize(0));
 
 // The buffer size of |byteSize| bytes followed by |zeroSize| bytes of the
-// encoded 0; raises std::bad_alloc when it exceeds the limit (0x7FFFFFFF).
+// encoded 0; raises std::bad_alloc when it exceeds the limit: 0x7FFFFFFF,
+// or what a live OverrideForTesting<StringBufferLimit> says.
 int stringBufferSize(std::int64_t byteSize, int zeroSize);
 
-// Lowers the limit for a test that shows the edge without the memory it
-// needs (0 restores 0x7FFFFFFF). Not for use outside tests; not thread-safe.
-void setStringBufferLimitForTesting(std::int64_t limit);
+// A lower limit, for a test that shows the edge without the memory it needs.
+struct StringBufferLimit {
+  std::int64_t bytes;  // 1 to 0x7FFFFFFF
+};
 
 }  // namespace internal
 }  // namespace quon

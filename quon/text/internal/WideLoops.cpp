@@ -2,13 +2,11 @@
 
 #include <emmintrin.h>
 
-#include <atomic>
+#include "quon/core/internal/OverrideForTesting.h"
 
 namespace quon {
 namespace internal {
 namespace {
-
-std::atomic<bool> g_forcePlain{false};
 
 bool hasSse2() {
   static const bool has = [] {
@@ -18,7 +16,10 @@ bool hasSse2() {
   return has;
 }
 
-bool goWide() { return !g_forcePlain.load(std::memory_order_relaxed) && hasSse2(); }
+bool goWide() {
+  const ScanLoops* loops = OverrideForTesting<ScanLoops>::installed();
+  return !(loops && *loops == ScanLoops::kPlain) && hasSse2();
+}
 
 bool isSurrogate(unsigned int unit) { return (unit & 0xF800) == 0xD800; }
 
@@ -214,8 +215,6 @@ int findUtf8BmpRun(const unsigned char* data, int from, int size, int* count) {
   return goWide() ? findUtf8BmpRunSse2(data, from, size, count)
                   : findUtf8BmpRunPlain(data, from, size, count);
 }
-
-bool usePlainLoops(bool plain) { return g_forcePlain.exchange(plain); }
 
 }  // namespace internal
 }  // namespace quon

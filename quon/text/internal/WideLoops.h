@@ -6,13 +6,18 @@
 // SSE2, so each scan has its plain loop beside the wide one and goes wide
 // only when the processor has SSE2 (asked once). Both give the same answer
 // on every input; tests run them on the same tables, forcing the plain
-// loops with usePlainLoops.
+// loops with an OverrideForTesting<ScanLoops>.
 //
 // Example:
 //   int p = findUnitOrSurrogate(units, 0, count, L'#');
 //   // units[p] is '#' or a surrogate, or p == count
 namespace quon {
 namespace internal {
+
+// Which loops the scans take: the wide ones when the processor has SSE2,
+// or the plain ones always. What a live OverrideForTesting<ScanLoops> says,
+// else kAsTheProcessorAllows.
+enum class ScanLoops { kAsTheProcessorAllows, kPlain };
 
 // The first index in [from, count) of a unit that is |target| or a
 // surrogate (0xD800-0xDFFF); |count| when there is none.
@@ -41,10 +46,6 @@ int narrowAscii(const unsigned char* data, int from, int size, unsigned char* ou
 // other byte is, or where the rest is too short for a block, at |from|
 // itself at worst.
 int findUtf8BmpRun(const unsigned char* data, int from, int size, int* count);
-
-// For tests: with |plain| every scan takes its plain loop from now on,
-// without it the processor decides again. Answers the previous setting.
-bool usePlainLoops(bool plain);
 
 }  // namespace internal
 }  // namespace quon

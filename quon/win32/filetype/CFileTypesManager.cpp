@@ -3,7 +3,6 @@
 #include <shlwapi.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "quon/core/MutexLock.h"
 #include "quon/core/localizer/Localize.h"
@@ -78,14 +77,13 @@ String perceivedTypeGroupName(int perceivedType) {
 
 namespace win32 {
 
-CFileTypesManager::CFileTypesManager() : CFileTypesManager(FileTypeSystemCalls::ofSystem()) {}
+CFileTypesManager::CFileTypesManager() : CFileTypesManager(FileTypeCalls::current()) {}
 
-CFileTypesManager::CFileTypesManager(FileTypeSystemCalls calls)
-    : calls_(std::move(calls)), scanned_(false) {}
+CFileTypesManager::CFileTypesManager(const FileTypeCalls& calls) : calls_(calls), scanned_(false) {}
 
 bool CFileTypesManager::fileInfo(const wchar_t* path, DWORD attributes, SHFILEINFOW* record) {
   *record = SHFILEINFOW{};
-  return calls_.getFileInfo(path, attributes, record, kFileInfoFlags) != 0;
+  return calls_.getFileInfo(path, attributes, record, sizeof *record, kFileInfoFlags) != 0;
 }
 
 bool CFileTypesManager::enumFileTypes(IFileTypeVisitor* visitor, void* userData) {
@@ -107,7 +105,10 @@ bool CFileTypesManager::scan(IFileTypeVisitor* visitor, void* userData) {
   wchar_t name[kKeyNameBuffer];
   for (DWORD index = 0;; ++index) {
     DWORD size = kKeyNameBuffer;
-    if (calls_.enumClassesKey(index, name, &size) != ERROR_SUCCESS) break;
+    if (calls_.enumKey(HKEY_CLASSES_ROOT, index, name, &size, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS) {
+      break;
+    }
     const std::wstring extension(name, std::min<DWORD>(size, kLongestKeyName));
     if (extension.size() <= 1) continue;
     // The extension keys come first; the first other name ends them.
@@ -118,8 +119,10 @@ bool CFileTypesManager::scan(IFileTypeVisitor* visitor, void* userData) {
     type->addExtension(stringOf(extension));
     type->setName(String::copyWide(record.szTypeName));
     type->setIconIndex(record.iIcon);
-    int perceived = 0;
-    if (calls_.getPerceivedType && calls_.getPerceivedType(extension.c_str(), &perceived) == S_OK) {
+    PERCEIVED perceived = PERCEIVED_TYPE_UNSPECIFIED;
+    PERCEIVEDFLAG perceivedFlags = 0;
+    if (calls_.getPerceivedType &&
+        calls_.getPerceivedType(extension.c_str(), &perceived, &perceivedFlags, nullptr) == S_OK) {
       type->setPerceivedType(perceived);
       perceivedIndex_[perceived].push_back(types_.size());
     }
@@ -159,8 +162,8 @@ P<IFileType> CFileTypesManager::getFileTypeForExtension(const String& extension)
 
   wchar_t answer[kAssocBuffer];
   DWORD size = kAssocBuffer;
-  if (calls_.queryAssocString(kNameQueryFlags, ASSOCSTR_FRIENDLYDOCNAME, asked.c_str(), answer,
-                              &size) != S_OK)
+  if (calls_.queryAssocString(kNameQueryFlags, ASSOCSTR_FRIENDLYDOCNAME, asked.c_str(), nullptr,
+                              answer, &size) != S_OK)
     return nullptr;
   const std::wstring typeName = answer;
 
@@ -170,8 +173,8 @@ P<IFileType> CFileTypesManager::getFileTypeForExtension(const String& extension)
     iconText = stockIconPath(kProgramStockIcon);
   } else {
     size = kAssocBuffer;
-    if (calls_.queryAssocString(kIconQueryFlags, ASSOCSTR_DEFAULTICON, asked.c_str(), answer,
-                                &size) == S_OK) {
+    if (calls_.queryAssocString(kIconQueryFlags, ASSOCSTR_DEFAULTICON, asked.c_str(), nullptr,
+                                answer, &size) == S_OK) {
       iconText = answer;
       iconText.erase(std::remove_if(iconText.begin(), iconText.end(),
                                     [](wchar_t c) { return c == L'"' || c == L'\''; }),

@@ -8,7 +8,7 @@
 #include "quon/core/CObject.h"
 #include "quon/core/Mutex.h"
 #include "quon/win32/filetype/CFileType.h"
-#include "quon/win32/filetype/FileTypeSystemCalls.h"
+#include "quon/win32/filetype/FileTypeCalls.h"
 #include "quon/win32/filetype/IFileTypesManager.h"
 
 namespace quon {
@@ -36,10 +36,10 @@ namespace win32 {
 // thread that uses it.
 class CFileTypesManager : public CObject, public virtual IFileTypesManager {
  public:
-  // Over the running system.
+  // Over FileTypeCalls::current().
   CFileTypesManager();
-  // Over |calls|.
-  explicit CFileTypesManager(FileTypeSystemCalls calls);
+  // Over |calls|, for a test that describes a system to this one manager.
+  explicit CFileTypesManager(const FileTypeCalls& calls);
 
   bool enumFileTypes(IFileTypeVisitor* visitor, void* userData) override;
   P<IFileType> getFileTypeForExtension(const String& extension) override;
@@ -53,7 +53,7 @@ class CFileTypesManager : public CObject, public virtual IFileTypesManager {
   bool fileInfo(const wchar_t* path, DWORD attributes, SHFILEINFOW* record);
 
   Mutex mutex_;
-  FileTypeSystemCalls calls_;
+  FileTypeCalls calls_;
   bool scanned_;
   std::vector<P<CFileType>> types_;
   // Perceived type -> indexes into types_, in scan order.

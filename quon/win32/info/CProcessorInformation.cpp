@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "quon/win32/info/CpuId.h"
+#include "quon/win32/info/CpuIdCalls.h"
 
 namespace quon {
 namespace win32 {
@@ -18,7 +18,7 @@ int bits(std::uint32_t value, int first, int count) {
 }  // namespace
 
 CProcessorInformation::CProcessorInformation() : vendor_(String::empty()), brand_(String::empty()) {
-  const CpuIdFunction cpuId = getCpuIdFunction();
+  const auto cpuId = CpuIdCalls::current().cpuId;
 
   const CpuIdRegisters leaf0 = cpuId(0, 0);
   char vendor[13] = {};

@@ -7,7 +7,7 @@
 namespace quon {
 namespace win32 {
 
-// The processor's CPUID facts (through getCpuIdFunction) and the processor
+// The processor's CPUID facts (through CpuIdCalls::current()) and the processor
 // count of GetSystemInfo. A leaf is read only when the highest leaf of its
 // range reaches it; the brand only when the extended range goes past
 // 0x80000003, so a processor with part of the brand leaves reports none.

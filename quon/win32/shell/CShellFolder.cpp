@@ -3,7 +3,6 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "quon/text/format/NumberConversion.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/icon/IconURIs.h"
+#include "quon/win32/shell/ShellFolderCalls.h"
 
 namespace quon {
 namespace win32 {
@@ -26,27 +26,17 @@ String withoutLongPrefix(const String& path) {
   return path.substring(4, -1);
 }
 
-std::atomic<FileInfoFunction>& fileInfoHook() {
-  static std::atomic<FileInfoFunction> function(nullptr);
-  return function;
-}
-
 // Frees a block of the task allocator when it goes.
 struct TaskMemoryFree {
   void operator()(void* block) const noexcept { CoTaskMemFree(block); }
 };
 
 DWORD_PTR fileInfo(LPCITEMIDLIST list, SHFILEINFOW& info, UINT flags) {
-  const FileInfoFunction hooked = fileInfoHook().load();
-  return (hooked ? hooked : &SHGetFileInfoW)(reinterpret_cast<LPCWSTR>(list), 0, &info, sizeof info,
-                                             flags);
+  return ShellFolderCalls::current().getFileInfo(reinterpret_cast<LPCWSTR>(list), 0, &info,
+                                                 sizeof info, flags);
 }
 
 }  // namespace
-
-FileInfoFunction setFileInfoFunctionHook(FileInfoFunction function) {
-  return fileInfoHook().exchange(function);
-}
 
 CShellFolder::CShellFolder(const CItemIDList* list) : folder_(nullptr) {
   if (list) list_.assign(*list);

@@ -22,7 +22,9 @@ namespace win32 {
 //
 // Shell failures of enumObjects, getAttributes, getDisplayName and
 // parseDisplayName raise CError with fixed, untranslated texts; the type and
-// icon queries answer the null string, -1 or false instead.
+// icon queries answer the null string, -1 or false instead. The type query
+// and iconURIForItemIDList call SHGetFileInfoW through
+// ShellFolderCalls::current().
 class CShellFolder : public CObject {
  public:
   // Binds the folder of a copy of |list|: the desktop itself for the null
@@ -76,12 +78,6 @@ class CShellFolder : public CObject {
 // icon handle with overlays. A handle gives a "winHandle" URI that owns it,
 // an index other than -1 a "winsysicon" URI; otherwise null.
 P<IURI> iconURIForItemIDList(const CItemIDList* absoluteList, bool open);
-
-// SHGetFileInfoW, as the type and icon queries call it. A test may put its
-// own in (process-wide); answers the function it replaces, and null
-// restores the system's.
-using FileInfoFunction = DWORD_PTR(WINAPI*)(LPCWSTR, DWORD, SHFILEINFOW*, UINT, UINT);
-FileInfoFunction setFileInfoFunctionHook(FileInfoFunction function);
 
 // A new shell folder for |list|.
 P<CShellFolder> createShellFolder(const CItemIDList* list);

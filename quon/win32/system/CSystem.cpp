@@ -15,7 +15,6 @@
 #include "quon/core/workers/IAction.h"
 #include "quon/core/workers/IWorkLoopListener.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/FindExport.h"
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/info/CDisplayInformation.h"
 #include "quon/win32/info/CFileInformation.h"
@@ -23,6 +22,7 @@
 #include "quon/win32/info/IDisplayInformation.h"
 #include "quon/win32/info/IFileInformation.h"
 #include "quon/win32/info/IProcessorInformation.h"
+#include "quon/win32/internal/BindExport.h"
 #include "quon/win32/path/IPathes.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/system/IdleCallbackNode.h"
@@ -57,6 +57,9 @@ class StepMark {
 }  // namespace
 
 CSystem::CSystem()
+    : CSystem(String(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")) {}
+
+CSystem::CSystem(const String& shellFoldersKey)
     : userNameFunction_(nullptr),
       shell32Version_(-1),
       shlwapiVersion_(-1),
@@ -65,12 +68,13 @@ CSystem::CSystem()
       quitCode_(0),
       actions_(CArray::create()),
       lineSeparator_(L"\r\n"),
+      shellFoldersKey_(shellFoldersKey),
       idleCallbacks_(nullptr),
       stepThread_(0) {
   pathes_ = getPathes();
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   if (isWinVersionAtLeast(5, 0, kNever, kNever)) {
-    userNameFunction_ = GetProcAddress(LoadLibraryA("secur32.dll"), "GetUserNameExW");
+    internal::bindExport(userNameFunction_, LoadLibraryA("secur32.dll"), "GetUserNameExW");
   }
   resetMessageWindow(true);
   std::srand(timeGetTime());

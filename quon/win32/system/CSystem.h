@@ -37,7 +37,11 @@ class CSystem : public CWorkerManager,
   // The quit message: it only wakes a loop waiting in GetMessageW.
   static constexpr UINT kQuitMessage = WM_USER + 333;
 
+  // Reads the Shell Folders values of the running user.
   CSystem();
+  // Reads them from |shellFoldersKey| below HKEY_CURRENT_USER instead, for a
+  // test that points the lookup at a key of its own.
+  explicit CSystem(const String& shellFoldersKey);
   ~CSystem() override;
   CSystem(const CSystem&) = delete;
   CSystem& operator=(const CSystem&) = delete;
@@ -163,11 +167,6 @@ class CSystem : public CWorkerManager,
   // The window timer's interval, in milliseconds.
   int getTimerInterval() const;
 
- protected:
-  // Where the Shell Folders lookup reads, below HKEY_CURRENT_USER; a test
-  // points it at a key of its own.
-  virtual String getShellFoldersKey();
-
  private:
   enum class ItemKind { kFile, kFolder };
   void moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind);
@@ -198,7 +197,8 @@ class CSystem : public CWorkerManager,
   TFrailArray<IWin32SystemMessageHandler> messageHandlers_;
   TFrailArray<IWorkLoopListener> workLoopListeners_;
   P<CMessageWindow> messageWindow_;
-  FARPROC userNameFunction_;
+  // GetUserNameExW of secur32, or null.
+  BOOLEAN(WINAPI* userNameFunction_)(int, LPWSTR, PULONG);
   int shell32Version_;
   int shlwapiVersion_;
   int comctl32Version_;
@@ -209,6 +209,8 @@ class CSystem : public CWorkerManager,
   P<IArray> actions_;
   P<IURI> moduleURI_;
   String lineSeparator_;
+  // Where the Shell Folders lookup reads, below HKEY_CURRENT_USER.
+  String shellFoldersKey_;
   IdleCallbackNode* idleCallbacks_;
   // The thread whose worker step is running, or 0; guarded by the mutex.
   DWORD stepThread_;

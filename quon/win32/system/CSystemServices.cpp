@@ -99,18 +99,15 @@ bool CSystem::isTouchInputReady() { return isTouchInputReadyFor(GetSystemMetrics
 
 String CSystem::getUserName() {
   if (userNameFunction_) {
-    using UserNameFunction = BOOLEAN(WINAPI*)(int, LPWSTR, PULONG);
-    auto userNameEx =
-        reinterpret_cast<UserNameFunction>(reinterpret_cast<void (*)()>(userNameFunction_));
     ULONG size = 0;
-    if (userNameEx(kNameSamCompatible, nullptr, &size)) {
+    if (userNameFunction_(kNameSamCompatible, nullptr, &size)) {
       size = 1000;
     } else if (GetLastError() != ERROR_MORE_DATA) {
       raiseLastError();
     }
     std::vector<wchar_t> buffer(size + 11, 0);
     ULONG length = size + 10;
-    if (!userNameEx(kNameSamCompatible, buffer.data(), &length)) raiseLastError();
+    if (!userNameFunction_(kNameSamCompatible, buffer.data(), &length)) raiseLastError();
     return String::copyWide(buffer.data());
   }
   DWORD size = 0;
@@ -175,13 +172,9 @@ P<IURI> CSystem::getTempFolder() {
   return pathToURI(path);
 }
 
-String CSystem::getShellFoldersKey() {
-  return String(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-}
-
 String CSystem::lookUpShellFolder(const String& name) {
   try {
-    CRegistryValueStore store(HKEY_CURRENT_USER, getShellFoldersKey(), CRegistryValueStore::kRead);
+    CRegistryValueStore store(HKEY_CURRENT_USER, shellFoldersKey_, CRegistryValueStore::kRead);
     return store.getString(name, String(), nullptr);
   } catch (const CException&) {
     return String();

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "quon/win32/FindExport.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/WinVersion.h"
+#include "quon/win32/internal/BindExport.h"
 #include "quon/win32/system/CSystem.h"
 
 namespace quon {
@@ -70,7 +70,8 @@ int CSystem::getDllVersion(const String& name) {
   HMODULE module = LoadLibraryW(WideText(name).get());
   if (!module) return 0;
   int version = 0;
-  auto dllGetVersion = findExport<DLLGETVERSIONPROC>(module, "DllGetVersion");
+  DLLGETVERSIONPROC dllGetVersion;
+  internal::bindExport(dllGetVersion, module, "DllGetVersion");
   if (dllGetVersion) {
     DLLVERSIONINFO info = {};
     info.cbSize = sizeof info;

@@ -1,7 +1,7 @@
 #include "quon/win32/system/OSName.h"
 
 #include "quon/text/format/CStringFormat.h"
-#include "quon/win32/FindExport.h"
+#include "quon/win32/internal/BindExport.h"
 
 namespace quon {
 namespace win32 {
@@ -131,9 +131,8 @@ OSNameRecords readOSNameRecords() {
     records.version.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW);
     records.haveVersion = GetVersionExW(plain);
   }
-  using SystemInfoFunction = void(WINAPI*)(SYSTEM_INFO*);
-  auto native =
-      findExport<SystemInfoFunction>(GetModuleHandleA("kernel32.dll"), "GetNativeSystemInfo");
+  void(WINAPI * native)(SYSTEM_INFO*);
+  internal::bindExport(native, GetModuleHandleA("kernel32.dll"), "GetNativeSystemInfo");
   if (native) {
     native(&records.system);
   } else {
@@ -141,9 +140,8 @@ OSNameRecords readOSNameRecords() {
   }
   records.serverR2 = GetSystemMetrics(SM_SERVERR2);
   if (records.haveVersion && records.version.dwMajorVersion == 6) {
-    using ProductInfoFunction = BOOL(WINAPI*)(DWORD, DWORD, DWORD, DWORD, DWORD*);
-    auto productInfo =
-        findExport<ProductInfoFunction>(GetModuleHandleW(L"kernel32.dll"), "GetProductInfo");
+    BOOL(WINAPI * productInfo)(DWORD, DWORD, DWORD, DWORD, DWORD*);
+    internal::bindExport(productInfo, GetModuleHandleW(L"kernel32.dll"), "GetProductInfo");
     records.haveProductType =
         productInfo && productInfo(records.version.dwMajorVersion, records.version.dwMinorVersion,
                                    0, 0, &records.productType);

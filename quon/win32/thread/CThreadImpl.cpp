@@ -20,8 +20,8 @@ CThreadImpl::CThreadImpl(const ThreadStart& start) : start_(start) {
   getSingletonMutex();
   addRef();  // the running thread's reference, dropped by run()
   SetLastError(0);
-  handle_.reset(reinterpret_cast<HANDLE>(
-      internal::threadCalls().beginThread(nullptr, 0, &CThreadImpl::run, this, 0, nullptr)));
+  handle_.reset(reinterpret_cast<HANDLE>(internal::ThreadCalls::current().beginThread(
+      nullptr, 0, &CThreadImpl::run, this, 0, nullptr)));
   if (!handle_.isValid()) {
     release();
     DWORD code = GetLastError();

@@ -13,11 +13,11 @@ P<IThread> CThreadManager::createThread(const ThreadStart& start) {
 }
 
 void CThreadManager::yield(bool oneMillisecond) {
-  internal::threadCalls().sleepEx(oneMillisecond ? 1 : 0, FALSE);
+  internal::ThreadCalls::current().sleepEx(oneMillisecond ? 1 : 0, FALSE);
 }
 
 void CThreadManager::sleep(std::uint32_t milliseconds) {
-  internal::threadCalls().sleepEx(milliseconds, FALSE);
+  internal::ThreadCalls::current().sleepEx(milliseconds, FALSE);
 }
 
 std::uint64_t CThreadManager::getCurrentThreadId() { return ::GetCurrentThreadId(); }

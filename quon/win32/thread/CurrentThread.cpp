@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <atomic>
-
 #include "quon/win32/thread/ThreadManager.h"
 
 namespace quon {
@@ -37,13 +35,13 @@ void threadManagerSleep(unsigned milliseconds) {
   getThreadManager()->sleep(milliseconds);
 }
 
-std::atomic<SleepFunction> sleepFunction{&threadManagerSleep};
+constexpr CurrentThreadCalls kSystemCalls = {&threadManagerSleep};
 
 }  // namespace
 
-void sleepMilliseconds(unsigned milliseconds) { sleepFunction.load()(milliseconds); }
+const CurrentThreadCalls& CurrentThreadCalls::system() { return kSystemCalls; }
 
-SleepFunction replaceSleepFunction(SleepFunction sleep) { return sleepFunction.exchange(sleep); }
+void sleepMilliseconds(unsigned milliseconds) { CurrentThreadCalls::current().sleep(milliseconds); }
 
 }  // namespace internal
 }  // namespace quon

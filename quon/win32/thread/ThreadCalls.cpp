@@ -20,17 +20,11 @@ DWORD WINAPI sleepEx(DWORD milliseconds, BOOL alertable) {
   return SleepEx(milliseconds, alertable);
 }
 
-ThreadCalls calls = {&beginThread, &sleepEx};
+constexpr ThreadCalls kSystemCalls = {&beginThread, &sleepEx};
 
 }  // namespace
 
-const ThreadCalls& threadCalls() { return calls; }
-
-ThreadCalls setThreadCalls(const ThreadCalls& replacement) {
-  ThreadCalls old = calls;
-  calls = replacement;
-  return old;
-}
+const ThreadCalls& ThreadCalls::system() { return kSystemCalls; }
 
 }  // namespace internal
 }  // namespace win32

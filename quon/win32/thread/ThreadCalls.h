@@ -5,27 +5,27 @@
 
 #include <cstdint>
 
+#include "quon/core/internal/OverrideForTesting.h"
+
 namespace quon {
 namespace win32 {
 namespace internal {
 
 // The system calls of the thread classes, in one table that tests replace
 // to see the arguments or to make a thread start fail, which the public
-// interface cannot provoke. The default table holds the run time's
-// _beginthreadex and the system's SleepEx.
+// interface cannot provoke.
 struct ThreadCalls {
   using ThreadProcedure = unsigned(__stdcall*)(void*);
 
   std::uintptr_t (*beginThread)(void* security, unsigned stackSize, ThreadProcedure procedure,
                                 void* argument, unsigned flags, unsigned* threadId);
   DWORD(WINAPI* sleepEx)(DWORD milliseconds, BOOL alertable);
+
+  // The run time's _beginthreadex and the system's SleepEx.
+  static const ThreadCalls& system();
+  // The table of the innermost OverrideForTesting<ThreadCalls>, else system().
+  static const ThreadCalls& current() { return quon::internal::currentCalls<ThreadCalls>(); }
 };
-
-// The table in use.
-const ThreadCalls& threadCalls();
-
-// Puts |calls| in place and answers the table it replaces. For tests.
-ThreadCalls setThreadCalls(const ThreadCalls& calls);
 
 }  // namespace internal
 }  // namespace win32

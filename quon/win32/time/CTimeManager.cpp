@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "quon/win32/FindExport.h"
-#include "quon/win32/WinVersion.h"
 #include "quon/win32/time/FileTime.h"
 
 namespace quon {
@@ -35,7 +33,7 @@ bool join(const SYSTEMTIME& fields, std::int64_t& micros) {
 // |micros| through a system zone conversion, the microseconds below the
 // millisecond kept (the fields have none); false when the system cannot
 // convert it.
-bool convert(CTimeManager::ZoneConversion conversion, const TIME_ZONE_INFORMATION* zone,
+bool convert(TimeZoneCalls::ZoneConversion conversion, const TIME_ZONE_INFORMATION* zone,
              std::int64_t micros, std::int64_t& result) {
   FILETIME fileTime = fileTimeOf(microsToFileTime(micros));
   SYSTEMTIME from = {};
@@ -127,18 +125,7 @@ int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule) {
 
 }  // namespace
 
-CTimeManager::CTimeManager() : localToSystem_(nullptr), systemToLocal_(nullptr) {
-  HMODULE kernel = LoadLibraryW(L"kernel32.dll");
-  if (isWinVersionAtLeast(5, 1, kNever, kNever)) {
-    localToSystem_ = findExport<ZoneConversion>(kernel, "TzSpecificLocalTimeToSystemTime");
-  }
-  if (isWinNT()) {
-    systemToLocal_ = findExport<ZoneConversion>(kernel, "SystemTimeToTzSpecificLocalTime");
-  }
-}
-
-CTimeManager::CTimeManager(ZoneConversion localToSystem, ZoneConversion systemToLocal)
-    : localToSystem_(localToSystem), systemToLocal_(systemToLocal) {}
+CTimeManager::CTimeManager() : calls_(TimeZoneCalls::current()) {}
 
 std::int64_t CTimeManager::nowMillis() { return nowMicros() / 1000; }
 
@@ -202,8 +189,8 @@ std::int64_t CTimeManager::getLocalOffset(std::int64_t micros) {
 
 std::int64_t CTimeManager::utcToLocal(std::int64_t micros) {
   std::int64_t result = 0;
-  if (systemToLocal_) {
-    if (convert(systemToLocal_, nullptr, micros, result)) return result;
+  if (calls_.systemToLocal) {
+    if (convert(calls_.systemToLocal, nullptr, micros, result)) return result;
     const TIME_ZONE_INFORMATION zone = currentZone();
     return micros - minutes(zone.Bias + zone.StandardBias);
   }
@@ -224,8 +211,8 @@ std::int64_t CTimeManager::utcToLocal(std::int64_t micros) {
 std::int64_t CTimeManager::localToUTC(std::int64_t micros) {
   const TIME_ZONE_INFORMATION zone = currentZone();
   std::int64_t result = 0;
-  if (localToSystem_) {
-    if (convert(localToSystem_, &zone, micros, result)) return result;
+  if (calls_.localToSystem) {
+    if (convert(calls_.localToSystem, &zone, micros, result)) return result;
     return micros + minutes(zone.Bias + zone.StandardBias);
   }
   if (zone.DaylightDate.wMonth == 0) return micros + minutes(zone.Bias);

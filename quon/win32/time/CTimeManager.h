@@ -5,6 +5,7 @@
 
 #include "quon/core/CObject.h"
 #include "quon/win32/time/ITimeManager.h"
+#include "quon/win32/time/TimeZoneCalls.h"
 
 namespace quon {
 namespace win32 {
@@ -16,16 +17,11 @@ namespace win32 {
 // local time in no valid range) falls back on the zone's standard time.
 class CTimeManager : public CObject, public virtual ITimeManager {
  public:
-  // SystemTimeToTzSpecificLocalTime and TzSpecificLocalTimeToSystemTime.
-  using ZoneConversion = BOOL(WINAPI*)(const TIME_ZONE_INFORMATION* zone, const SYSTEMTIME* from,
-                                       SYSTEMTIME* to);
-
-  // Looks both conversions up in kernel32: the local-to-UTC one from NT 5.1
-  // on, the UTC-to-local one on NT; older systems use the own rule.
+  // Over TimeZoneCalls::current().
   CTimeManager();
-  // With the given conversions (null: missing, the own rule instead), for
-  // tests.
-  CTimeManager(ZoneConversion localToSystem, ZoneConversion systemToLocal);
+  // Over |calls| (a null conversion: the own rule instead), for a test or a
+  // benchmark that compares the two.
+  explicit CTimeManager(const TimeZoneCalls& calls) : calls_(calls) {}
 
   std::int64_t nowMillis() override;
   std::int64_t nowMicros() override;
@@ -46,8 +42,7 @@ class CTimeManager : public CObject, public virtual ITimeManager {
   String formatDateTime(std::int64_t micros) override;
 
  private:
-  ZoneConversion localToSystem_;
-  ZoneConversion systemToLocal_;
+  TimeZoneCalls calls_;
 };
 
 }  // namespace win32

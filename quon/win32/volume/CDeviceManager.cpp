@@ -29,10 +29,10 @@ constexpr DWORD kDetailSizeField = 6;
 }  // namespace
 
 CDeviceManager::CDeviceManager(const GUID* interfaceClass)
-    : CDeviceManager(interfaceClass, currentDeviceFunctions()) {}
+    : CDeviceManager(interfaceClass, DeviceCalls::current()) {}
 
-CDeviceManager::CDeviceManager(const GUID* interfaceClass, const DeviceFunctions& functions)
-    : functions_(functions), set_(INVALID_HANDLE_VALUE) {
+CDeviceManager::CDeviceManager(const GUID* interfaceClass, const DeviceCalls& calls)
+    : functions_(calls), set_(INVALID_HANDLE_VALUE) {
   if (functions_.isComplete()) {
     set_ = functions_.getClassDevs(interfaceClass, nullptr, nullptr,
                                    DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);

@@ -4,7 +4,7 @@
 #include "quon/core/CObject.h"
 #include "quon/core/memory/IMemoryBlock.h"
 #include "quon/text/String.h"
-#include "quon/win32/volume/DeviceFunctions.h"
+#include "quon/win32/volume/DeviceCalls.h"
 
 namespace quon {
 namespace win32 {
@@ -24,10 +24,12 @@ extern const GUID kVolumeInterfaceClass;
 //     devices.getRegistryPropertyString(disk, SPDRP_CLASS);  // "DiskDrive"
 class CDeviceManager : public CObject {
  public:
-  // The current table (currentDeviceFunctions: the test hook or the DLLs);
-  // opens the present devices of the interface class |interfaceClass|.
+  // Over DeviceCalls::current(); opens the present devices of the
+  // interface class |interfaceClass|.
   explicit CDeviceManager(const GUID* interfaceClass);
-  CDeviceManager(const GUID* interfaceClass, const DeviceFunctions& functions);
+  // Over |calls|, for a test that describes a device tree to this one
+  // manager.
+  CDeviceManager(const GUID* interfaceClass, const DeviceCalls& calls);
   CDeviceManager(const CDeviceManager&) = delete;
   CDeviceManager& operator=(const CDeviceManager&) = delete;
   ~CDeviceManager() override;
@@ -49,7 +51,7 @@ class CDeviceManager : public CObject {
   bool findVolumeDevice(SP_DEVINFO_DATA& device, const String& guidPath);
 
  private:
-  DeviceFunctions functions_;
+  DeviceCalls functions_;
   HDEVINFO set_;
 };
 

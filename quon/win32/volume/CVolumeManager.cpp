@@ -30,7 +30,7 @@ P<IEnum> enumTextRun(const wchar_t* buffer, size_t units) {
 
 }  // namespace
 
-CVolumeManager::CVolumeManager() : functions_(currentVolumeFunctions()) {}
+CVolumeManager::CVolumeManager() : functions_(VolumeCalls::current()) {}
 
 String CVolumeManager::getVolumePathName(const String& path) const {
   if (!functions_.getVolumePathName) return String();

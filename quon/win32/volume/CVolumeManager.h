@@ -9,7 +9,7 @@
 #include "quon/core/P.h"
 #include "quon/core/containers/IEnum.h"
 #include "quon/text/String.h"
-#include "quon/win32/volume/VolumeFunctions.h"
+#include "quon/win32/volume/VolumeCalls.h"
 
 namespace quon {
 namespace win32 {
@@ -22,9 +22,10 @@ namespace win32 {
 // after construction: any thread may use a manager.
 class CVolumeManager : public CObject {
  public:
-  // The current table (currentVolumeFunctions: the test hook or kernel32).
+  // Over VolumeCalls::current().
   CVolumeManager();
-  explicit CVolumeManager(const VolumeFunctions& functions) : functions_(functions) {}
+  // Over |calls|, for a test that describes a machine to this one manager.
+  explicit CVolumeManager(const VolumeCalls& calls) : functions_(calls) {}
 
   // GetVolumeNameForVolumeMountPointW was found.
   bool hasMountPointNames() const { return functions_.getVolumeNameForVolumeMountPoint; }
@@ -51,7 +52,7 @@ class CVolumeManager : public CObject {
   P<IEnum> getMountPaths(const String& guidPath) const;
 
  private:
-  VolumeFunctions functions_;
+  VolumeCalls functions_;
 };
 
 }  // namespace win32

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "quon/core/internal/OverrideForTesting.h"
 #include "quon/text/CString.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
@@ -177,14 +178,20 @@ TEST_F(StringAllocationTest, ResultsUpToTheSizeLimitAreBuilt) {
   };
   for (const Case& c : cases) {
     testing_support::CaseLabel label(c.name);
-    internal::setStringBufferLimitForTesting(kLimit);
-    try {
-      P<IString> result = c.build();
-      internal::setStringBufferLimitForTesting(0);
-      EXPECT_EQ(c.byteSize, result->getByteSize());
-    } catch (const std::bad_alloc&) {
-      internal::setStringBufferLimitForTesting(0);
+    P<IString> result;
+    bool raised = false;
+    {
+      internal::OverrideForTesting<internal::StringBufferLimit> lowered({kLimit});
+      try {
+        result = c.build();
+      } catch (const std::bad_alloc&) {
+        raised = true;
+      }
+    }
+    if (raised) {
       EXPECT_EQ(0, c.byteSize) << "raised, but it fits";
+    } else {
+      EXPECT_EQ(c.byteSize, result->getByteSize());
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "quon/core/CurrentThread.h"
 #include "quon/core/errors/CInvalidArgError.h"
+#include "quon/core/internal/OverrideForTesting.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
@@ -25,11 +26,7 @@ P<CScriptedSource> newSource(std::vector<std::string> chunks) {
 // Records the sleeps asked for instead of sleeping, while it lives.
 class RecordedSleeps {
  public:
-  RecordedSleeps() { previous_ = internal::replaceSleepFunction(&record); }
-  ~RecordedSleeps() {
-    internal::replaceSleepFunction(previous_);
-    requests().clear();
-  }
+  RecordedSleeps() : sleep_(internal::CurrentThreadCalls{&record}) { requests().clear(); }
   static std::vector<unsigned>& requests() {
     static std::vector<unsigned> list;
     return list;
@@ -37,7 +34,7 @@ class RecordedSleeps {
 
  private:
   static void record(unsigned milliseconds) { requests().push_back(milliseconds); }
-  internal::SleepFunction previous_;
+  internal::OverrideForTesting<internal::CurrentThreadCalls> sleep_;
 };
 
 TEST(CopyTest, CopyToFromAStreamAtItsEndWritesNothingAndAsksNoCanceller) {

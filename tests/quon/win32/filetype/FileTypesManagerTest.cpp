@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quon/core/containers/IEnum.h"
+#include "quon/core/internal/OverrideForTesting.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/filetype/CFileTypesManager.h"
@@ -48,7 +49,8 @@ std::wstring iconTextOf(IFileType* type) {
 
 // A system whose registry, shell and associations are lists; it records
 // what it was asked. Used from several threads by the concurrency test,
-// hence its own lock.
+// hence its own lock. The functions of its table answer from the innermost
+// live FakeSystem.
 struct FakeSystem {
   struct Info {
     std::wstring typeName;
@@ -68,65 +70,81 @@ struct FakeSystem {
   std::vector<std::wstring> iconQueries;
   std::vector<DWORD> shellAttributes;
 
-  FileTypeSystemCalls calls() {
-    FileTypeSystemCalls c;
-    c.enumClassesKey = [this](DWORD index, wchar_t* name, DWORD* size) -> LONG {
-      std::lock_guard<std::mutex> hold(lock);
-      ++enumCalls;
-      sizesGiven.push_back(*size);
-      if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
-      const std::wstring& key = keys[index];
-      if (key.size() >= *size) return ERROR_MORE_DATA;
-      key.copy(name, key.size());
-      name[key.size()] = 0;
-      *size = static_cast<DWORD>(key.size());
-      return ERROR_SUCCESS;
-    };
-    c.getFileInfo = [this](const wchar_t* path, DWORD attributes, SHFILEINFOW* record,
-                           UINT flags) -> DWORD_PTR {
-      std::lock_guard<std::mutex> hold(lock);
-      EXPECT_EQ(0x4411u, flags);
-      EXPECT_EQ(0, record->iIcon) << "the record is cleared first";
-      shellAttributes.push_back(attributes);
-      auto found = shell.find(path);
-      if (found == shell.end()) return 0;
-      found->second.typeName.copy(record->szTypeName, 79);
-      record->iIcon = found->second.icon;
-      return 1;
-    };
-    c.queryAssocString = [this](DWORD flags, int what, const wchar_t* extension, wchar_t* out,
-                                DWORD* size) -> HRESULT {
-      std::lock_guard<std::mutex> hold(lock);
-      EXPECT_EQ(1024u, *size);
-      std::map<std::wstring, std::wstring>* answers = nullptr;
-      if (what == ASSOCSTR_FRIENDLYDOCNAME) {
-        EXPECT_EQ(0x4u, flags);
-        nameQueries.push_back(extension);
-        answers = &names;
-      } else {
-        EXPECT_EQ(ASSOCSTR_DEFAULTICON, what);
-        EXPECT_EQ(0x404u, flags);
-        iconQueries.push_back(extension);
-        answers = &icons;
-      }
-      auto found = answers->find(extension);
-      if (found == answers->end()) return E_FAIL;
-      found->second.copy(out, found->second.size());
-      out[found->second.size()] = 0;
-      return S_OK;
-    };
-    if (hasPerceivedType) {
-      c.getPerceivedType = [this](const wchar_t* extension, int* type) -> HRESULT {
-        std::lock_guard<std::mutex> hold(lock);
-        auto found = perceived.find(extension);
-        if (found == perceived.end()) return E_FAIL;
-        *type = found->second;
-        return S_OK;
-      };
-    }
-    return c;
-  }
+  FileTypeCalls calls() const;
+
+ private:
+  quon::internal::OverrideForTesting<FakeSystem*> installed_{this};
 };
+
+FakeSystem& fake() { return **quon::internal::OverrideForTesting<FakeSystem*>::installed(); }
+
+LONG WINAPI enumKey(HKEY root, DWORD index, LPWSTR name, LPDWORD size, LPDWORD, LPWSTR, LPDWORD,
+                    PFILETIME) {
+  FakeSystem& system = fake();
+  std::lock_guard<std::mutex> hold(system.lock);
+  EXPECT_EQ(HKEY_CLASSES_ROOT, root);
+  ++system.enumCalls;
+  system.sizesGiven.push_back(*size);
+  if (index >= system.keys.size()) return ERROR_NO_MORE_ITEMS;
+  const std::wstring& key = system.keys[index];
+  if (key.size() >= *size) return ERROR_MORE_DATA;
+  key.copy(name, key.size());
+  name[key.size()] = 0;
+  *size = static_cast<DWORD>(key.size());
+  return ERROR_SUCCESS;
+}
+
+DWORD_PTR WINAPI getFileInfo(LPCWSTR path, DWORD attributes, SHFILEINFOW* record, UINT recordSize,
+                             UINT flags) {
+  FakeSystem& system = fake();
+  std::lock_guard<std::mutex> hold(system.lock);
+  EXPECT_EQ(sizeof *record, recordSize);
+  EXPECT_EQ(0x4411u, flags);
+  EXPECT_EQ(0, record->iIcon) << "the record is cleared first";
+  system.shellAttributes.push_back(attributes);
+  auto found = system.shell.find(path);
+  if (found == system.shell.end()) return 0;
+  found->second.typeName.copy(record->szTypeName, 79);
+  record->iIcon = found->second.icon;
+  return 1;
+}
+
+HRESULT WINAPI queryAssocString(ASSOCF flags, ASSOCSTR what, LPCWSTR extension, LPCWSTR, LPWSTR out,
+                                DWORD* size) {
+  FakeSystem& system = fake();
+  std::lock_guard<std::mutex> hold(system.lock);
+  EXPECT_EQ(1024u, *size);
+  std::map<std::wstring, std::wstring>* answers = nullptr;
+  if (what == ASSOCSTR_FRIENDLYDOCNAME) {
+    EXPECT_EQ(0x4u, flags);
+    system.nameQueries.push_back(extension);
+    answers = &system.names;
+  } else {
+    EXPECT_EQ(ASSOCSTR_DEFAULTICON, what);
+    EXPECT_EQ(0x404u, flags);
+    system.iconQueries.push_back(extension);
+    answers = &system.icons;
+  }
+  auto found = answers->find(extension);
+  if (found == answers->end()) return E_FAIL;
+  found->second.copy(out, found->second.size());
+  out[found->second.size()] = 0;
+  return S_OK;
+}
+
+HRESULT WINAPI getPerceivedType(LPCWSTR extension, PERCEIVED* type, PERCEIVEDFLAG*, LPWSTR*) {
+  FakeSystem& system = fake();
+  std::lock_guard<std::mutex> hold(system.lock);
+  auto found = system.perceived.find(extension);
+  if (found == system.perceived.end()) return E_FAIL;
+  *type = static_cast<PERCEIVED>(found->second);
+  return S_OK;
+}
+
+FileTypeCalls FakeSystem::calls() const {
+  return {&enumKey, &getFileInfo, &queryAssocString,
+          hasPerceivedType ? &getPerceivedType : nullptr};
+}
 
 // Collects what it is shown, and stops at visit |stopAt| (0: never).
 struct Recorder : IFileTypeVisitor {

@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "quon/core/P.h"
+#include "quon/core/internal/OverrideForTesting.h"
 #include "quon/win32/info/CProcessorInformation.h"
-#include "quon/win32/info/CpuId.h"
+#include "quon/win32/info/CpuIdCalls.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "tests/support/CaseLabel.h"
@@ -42,12 +43,13 @@ std::uint32_t word(const char* four) {
 
 class FakeProcessor {
  public:
-  FakeProcessor() {
+  FakeProcessor() : cpuId_(quon::win32::CpuIdCalls{&fakeCpuId}) {
     g_leaves.clear();
     g_asked.clear();
-    quon::win32::setCpuIdFunctionForTesting(&fakeCpuId);
   }
-  ~FakeProcessor() { quon::win32::setCpuIdFunctionForTesting(nullptr); }
+
+ private:
+  quon::internal::OverrideForTesting<quon::win32::CpuIdCalls> cpuId_;
 };
 
 // Vendor "TestVendorXY" (EBX, EDX, ECX) and a brand of 48 characters.

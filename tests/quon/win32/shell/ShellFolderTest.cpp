@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "quon/core/errors/CError.h"
+#include "quon/core/internal/OverrideForTesting.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/shell/CShellFolder.h"
+#include "quon/win32/shell/ShellFolderCalls.h"
 #include "tests/quon/win32/shell/FakeShellFolder.h"
 #include "tests/support/Com.h"
 #include "tests/support/Files.h"
@@ -154,29 +156,24 @@ struct FileInfoScript {
   HICON icon = nullptr;
   int index = -1;
 };
-FileInfoScript* script = nullptr;
-
 DWORD_PTR WINAPI scriptedFileInfo(LPCWSTR, DWORD, SHFILEINFOW* info, UINT, UINT flags) {
-  script->flags.push_back(flags);
-  if (static_cast<int>(script->flags.size()) != script->answeringCall) return 0;
-  info->hIcon = script->icon;
-  info->iIcon = script->index;
+  FileInfoScript& script = **quon::internal::OverrideForTesting<FileInfoScript*>::installed();
+  script.flags.push_back(flags);
+  if (static_cast<int>(script.flags.size()) != script.answeringCall) return 0;
+  info->hIcon = script.icon;
+  info->iIcon = script.index;
   return 1;
 }
 
+// Puts |answers| behind the shell folders' SHGetFileInfoW while it lives.
 class ScopedFileInfo {
  public:
   explicit ScopedFileInfo(FileInfoScript& answers)
-      : previous_(setFileInfoFunctionHook(&scriptedFileInfo)) {
-    script = &answers;
-  }
-  ~ScopedFileInfo() {
-    setFileInfoFunctionHook(previous_);
-    script = nullptr;
-  }
+      : calls_(ShellFolderCalls{&scriptedFileInfo}), script_(&answers) {}
 
  private:
-  FileInfoFunction previous_;
+  quon::internal::OverrideForTesting<ShellFolderCalls> calls_;
+  quon::internal::OverrideForTesting<FileInfoScript*> script_;
 };
 
 TEST(ShellFolderTest, ShellIconAttempts) {

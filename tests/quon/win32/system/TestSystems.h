@@ -16,8 +16,10 @@ namespace testing_support {
 // 0. It records the CSIDLs it was asked for.
 class CSystemWithoutShell : public quon::win32::CSystem {
  public:
-  explicit CSystemWithoutShell(std::wstring shellFoldersKey, bool dllVersionsUnknown = false)
-      : shellFoldersKey_(std::move(shellFoldersKey)), dllVersionsUnknown_(dllVersionsUnknown) {}
+  explicit CSystemWithoutShell(const std::wstring& shellFoldersKey, bool dllVersionsUnknown = false)
+      : CSystem(quon::String::copyWideChars(shellFoldersKey.data(),
+                                            static_cast<int>(shellFoldersKey.size()))),
+        dllVersionsUnknown_(dllVersionsUnknown) {}
 
   quon::P<quon::IURI> getSpecialFolderPath(int csidl) override {
     asked.push_back(csidl);
@@ -29,14 +31,7 @@ class CSystemWithoutShell : public quon::win32::CSystem {
 
   std::vector<int> asked;
 
- protected:
-  quon::String getShellFoldersKey() override {
-    return quon::String::copyWideChars(shellFoldersKey_.data(),
-                                       static_cast<int>(shellFoldersKey_.size()));
-  }
-
  private:
-  std::wstring shellFoldersKey_;
   bool dllVersionsUnknown_;
 };
 

@@ -12,6 +12,7 @@
 #include "quon/core/P.h"
 #include "quon/core/PFrail.h"
 #include "quon/core/errors/CError.h"
+#include "quon/core/internal/OverrideForTesting.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/thread/ThreadCalls.h"
 #include "quon/win32/thread/ThreadManager.h"
@@ -30,21 +31,11 @@ using quon::IThread;
 using quon::P;
 using quon::PFrail;
 using quon::ThreadStart;
-using quon::win32::internal::setThreadCalls;
+using quon::internal::OverrideForTesting;
 using quon::win32::internal::ThreadCalls;
 using testing_support::CTracked;
 using testing_support::OwnedHandle;
 using testing_support::wide;
-
-// Puts a replaced table of system calls in place for one scope.
-class ReplacedThreadCalls {
- public:
-  explicit ReplacedThreadCalls(const ThreadCalls& calls) : old_(setThreadCalls(calls)) {}
-  ~ReplacedThreadCalls() { setThreadCalls(old_); }
-
- private:
-  ThreadCalls old_;
-};
 
 struct SleepCall {
   DWORD milliseconds;
@@ -58,11 +49,11 @@ DWORD WINAPI recordSleep(DWORD milliseconds, BOOL alertable) {
 }
 
 TEST(ThreadManager, SleepsThroughSleepExNotAlertable) {
-  ThreadCalls calls = quon::win32::internal::threadCalls();
+  ThreadCalls calls = ThreadCalls::current();
   calls.sleepEx = &recordSleep;
   sleepCalls.clear();
   {
-    ReplacedThreadCalls replaced(calls);
+    OverrideForTesting<ThreadCalls> replaced(calls);
     getThreadManager()->yield(false);
     getThreadManager()->yield(true);
     getThreadManager()->sleep(7);
@@ -81,11 +72,11 @@ TEST(ThreadManager, CurrentThreadIdIsTheSystemId) {
 
 // The core's waiting loops and stream copies sleep through the manager.
 TEST(ThreadManager, TheCoreSleepsThroughIt) {
-  ThreadCalls calls = quon::win32::internal::threadCalls();
+  ThreadCalls calls = ThreadCalls::current();
   calls.sleepEx = &recordSleep;
   sleepCalls.clear();
   {
-    ReplacedThreadCalls replaced(calls);
+    OverrideForTesting<ThreadCalls> replaced(calls);
     quon::internal::sleepOneMillisecond();
     quon::internal::sleepMilliseconds(100);
   }
@@ -250,10 +241,10 @@ TEST(Thread, AFailedStartRaisesAndLetsGoOfTheKeepAliveObject) {
   for (const Case& c : cases) {
     std::atomic<int> destroyed(0);
     P<CTracked> keepAlive = P<CTracked>::adopt(new CTracked(&destroyed));
-    ThreadCalls calls = quon::win32::internal::threadCalls();
+    ThreadCalls calls = ThreadCalls::current();
     calls.beginThread = &failToStartWithError;
     startError = c.code;
-    ReplacedThreadCalls replaced(calls);
+    OverrideForTesting<ThreadCalls> replaced(calls);
     try {
       getThreadManager()->createThread(
           ThreadStart{PFrail<IBase>(keepAlive.get(), true), &neverRuns, nullptr});

@@ -20,6 +20,7 @@ namespace {
 using quon::P;
 using quon::TimeFields;
 using quon::win32::CTimeManager;
+using quon::win32::TimeZoneCalls;
 
 constexpr std::int64_t kMinute = 60000000;
 
@@ -33,7 +34,7 @@ bool hasDaylightSaving() { return currentZone().DaylightDate.wMonth != 0; }
 
 P<CTimeManager> systemManager() { return P<CTimeManager>::adopt(new CTimeManager); }
 P<CTimeManager> ownRuleManager() {
-  return P<CTimeManager>::adopt(new CTimeManager(nullptr, nullptr));
+  return P<CTimeManager>::adopt(new CTimeManager(TimeZoneCalls{nullptr, nullptr}));
 }
 
 // Guards the registrations: each must really run in its zone.

@@ -10,7 +10,9 @@ namespace fake {
 
 namespace {
 
-Devices* state = nullptr;
+// The state of the innermost ScopedDevices.
+Devices& state() { return **quon::internal::OverrideForTesting<Devices*>::installed(); }
+
 const HDEVINFO kSet = reinterpret_cast<HDEVINFO>(0x5e7);
 
 HDEVINFO WINAPI classDevs(const GUID*, PCWSTR, HWND, DWORD) { return kSet; }
@@ -29,7 +31,7 @@ BOOL WINAPI enumInterfaces(HDEVINFO, PSP_DEVINFO_DATA, const GUID*, DWORD index,
 BOOL WINAPI interfaceDetail(HDEVINFO, PSP_DEVICE_INTERFACE_DATA,
                             PSP_DEVICE_INTERFACE_DETAIL_DATA_W detail, DWORD size, PDWORD needed,
                             PSP_DEVINFO_DATA device) {
-  const DWORD bytes = static_cast<DWORD>(sizeof(DWORD) + (state->volumePath.size() + 1) * 2);
+  const DWORD bytes = static_cast<DWORD>(sizeof(DWORD) + (state().volumePath.size() + 1) * 2);
   if (!detail) {
     *needed = bytes;
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
@@ -40,7 +42,7 @@ BOOL WINAPI interfaceDetail(HDEVINFO, PSP_DEVICE_INTERFACE_DATA,
     SetLastError(ERROR_INVALID_USER_BUFFER);
     return FALSE;
   }
-  std::wmemcpy(detail->DevicePath, state->volumePath.c_str(), state->volumePath.size() + 1);
+  std::wmemcpy(detail->DevicePath, state().volumePath.c_str(), state().volumePath.size() + 1);
   device->DevInst = 1;
   return TRUE;
 }
@@ -53,8 +55,8 @@ BOOL WINAPI openInfo(HDEVINFO, PCWSTR id, HWND, DWORD, PSP_DEVINFO_DATA device) 
 
 BOOL WINAPI registryProperty(HDEVINFO, PSP_DEVINFO_DATA device, DWORD property, PDWORD type,
                              PBYTE buffer, DWORD size, PDWORD needed) {
-  auto found = state->properties.find({device->DevInst, property});
-  if (found == state->properties.end()) {
+  auto found = state().properties.find({device->DevInst, property});
+  if (found == state().properties.end()) {
     SetLastError(ERROR_INVALID_DATA);
     return FALSE;
   }
@@ -70,8 +72,8 @@ BOOL WINAPI registryProperty(HDEVINFO, PSP_DEVINFO_DATA device, DWORD property, 
 }
 
 CONFIGRET WINAPI parent(PDEVINST result, DEVINST child, ULONG) {
-  auto found = state->parentOf.find(child);
-  if (found == state->parentOf.end()) return CR_NO_SUCH_DEVNODE;
+  auto found = state().parentOf.find(child);
+  if (found == state().parentOf.end()) return CR_NO_SUCH_DEVNODE;
   *result = found->second;
   return CR_SUCCESS;
 }
@@ -98,16 +100,6 @@ Devices::Devices()
     : table{&classDevs, &destroyList,      &enumInterfaces, &interfaceDetail,
             &openInfo,  &registryProperty, &parent,         &idSize,
             &deviceID,  &noRelative,       &noRelative} {}
-
-ScopedDevices::ScopedDevices(Devices& devices)
-    : previous_(setDeviceFunctionsHook(&devices.table)), previousState_(state) {
-  state = &devices;
-}
-
-ScopedDevices::~ScopedDevices() {
-  setDeviceFunctionsHook(previous_);
-  state = previousState_;
-}
 
 }  // namespace fake
 }  // namespace win32

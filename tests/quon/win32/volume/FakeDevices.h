@@ -6,13 +6,14 @@
 #include <map>
 #include <string>
 
-#include "quon/win32/volume/DeviceFunctions.h"
+#include "quon/core/internal/OverrideForTesting.h"
+#include "quon/win32/volume/DeviceCalls.h"
 
 namespace quon {
 namespace win32 {
 namespace fake {
 
-// A device tree behind a DeviceFunctions table: one volume interface whose
+// A device tree behind a DeviceCalls table: one volume interface whose
 // device path is |volumePath|, on device 1, whose parent is 2 (the disk),
 // whose parent is 3 (its controller). Devices are opened by the id
 // "DEV<n>". Properties are stored per device and property code as bytes
@@ -26,21 +27,19 @@ struct Devices {
   std::map<DEVINST, DEVINST> parentOf = {{1, 2}, {2, 3}};
   std::map<std::pair<DEVINST, DWORD>, Property> properties;
 
-  DeviceFunctions table;
+  DeviceCalls table;
   Devices();
 };
 
-// Installs |devices| as the library's device table for its lifetime.
+// Installs a copy of |devices|' table as the library's device table, and
+// |devices| as the state the fake functions read, for its lifetime.
 class ScopedDevices {
  public:
-  explicit ScopedDevices(Devices& devices);
-  ~ScopedDevices();
-  ScopedDevices(const ScopedDevices&) = delete;
-  ScopedDevices& operator=(const ScopedDevices&) = delete;
+  explicit ScopedDevices(Devices& devices) : calls_(devices.table), state_(&devices) {}
 
  private:
-  const DeviceFunctions* previous_;
-  Devices* previousState_;
+  quon::internal::OverrideForTesting<DeviceCalls> calls_;
+  quon::internal::OverrideForTesting<Devices*> state_;
 };
 
 }  // namespace fake

@@ -8,7 +8,8 @@ namespace fake {
 
 namespace {
 
-Volumes* state = nullptr;
+// The state of the innermost ScopedVolumes.
+Volumes& state() { return **quon::internal::OverrideForTesting<Volumes*>::installed(); }
 
 BOOL copyOut(const std::wstring& text, LPWSTR buffer, DWORD size) {
   if (text.size() + 1 > size) {
@@ -28,15 +29,15 @@ std::wstring textRun(const std::vector<std::wstring>& texts) {
 
 BOOL WINAPI diskFreeSpaceEx(LPCWSTR, PULARGE_INTEGER caller, PULARGE_INTEGER total,
                             PULARGE_INTEGER free) {
-  if (caller) caller->QuadPart = state->callerFree;
+  if (caller) caller->QuadPart = state().callerFree;
   if (total) total->QuadPart = 0;
-  if (free) free->QuadPart = state->totalFree;
+  if (free) free->QuadPart = state().totalFree;
   return TRUE;
 }
 
 BOOL WINAPI volumeNameForMountPoint(LPCWSTR point, LPWSTR buffer, DWORD size) {
-  auto found = state->guidOfMountPoint.find(point);
-  if (found == state->guidOfMountPoint.end()) {
+  auto found = state().guidOfMountPoint.find(point);
+  if (found == state().guidOfMountPoint.end()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
@@ -44,30 +45,30 @@ BOOL WINAPI volumeNameForMountPoint(LPCWSTR point, LPWSTR buffer, DWORD size) {
 }
 
 BOOL WINAPI volumePathName(LPCWSTR path, LPWSTR buffer, DWORD size) {
-  state->lastPathNameSize = size;
+  state().lastPathNameSize = size;
   return copyOut(std::wstring(path, 3), buffer, size);
 }
 
 HANDLE WINAPI findFirstVolume(LPWSTR buffer, DWORD size) {
-  if (state->volumeNames.empty()) return INVALID_HANDLE_VALUE;
-  state->nextVolume = 1;
-  copyOut(state->volumeNames[0], buffer, size);
+  if (state().volumeNames.empty()) return INVALID_HANDLE_VALUE;
+  state().nextVolume = 1;
+  copyOut(state().volumeNames[0], buffer, size);
   return reinterpret_cast<HANDLE>(1);
 }
 
 BOOL WINAPI findNextVolume(HANDLE, LPWSTR buffer, DWORD size) {
-  if (state->nextVolume >= state->volumeNames.size()) {
+  if (state().nextVolume >= state().volumeNames.size()) {
     SetLastError(ERROR_NO_MORE_FILES);
     return FALSE;
   }
-  return copyOut(state->volumeNames[state->nextVolume++], buffer, size);
+  return copyOut(state().volumeNames[state().nextVolume++], buffer, size);
 }
 
 BOOL WINAPI findVolumeClose(HANDLE) { return TRUE; }
 
 BOOL WINAPI volumePathNames(LPCWSTR, LPWCH buffer, DWORD size, PDWORD needed) {
-  const std::wstring run = textRun(state->mountPaths);
-  if (state->mountPathsFitNoBuffer) {
+  const std::wstring run = textRun(state().mountPaths);
+  if (state().mountPathsFitNoBuffer) {
     *needed = 1;
     return TRUE;
   }
@@ -86,15 +87,15 @@ BOOL WINAPI volumeInformation(LPCWSTR, LPWSTR name, DWORD size, LPDWORD, LPDWORD
 }
 
 BOOL WINAPI diskFreeSpace(LPCWSTR, LPDWORD sectors, LPDWORD bytes, LPDWORD free, LPDWORD total) {
-  *sectors = state->sectorsPerCluster;
-  *bytes = state->bytesPerSector;
-  *free = state->freeClusters;
-  *total = state->totalClusters;
+  *sectors = state().sectorsPerCluster;
+  *bytes = state().bytesPerSector;
+  *free = state().freeClusters;
+  *total = state().totalClusters;
   return TRUE;
 }
 
 DWORD WINAPI logicalDriveStrings(DWORD size, LPWSTR buffer) {
-  const std::wstring run = textRun(state->driveRoots);
+  const std::wstring run = textRun(state().driveRoots);
   if (run.size() > size) return static_cast<DWORD>(run.size());
   std::wmemcpy(buffer, run.data(), run.size());
   return static_cast<DWORD>(run.size() - 1);
@@ -106,18 +107,6 @@ Volumes::Volumes()
     : table{&diskFreeSpaceEx, &volumeNameForMountPoint, &volumePathName,  &findFirstVolume,
             &findNextVolume,  &findVolumeClose,         &volumePathNames, &volumeInformation,
             &diskFreeSpace,   &logicalDriveStrings} {}
-
-Volumes& current() { return *state; }
-
-ScopedVolumes::ScopedVolumes(Volumes& volumes)
-    : previous_(setVolumeFunctionsHook(&volumes.table)), previousState_(state) {
-  state = &volumes;
-}
-
-ScopedVolumes::~ScopedVolumes() {
-  setVolumeFunctionsHook(previous_);
-  state = previousState_;
-}
 
 }  // namespace fake
 }  // namespace win32

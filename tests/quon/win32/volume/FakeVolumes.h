@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "quon/win32/volume/VolumeFunctions.h"
+#include "quon/core/internal/OverrideForTesting.h"
+#include "quon/win32/volume/VolumeCalls.h"
 
 namespace quon {
 namespace win32 {
 namespace fake {
 
-// A described machine behind a VolumeFunctions table. Functions a test sets
+// A described machine behind a VolumeCalls table. Functions a test sets
 // to null in |table| are "missing"; the rest answer from this state.
 struct Volumes {
   std::vector<std::wstring> driveRoots;                   // "C:\" ...
@@ -29,24 +30,19 @@ struct Volumes {
   // Recorded: the buffer size given to GetVolumePathNameW.
   DWORD lastPathNameSize = 0;
 
-  VolumeFunctions table;
+  VolumeCalls table;
   Volumes();
 };
 
-// The state the fake functions read; set while a ScopedVolumes lives.
-Volumes& current();
-
-// Installs |volumes| as the library's volume table for its lifetime.
+// Installs a copy of |volumes|' table as the library's volume table, and
+// |volumes| as the state the fake functions read, for its lifetime.
 class ScopedVolumes {
  public:
-  explicit ScopedVolumes(Volumes& volumes);
-  ~ScopedVolumes();
-  ScopedVolumes(const ScopedVolumes&) = delete;
-  ScopedVolumes& operator=(const ScopedVolumes&) = delete;
+  explicit ScopedVolumes(Volumes& volumes) : calls_(volumes.table), state_(&volumes) {}
 
  private:
-  const VolumeFunctions* previous_;
-  Volumes* previousState_;
+  quon::internal::OverrideForTesting<VolumeCalls> calls_;
+  quon::internal::OverrideForTesting<Volumes*> state_;
 };
 
 }  // namespace fake

@@ -1,4 +1,4 @@
-#include "quon/win32/info/CpuId.h"
+#include "quon/win32/info/CpuIdCalls.h"
 
 #include <cpuid.h>
 
@@ -13,18 +13,12 @@ CpuIdRegisters runCpuId(std::uint32_t leaf, std::uint32_t subLeaf) {
   return registers;
 }
 
-CpuIdFunction& cpuIdFunction() {
-  static CpuIdFunction function = &runCpuId;
-  return function;
-}
+// Constant-initialised: the function has a constant address.
+constexpr CpuIdCalls kSystemCalls = {&runCpuId};
 
 }  // namespace
 
-CpuIdFunction getCpuIdFunction() { return cpuIdFunction(); }
-
-void setCpuIdFunctionForTesting(CpuIdFunction function) {
-  cpuIdFunction() = function != nullptr ? function : &runCpuId;
-}
+const CpuIdCalls& CpuIdCalls::system() { return kSystemCalls; }
 
 }  // namespace win32
 }  // namespace quon

@@ -1,7 +1,9 @@
-#ifndef QUON_WIN32_VOLUME_VOLUMEFUNCTIONS_H
-#define QUON_WIN32_VOLUME_VOLUMEFUNCTIONS_H
+#ifndef QUON_WIN32_VOLUME_VOLUMECALLS_H
+#define QUON_WIN32_VOLUME_VOLUMECALLS_H
 
 #include <windows.h>
+
+#include "quon/core/internal/OverrideForTesting.h"
 
 namespace quon {
 namespace win32 {
@@ -10,7 +12,7 @@ namespace win32 {
 // looked up by name and may be null (older systems lack them); the last
 // three exist everywhere and sit here only so that a test can describe a
 // whole machine.
-struct VolumeFunctions {
+struct VolumeCalls {
   BOOL(WINAPI* getDiskFreeSpaceEx)(LPCWSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER);
   BOOL(WINAPI* getVolumeNameForVolumeMountPoint)(LPCWSTR, LPWSTR, DWORD);
   BOOL(WINAPI* getVolumePathName)(LPCWSTR, LPWSTR, DWORD);
@@ -23,20 +25,17 @@ struct VolumeFunctions {
   BOOL(WINAPI* getDiskFreeSpace)(LPCWSTR, LPDWORD, LPDWORD, LPDWORD, LPDWORD);
   DWORD(WINAPI* getLogicalDriveStrings)(DWORD, LPWSTR);
 
-  // The first seven from kernel32.dll by their exact names (all null when
-  // it does not load), the last three the functions themselves.
-  static VolumeFunctions fromSystem();
+  // The first seven from kernel32.dll by their exact names, the last three
+  // the functions themselves; looked up once per process.
+  static const VolumeCalls& system();
+  // What the volume managers made without a table use: the table of the
+  // innermost OverrideForTesting<VolumeCalls>, else system(). It reaches the
+  // managers the library makes inside volumes, file systems and device
+  // lookups.
+  static const VolumeCalls& current() { return quon::internal::currentCalls<VolumeCalls>(); }
 };
-
-// The table that volume managers made without one use: the hooked table
-// when a test has set one, else the system's. The hook reaches the managers
-// the library makes inside volumes, file systems and device lookups. Answers
-// the hook it replaces; null restores the system's table. For tests: the
-// table must outlive every manager made while it is set.
-const VolumeFunctions* setVolumeFunctionsHook(const VolumeFunctions* table);
-VolumeFunctions currentVolumeFunctions();
 
 }  // namespace win32
 }  // namespace quon
 
-#endif  // QUON_WIN32_VOLUME_VOLUMEFUNCTIONS_H
+#endif  // QUON_WIN32_VOLUME_VOLUMECALLS_H

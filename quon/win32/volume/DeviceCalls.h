@@ -1,17 +1,19 @@
-#ifndef QUON_WIN32_VOLUME_DEVICEFUNCTIONS_H
-#define QUON_WIN32_VOLUME_DEVICEFUNCTIONS_H
+#ifndef QUON_WIN32_VOLUME_DEVICECALLS_H
+#define QUON_WIN32_VOLUME_DEVICECALLS_H
 
 #include <windows.h>
 
 #include <cfgmgr32.h>
 #include <setupapi.h>
 
+#include "quon/core/internal/OverrideForTesting.h"
+
 namespace quon {
 namespace win32 {
 
 // The six setupapi and five cfgmgr32 functions a CDeviceManager needs; any
 // may be null (not found), and then the manager is unusable.
-struct DeviceFunctions {
+struct DeviceCalls {
   HDEVINFO(WINAPI* getClassDevs)(const GUID*, PCWSTR, HWND, DWORD);
   BOOL(WINAPI* destroyDeviceInfoList)(HDEVINFO);
   BOOL(WINAPI* enumDeviceInterfaces)
@@ -30,15 +32,15 @@ struct DeviceFunctions {
 
   // All eleven were found.
   bool isComplete() const;
-  // From setupapi.dll and cfgmgr32.dll by name; the modules stay loaded.
-  static DeviceFunctions fromSystem();
+  // From setupapi.dll and cfgmgr32.dll by name, looked up once per process;
+  // the modules stay loaded.
+  static const DeviceCalls& system();
+  // What the device managers made without a table use: the table of the
+  // innermost OverrideForTesting<DeviceCalls>, else system().
+  static const DeviceCalls& current() { return quon::internal::currentCalls<DeviceCalls>(); }
 };
-
-// As setVolumeFunctionsHook, for the device managers the library makes.
-const DeviceFunctions* setDeviceFunctionsHook(const DeviceFunctions* table);
-DeviceFunctions currentDeviceFunctions();
 
 }  // namespace win32
 }  // namespace quon
 
-#endif  // QUON_WIN32_VOLUME_DEVICEFUNCTIONS_H
+#endif  // QUON_WIN32_VOLUME_DEVICECALLS_H
