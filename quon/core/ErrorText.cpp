@@ -14,6 +14,12 @@ void appendWide(std::wstring& out, const String& part) {
              static_cast<std::size_t>(wide->getByteSize() / 2));
 }
 
+std::wstring wideOf(const String& text) {
+  std::wstring out;
+  appendWide(out, text);
+  return out;
+}
+
 }  // namespace
 
 String concatTexts(std::initializer_list<String> parts) {
@@ -22,24 +28,38 @@ String concatTexts(std::initializer_list<String> parts) {
   return String::copyWideChars(text.data(), static_cast<int>(text.size()));
 }
 
-String replaceAll(const String& text, const wchar_t* placeholder, const String& value) {
-  std::wstring source;
-  appendWide(source, text);
-  std::size_t found = source.find(placeholder);
-  if (found == std::wstring::npos) return text;
-  std::wstring replacement;
-  appendWide(replacement, value);
-  std::size_t placeholderSize = std::wcslen(placeholder);
-  QUON_DCHECK(placeholderSize > 0);
+String fillPlaceholders(const String& text, std::initializer_list<Placeholder> placeholders) {
+  if (text->isNull()) return text;
+  const std::wstring source = wideOf(text);
   std::wstring result;
+  bool replaced = false;
   std::size_t from = 0;
-  for (; found != std::wstring::npos; found = source.find(placeholder, from)) {
-    result.append(source, from, found - from);
-    result += replacement;
-    from = found + placeholderSize;
+  for (std::size_t at = source.find(L'%'); at != std::wstring::npos; at = source.find(L'%', at)) {
+    const Placeholder* found = nullptr;
+    for (const Placeholder& placeholder : placeholders) {
+      QUON_DCHECK(placeholder.name[0] == L'%');
+      if (source.compare(at, std::wcslen(placeholder.name), placeholder.name) == 0) {
+        found = &placeholder;
+        break;
+      }
+    }
+    if (!found) {
+      ++at;
+      continue;
+    }
+    result.append(source, from, at - from);
+    appendWide(result, found->value);
+    at += std::wcslen(found->name);
+    from = at;
+    replaced = true;
   }
+  if (!replaced) return text;
   result.append(source, from, std::wstring::npos);
   return String::copyWideChars(result.data(), static_cast<int>(result.size()));
+}
+
+bool holdsPlaceholder(const String& text, const wchar_t* placeholder) {
+  return !text->isNull() && wideOf(text).find(placeholder) != std::wstring::npos;
 }
 
 }  // namespace quon

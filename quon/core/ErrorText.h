@@ -14,9 +14,22 @@ namespace quon {
 // The parts one after the other.
 String concatTexts(std::initializer_list<String> parts);
 
-// |text| with every occurrence of |placeholder| replaced by |value|, left to
-// right; |text| itself when there is none. |placeholder| must not be empty.
-String replaceAll(const String& text, const wchar_t* placeholder, const String& value);
+// A placeholder of a text (such as "%FILE%": "%", a word, "%") and what it
+// stands for.
+struct Placeholder {
+  const wchar_t* name;
+  String value;
+};
+
+// |text| with every occurrence of each placeholder replaced by its value, in
+// one pass from left to right over |text| as given: a value put in is never
+// read again for placeholders. |text| itself when none occurs.
+//   fillPlaceholders(L"'%FILE%' (%MSG%)", {{L"%FILE%", L"%MSG%.txt"}, {L"%MSG%", L"busy"}})
+//       == "'%MSG%.txt' (busy)"
+String fillPlaceholders(const String& text, std::initializer_list<Placeholder> placeholders);
+
+// Whether |text| holds |placeholder|: for a value that is costly to make.
+bool holdsPlaceholder(const String& text, const wchar_t* placeholder);
 
 }  // namespace quon
 

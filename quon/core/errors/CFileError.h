@@ -8,7 +8,7 @@ namespace quon {
 // A file operation failed. Texts as in CURIError.
 class CFileError : public CURIError {
  public:
-  CFileError(const String& description, const IURI* uri);
+  CFileError(const String& description, const IURI* uri, Text text = Text::kFillURI);
 
   P<CException> clone() const override;
 };

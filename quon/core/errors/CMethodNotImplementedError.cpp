@@ -17,7 +17,8 @@ CMethodNotImplementedError::CMethodNotImplementedError(const String& method, IBa
     : CObjectError(
           object, type,
           concatTexts({L"Method not implemented (", describeObject(object, type, String(L"")),
-                       L"): ", methodText(method)})),
+                       L"): ", methodText(method)}),
+          String(kName)),
       method_(method) {}
 
 P<CException> CMethodNotImplementedError::clone() const {

@@ -13,21 +13,22 @@ const std::type_info* typeOf(IBase* object, const std::type_info* type) {
 
 String objectErrorText(const String& description, const String& objectDescription) {
   if (description->isNull()) return objectDescription;
-  return replaceAll(description, L"%OBJECTDESC%", objectDescription);
+  return fillPlaceholders(description, {{L"%OBJECTDESC%", objectDescription}});
 }
 
 }  // namespace
 
+const char CObjectError::kName[] = "Object error";
+
 CObjectError::CObjectError(IBase* object, const std::type_info* type, const String& description)
-    : CObjectError(object, type, description, String("Object error")) {}
+    : CObjectError(object, type,
+                   objectErrorText(description, describeObject(object, typeOf(object, type),
+                                                               String("unknown object"))),
+                   String(kName)) {}
 
 CObjectError::CObjectError(IBase* object, const std::type_info* type, const String& description,
                            const String& name)
-    : CError(objectErrorText(description, describeObject(object, typeOf(object, type),
-                                                         String("unknown object"))),
-             name),
-      object_(object),
-      type_(typeOf(object, type)) {}
+    : CError(description, name), object_(object), type_(typeOf(object, type)) {}
 
 P<CException> CObjectError::clone() const { return P<CException>::adopt(new CObjectError(*this)); }
 

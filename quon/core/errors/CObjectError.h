@@ -29,7 +29,11 @@ class CObjectError : public CError {
   const std::type_info* getType() const { return type_; }
 
  protected:
-  // For the subclasses with a name of their own.
+  // The name of every object error that sets none of its own.
+  static const char kName[];
+
+  // For the subclasses, which build their whole description: it is kept as
+  // it stands, since the values in it are never read again for placeholders.
   CObjectError(IBase* object, const std::type_info* type, const String& description,
                const String& name);
 

@@ -8,7 +8,7 @@ namespace quon {
 // A stream failed. Texts as in CURIError.
 class CStreamError : public CURIError {
  public:
-  CStreamError(const String& description, const IURI* uri);
+  CStreamError(const String& description, const IURI* uri, Text text = Text::kFillURI);
 
   P<CException> clone() const override;
 };

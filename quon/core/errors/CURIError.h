@@ -11,10 +11,15 @@ namespace quon {
 // there is none). Named "Error".
 class CURIError : public CError {
  public:
-  // A null |description| becomes "Unspecified error"; in any other every
-  // "%URI%" becomes the Windows path of |uri| (its text for a URI that is no
-  // local file), or "<uri unknown>" without a URI. |uri| may be null.
-  CURIError(const String& description, const IURI* uri);
+  // Whether a description still holds the "%URI%" placeholders to fill, or
+  // was filled already (a value put into a text is never read again).
+  enum class Text { kFillURI, kAsGiven };
+
+  // A null |description| becomes "Unspecified error"; in any other, with
+  // Text::kFillURI, every "%URI%" becomes the Windows path of |uri| (its text
+  // for a URI that is no local file), or "<uri unknown>" without a URI.
+  // |uri| may be null.
+  CURIError(const String& description, const IURI* uri, Text text = Text::kFillURI);
 
   P<CException> clone() const override;
   // The kept clone of the URI, or null.

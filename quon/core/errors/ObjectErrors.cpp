@@ -17,7 +17,8 @@ CInvalidObjectStateError::CInvalidObjectStateError(const String& reason, IBase* 
                                                    const std::type_info* type)
     : CObjectError(object, type,
                    concatTexts({L"The object is in an invalid state (",
-                                describeObject(object, type, String(L"")), L"): ", reason, L"."})),
+                                describeObject(object, type, String(L"")), L"): ", reason, L"."}),
+                   String(kName)),
       reason_(reason) {}
 
 CEndOfEnumError::CEndOfEnumError(IBase* object, const std::type_info* type)
@@ -31,7 +32,8 @@ CInvalidArgError::CInvalidArgError(const String& argument, const String& method,
                    concatTexts({L"An invalid argument was passed to method '",
                                 orDefault(method, L"unspecified method"), L"' of '",
                                 describeObject(object, type, String(L"")), L"': ",
-                                orDefault(argument, L"unspecified argument")})),
+                                orDefault(argument, L"unspecified argument")}),
+                   String(kName)),
       method_(method),
       argument_(argument) {}
 

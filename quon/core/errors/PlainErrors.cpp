@@ -19,11 +19,11 @@ CNoSuchObjectError::CNoSuchObjectError(const String& description)
              String("Error")) {}
 
 CReadOnlyError::CReadOnlyError(const String& objectDescription)
-    : CError(
-          replaceAll(localize(String("quon.readOnlyErrorObjectDesc"),
-                              String(L"The object (%DESC%) is read-only and cannot be changed.")),
-                     L"%DESC%", objectDescription),
-          String("Error")) {}
+    : CError(fillPlaceholders(
+                 localize(String("quon.readOnlyErrorObjectDesc"),
+                          String(L"The object (%DESC%) is read-only and cannot be changed.")),
+                 {{L"%DESC%", objectDescription}}),
+             String("Error")) {}
 
 P<CException> CInvalidVolumeIDError::clone() const {
   return P<CException>::adopt(new CInvalidVolumeIDError(*this));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "quon/core/ErrorText.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileError.h"
 #include "quon/core/errors/CInvalidArgError.h"
@@ -84,10 +85,8 @@ bool isMissingCode(DWORD code) {
 }
 
 String keyedText(const char* key, const wchar_t* text,
-                 std::initializer_list<std::pair<const wchar_t*, String>> values) {
-  String result = localize(key, text);
-  for (const auto& value : values) result = result.replace(String(value.first), value.second);
-  return result;
+                 std::initializer_list<Placeholder> placeholders) {
+  return fillPlaceholders(localize(key, text), placeholders);
 }
 
 [[noreturn]] void raiseDeleteFailed(const std::wstring& path, const String& message) {
@@ -304,7 +303,7 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
                   folder ? L"Error moving folder '%SRC%' to '%DEST%'."
                          : L"Error moving file '%SRC%' to '%DEST%'.",
                   {{L"%SRC%", source->toString()}, {L"%DEST%", destination->toString()}}),
-        nullptr);
+        nullptr, CFileError::Text::kAsGiven);
   };
   if (MoveFileW(s.c_str(), d.c_str())) return;
   const DWORD error = GetLastError();
@@ -358,7 +357,7 @@ void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwri
                 {{L"%SRC%", source->toString()},
                  {L"%DEST%", destination->toString()},
                  {L"%MSG%", getSystemErrorText(error)}}),
-      nullptr);
+      nullptr, CFileError::Text::kAsGiven);
 }
 
 void CSystem::createFolder(const IURI* uri, bool failIfExists) {

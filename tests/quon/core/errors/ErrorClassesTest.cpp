@@ -43,6 +43,12 @@ const P<CTestURI> kFile = CTestURI::create(L"file", L"", L"/C:/dir/a.txt", L"fil
 const P<CTestURI> kShare =
     CTestURI::create(L"FILE", L"server", L"/share/x", L"FILE://server/share/x");
 const P<CTestURI> kWeb = CTestURI::create(L"http", L"h", L"/x", L"http://h/x");
+// Texts that hold the placeholders themselves.
+const P<CTestURI> kPlaceholderFile =
+    CTestURI::create(L"file", L"", L"/C:/d/%URI%.txt", L"file:///C:/d/%URI%.txt");
+const P<CTestURI> kPlaceholderURI = CTestURI::create(L"x", nullptr, L"%URI%", L"x:%URI%");
+const P<CTestURI> kObjectPlaceholder =
+    CTestURI::create(L"x", nullptr, L"%OBJECTDESC%", L"x:%OBJECTDESC%");
 
 template <class E>
 bool catches(const std::function<void()>& raise) {
@@ -222,6 +228,68 @@ TEST(ErrorClassesTest, NamesDescriptionsAndHandlers) {
   }
 }
 
+// A value put into a text (a path, a URI's text, an argument) is never read
+// again for placeholders, whatever it holds.
+TEST(ErrorClassesTest, FilledValuesAreNeverReadAgain) {
+  struct Case {
+    const char* name;
+    std::function<String()> describe;
+    std::wstring expected;
+  } cases[] = {
+      {"file not found of a file named %URI%",
+       [] { return CFileNotFoundError(kPlaceholderFile.get()).getDescription(); },
+       L"The file 'C:\\d\\%URI%.txt' was not found."},
+      {"access denied of a file named %URI%",
+       [] { return CFileAccessDeniedError(kPlaceholderFile.get()).getDescription(); },
+       L"The access of the file 'C:\\d\\%URI%.txt' was denied."},
+      {"URI error of a file named %URI%",
+       [] {
+         return CURIError(String(L"at %URI% and %URI%"), kPlaceholderFile.get()).getDescription();
+       },
+       L"at C:\\d\\%URI%.txt and C:\\d\\%URI%.txt"},
+      {"URI type of a URI holding %URI%",
+       [] { return CURITypeNotSupportedError(kPlaceholderURI.get()).getDescription(); },
+       L"This type of URI ('x:%URI%') is not supported."},
+      {"URI format of a URI holding %URI%",
+       [] { return CURIFormatError(kPlaceholderURI.get()).getDescription(); },
+       L"The URI ('x:%URI%') has an invalid format."},
+      {"end of stream of a URI holding %URI%",
+       [] { return CEndOfStreamError(kPlaceholderURI.get()).getDescription(); },
+       L"Unexpected end of data stream (uri: 'x:%URI%')."},
+      {"file error of a text filled already",
+       [] {
+         return CFileError(String(L"moved x:%URI%"), nullptr, CFileError::Text::kAsGiven)
+             .getDescription();
+       },
+       L"moved x:%URI%"},
+      {"invalid argument whose text holds %OBJECTDESC%",
+       [] {
+         return CInvalidArgError(String(L"n is %OBJECTDESC%"), String(L"m"), kWeb.get(), nullptr)
+             .getDescription();
+       },
+       L"An invalid argument was passed to method 'm' of 'object: http://h/x': n is %OBJECTDESC%"},
+      {"invalid state of an object whose text holds %OBJECTDESC%",
+       [] {
+         return CInvalidObjectStateError(String(L"why"), kObjectPlaceholder.get(), nullptr)
+             .getDescription();
+       },
+       L"The object is in an invalid state (object: x:%OBJECTDESC%): why."},
+      {"method not implemented named %OBJECTDESC%",
+       [] {
+         return CMethodNotImplementedError(String(L"%OBJECTDESC%"), nullptr, nullptr)
+             .getDescription();
+       },
+       L"Method not implemented (): %OBJECTDESC%."},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    ++ran;
+    EXPECT_EQ(c.expected, wide(c.describe()));
+  }
+  EXPECT_GT(ran, 0);
+}
+
 TEST(ErrorClassesTest, AccessorsOfTheMembers) {
   CInvalidArgError arg(String(L"a"), String(L"m"), nullptr, nullptr);
   EXPECT_EQ(L"a", wide(arg.getArgument()));
@@ -268,6 +336,9 @@ TEST(ErrorClassesTest, KeyedTextsComeFromTheLocalizer) {
       {"QUON.CFILENOTFOUNDERROR.DESC", L"%FILE% / %FILE%",
        [] { return CFileNotFoundError(kFile.get()).getDescription(); },
        L"C:\\dir\\a.txt / C:\\dir\\a.txt"},
+      {"quon.CFileNotFoundError.Desc", L"%FILE% | %URI%",
+       [] { return CFileNotFoundError(kPlaceholderFile.get()).getDescription(); },
+       L"C:\\d\\%URI%.txt | C:\\d\\%URI%.txt"},
       {"quon.CFileAccessDeniedError.Desc", L"denied %FILE%",
        [] { return CFileAccessDeniedError(kFile.get()).getDescription(); },
        L"denied C:\\dir\\a.txt"},

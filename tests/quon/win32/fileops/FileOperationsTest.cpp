@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "quon/core/P.h"
+#include "quon/core/SystemUriPath.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileError.h"
 #include "quon/core/errors/CInvalidArgError.h"
@@ -500,6 +501,42 @@ TEST(ShellDeletionTest, Cases) {
   }
   EXPECT_TRUE(Exists(SafePath(folder.path(), L"a1.txt")));
   EXPECT_TRUE(Exists(SafePath(folder.path(), L"a2.txt")));
+}
+
+// The error texts name paths and URIs as they are, also when those hold
+// placeholders of the texts themselves.
+TEST(FileErrorTextTest, ADeletedPathHoldingMSGIsNamedAsItIs) {
+  TestFolder folder;
+  const std::wstring path = SafePath(folder.path(), L"%MSG%.txt");
+  ASSERT_TRUE(WriteBytes(path, "x"));
+  HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  const P<IURI> uri = SafeURI(folder.path(), L"%MSG%.txt");
+  const std::wstring message = RaisedText<quon::CError>([&] { sys().deleteFile(uri.get()); });
+  CloseHandle(held);
+  const std::wstring named = L"Error deleting the file '" + path + L"' (";
+  EXPECT_EQ(named, message.substr(0, named.size())) << message;
+  EXPECT_EQ(std::wstring::npos, message.find(L"%MSG%", named.size())) << message;
+}
+
+TEST(FileErrorTextTest, ACopiedURIHoldingURIIsNamedAsItIs) {
+  TestFolder folder;
+  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"%URI%.txt"), "a"));
+  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"b.txt"), "b"));
+  // The system's own form escapes "%"; a URI text may hold it bare, which
+  // names the same file.
+  const std::wstring text =
+      wide(SafeURI(folder.path(), L"%URI%.txt")->toString().replace(String(L"%25"), String(L"%")));
+  const P<IURI> source = uriOf(text);
+  ASSERT_EQ(SafePath(folder.path(), L"%URI%.txt"),
+            wide(sys().uriToPath(source.get(), quon::UriPathFallback::kEmptyString)));
+  const P<IURI> destination = SafeURI(folder.path(), L"b.txt");
+  const std::wstring message =
+      RaisedText<quon::CFileError>([&] { sys().copyFile(source.get(), destination.get(), false); });
+  const std::wstring named =
+      L"Error copying file '" + text + L"' to '" + uriText(destination) + L"' (";
+  EXPECT_EQ(named, message.substr(0, named.size())) << message;
+  EXPECT_EQ("b", ReadBytes(SafePath(folder.path(), L"b.txt")));
 }
 
 }  // namespace
