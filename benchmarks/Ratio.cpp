@@ -179,6 +179,13 @@ bool takeFlag(int* argc, char** argv, const char* flag) {
 // Wall-clock time: the processor time Wine reports moves in steps of a
 // scheduler tick, too coarse for one repetition; the medians of interleaved
 // repetitions take care of a busy machine instead.
+// |bytes| in whole MB or KB where it is one ("64 KB"), else in bytes.
+std::string sizeText(long long bytes) {
+  if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + " B";
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -232,12 +239,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
       if (perKb.empty()) continue;
       if (!header) {
-        std::printf("\n%-44s %s\n", "time per KB (ns)", "at 1 KB, 64 KB, 1 MB, 16 MB; last/first");
+        std::printf("\n%-44s %s\n", "time per KB (ns)",
+                    "by input size, smallest first; last/first (sizes)");
         header = true;
       }
       std::printf("%-44s", family.c_str());
       for (const auto& [bytes, seconds] : perKb) std::printf(" %9.1f", seconds * 1e9);
-      std::printf("   %.2f\n", perKb.rbegin()->second / perKb.begin()->second);
+      std::printf("   %.2f (%s to %s)\n", perKb.rbegin()->second / perKb.begin()->second,
+                  sizeText(perKb.begin()->first).c_str(), sizeText(perKb.rbegin()->first).c_str());
     }
   }
 

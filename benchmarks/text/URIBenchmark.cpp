@@ -324,4 +324,28 @@ BENCH_SAME_TEXTS(
       return Texts{std::wstring(escaped, systemEscape(longPath(), escaped))};
     });
 
+// --- dot segments -------------------------------------------------------------
+
+constexpr long kKB = 1024;
+
+// "/" followed by "a/../" up to |bytes| bytes of UTF-16: every ".." removes
+// the segment before it, the hostile input of a parser.
+quon::String dotSegments(long bytes) {
+  std::wstring path = L"/";
+  while (2 * static_cast<long>(path.size()) + 10 <= bytes) path += L"a/../";
+  return quon::String::copyWideChars(path.data(), static_cast<int>(path.size()));
+}
+
+void BM_NormalizePath(benchmark::State& state) {
+  const quon::String path = dotSegments(state.range(0));
+  for (auto _ : state) {
+    quon::String normalized = path;
+    CURI::normalizePath(normalized);
+    benchmark::DoNotOptimize(normalized.get());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_NormalizePath)->Arg(64 * kKB)->Arg(128 * kKB)->Arg(256 * kKB)->Arg(512 * kKB);
+BENCH_GROWTH(BM_NormalizePath);
+
 }  // namespace
