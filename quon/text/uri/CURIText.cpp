@@ -117,30 +117,56 @@ int findSegment(const T* path, int length, const char* segment, int from) {
   return -1;
 }
 
+template <class T>
+bool isDots(const T* p, int from, int to, int dots) {
+  if (to - from != dots) return false;
+  for (int i = from; i < to; ++i) {
+    if (p[i] != '.') return false;
+  }
+  return true;
+}
+
 // The steps of normalizePath on |length| code points in place; returns the
-// new length.
+// new length. Mend: one pass over the segments with an output cursor; the
+// steps as written search again from the start after every removal, which
+// takes time quadratic in the length of the path.
+//
+// The output is the kept segments joined by "/". A "." is dropped (one that
+// ends the path leaves an empty last segment, as does a ".." that removes
+// the segment before it); a ".." removes the last output segment unless
+// nothing but kept ".." segments (or the one empty segment of a leading
+// "/") stand before it, in which case it is kept itself.
 template <class T>
 int normalizeInPlace(T* p, int length) {
-  auto erase = [&](int from, int to) {
-    std::memmove(p + from, p + to, static_cast<std::size_t>(length - to) * sizeof(T));
-    length -= to - from;
+  int out = 0;    // length of the output, which never passes the input
+  int count = 0;  // output segments
+  int kept = 0;   // leading output segments that a ".." keeps
+  auto push = [&](int from, int to) {
+    if (count > 0) p[out++] = '/';
+    for (int i = from; i < to; ++i) p[out++] = p[i];
+    ++count;
   };
-  for (int at; (at = findSegment(p, length, ".", 0)) >= 0;) {
-    erase(at, at + 1 < length ? at + 2 : at + 1);
-  }
-  int region = 0;
-  for (int at; (at = findSegment(p, length, "..", region)) >= 0;) {
-    if (at == region || (at == region + 1 && p[region] == '/')) {
-      region = at + 2;
-      continue;
+  for (int from = 0;;) {
+    int to = from;
+    while (to < length && p[to] != '/') ++to;
+    const bool last = to == length;
+    if (isDots(p, from, to, 1)) {
+      if (last) push(to, to);
+    } else if (!isDots(p, from, to, 2)) {
+      push(from, to);
+    } else if (count == kept || (kept == 0 && count == 1 && out == 0)) {
+      push(from, to);
+      kept = count;
+    } else {
+      // The last segment and the "/" before it.
+      while (out > 0 && p[out - 1] != '/') --out;
+      if (out > 0) --out;
+      --count;
+      if (last) push(to, to);
     }
-    // The segment before runs from after the "/" before it, or from the
-    // region start.
-    int start = at - 1;
-    while (start > region && p[start - 1] != '/') --start;
-    erase(start, at + 2 < length ? at + 3 : at + 2);
+    if (last) return out;
+    from = to + 1;
   }
-  return length;
 }
 
 }  // namespace
@@ -256,7 +282,8 @@ int CURI::findPathSegment(const String& path, const char* segment, int from) {
   std::vector<unsigned int> p;
   CodePointReader reader(*path);
   while (reader.next()) p.push_back(reader.current());
-  return findSegment(p.data(), static_cast<int>(p.size()), segment, from);
+  // Mend: a start below 0 counts as 0; the search would read before the path.
+  return findSegment(p.data(), static_cast<int>(p.size()), segment, from < 0 ? 0 : from);
 }
 
 void CURI::normalizePath(String& path) {

@@ -310,6 +310,77 @@ TEST(CURIPaths, NormalizePath) {
   EXPECT_GT(ran, 0);
 }
 
+// The normalization's steps as written, for comparison: every search starts
+// again from the start of the path or of the kept region.
+std::wstring normalizedByTheSteps(std::wstring p) {
+  const std::size_t none = std::wstring::npos;
+  auto find = [&](const std::wstring& segment, std::size_t from) {
+    for (std::size_t at = from; at + segment.size() <= p.size(); ++at) {
+      const std::size_t end = at + segment.size();
+      if ((at == 0 || p[at - 1] == L'/') && (end == p.size() || p[end] == L'/') &&
+          p.compare(at, segment.size(), segment) == 0) {
+        return at;
+      }
+    }
+    return none;
+  };
+  for (std::size_t at; (at = find(L".", 0)) != none;) p.erase(at, at + 1 < p.size() ? 2 : 1);
+  std::size_t region = 0;
+  for (std::size_t at; (at = find(L"..", region)) != none;) {
+    if (at == region || (at == region + 1 && p[region] == L'/')) {
+      region = at + 2;
+      continue;
+    }
+    std::size_t start = at - 1;
+    while (start > region && p[start - 1] != L'/') --start;
+    p.erase(start, (at + 2 < p.size() ? at + 3 : at + 2) - start);
+  }
+  return p;
+}
+
+TEST(CURIPaths, NormalizePathGivesWhatTheStepsGiveForEveryShortPath) {
+  // Every path of up to 9 code points of "a", "." and "/".
+  const wchar_t kUnits[] = {L'a', L'.', L'/'};
+  std::vector<std::wstring> paths = {L""};
+  for (std::size_t at = 0; at < paths.size() && paths[at].size() < 9; ++at) {
+    for (wchar_t unit : kUnits) paths.push_back(paths[at] + unit);
+  }
+  int ran = 0;
+  for (const std::wstring& path : paths) {
+    ++ran;
+    // UTF-16 as parsed, and UTF-8, which takes the general way.
+    String utf16 = String::copyWideChars(path.data(), static_cast<int>(path.size()));
+    String utf8 = CString::toUTF8(*utf16);
+    CURI::normalizePath(utf16);
+    CURI::normalizePath(utf8);
+    const std::wstring expected = normalizedByTheSteps(path);
+    ASSERT_EQ(wide(utf16), expected) << ::testing::PrintToString(path);
+    ASSERT_EQ(wide(utf8), expected) << ::testing::PrintToString(path);
+  }
+  EXPECT_EQ(ran, 29524);
+}
+
+TEST(CURIPaths, FindPathSegmentCountsAStartBelowZeroAsZero) {
+  struct Case {
+    const char* name;
+    const wchar_t* path;
+    int from;
+    int found;
+  } cases[] = {
+      {"empty path", L"", -2, -1},
+      {"a segment at the start", L"../a", -5, 0},
+      {"a later segment", L"a/..", -1, 2},
+      {"no such segment", L"a/b", -1000000, -1},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    ++ran;
+    EXPECT_EQ(CURI::findPathSegment(String(c.path), "..", c.from), c.found);
+  }
+  EXPECT_GT(ran, 0);
+}
+
 TEST(CURIPaths, FindPathSegment) {
   const String path(L"a/../..x/..");
   EXPECT_EQ(CURI::findPathSegment(path, "..", 0), 2);
