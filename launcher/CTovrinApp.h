@@ -39,8 +39,9 @@ class CTovrinApp : public CWinApp {
   // The folder of the program file, ending in a backslash.
   CString GetModuleFolder() const;
 
-  // Command-line token |index| (see CTovrinAppCommandLine.cpp), empty when
-  // there is none.
+  // Command-line token |index| (see CCommandLineTokens.cpp), empty when
+  // there is none. Each of these calls splits the line once; a walk over
+  // many tokens keeps one CCommandLineTokens instead.
   CString GetCommandLineToken(int index) const;
   int GetCommandLineTokenCount() const;
   // Tokens 0 and 1, but only when there are at least two tokens; else empty.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/Afx.h"
+#include "launcher/CCommandLineTokens.h"
 #include "launcher/CPathnameListFile.h"
 #include "launcher/CTovrinApp.h"
 #include "launcher/DotNet4.h"
@@ -75,21 +76,25 @@ void CTovrinApp::BuildEngineParams() {
   params.buildFlags = m_settings.buildFlags;
   params.buildValue = m_settings.buildValue;
 
-  if (GetCommandLineToken(0) == kCompactSwitch && !IsDotNet4Installed()) {
+  // Mend: the line is split once and every token taken from that split;
+  // GetCommandLineToken for each token of the "-autoplay" walk would walk
+  // the line from its start every time.
+  const CCommandLineTokens tokens(GetCmdLine());
+  if (tokens.GetAt(0) == kCompactSwitch && !IsDotNet4Installed()) {
     params.startStyle = start_style::kCompactMissing;
   }
 
-  const CString first = GetFirstArgument();
-  const CString second = GetSecondArgument();
+  const CString first = tokens.GetFirstArgument();
+  const CString second = tokens.GetSecondArgument();
   if (second.IsEmpty()) return;
 
   if (first.CompareNoCase(L"-autoplay") == 0) {
-    const int count = GetCommandLineTokenCount();
+    const int count = tokens.GetCount();
     for (int i = 1; i < count;) {
-      const CString token = GetCommandLineToken(i);
+      const CString token = tokens.GetAt(i);
       if (token.CompareNoCase(L"-selectdrive") == 0) {
         if (i + 1 >= count) break;
-        m_selectedDrive = GetCommandLineToken(i + 1);
+        m_selectedDrive = tokens.GetAt(i + 1);
         params.drive = m_selectedDrive;
         i += 2;
         continue;

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "launcher/CCommandLineTokens.h"
 #include "tests/launcher/TestApp.h"
+#include "tests/support/CaseLabel.h"
 
 namespace {
 
 using launcher_test::RestoreSettings;
 using launcher_test::TestApp;
+using testing_support::CaseLabel;
 
 std::vector<std::wstring> TokensOf(const TestApp& app) {
   std::vector<std::wstring> tokens;
@@ -66,6 +69,50 @@ TEST(CommandLine, ArgumentsNeedTwoTokens) {
   }
   TestApp single(RestoreSettings(), L"-compact");
   EXPECT_EQ(single.GetCommandLineToken(0), CString(L"-compact")) << "token 0 needs no second token";
+}
+
+// A line of the longest length Windows allows, of every kind of piece in
+// turn, splits into the tokens of each piece in order; the application
+// object answers from the same split.
+TEST(CommandLine, TheLongestLineSplitsPieceByPiece) {
+  struct Piece {
+    const char* name;
+    const wchar_t* text;
+    std::vector<std::wstring> tokens;
+  } pieces[] = {
+      {"a word", L"word ", {L"word"}},
+      {"a quoted text with a blank", L"\"a b\" ", {L"a b"}},
+      // Only a quote with no blank after it runs to the end of the line.
+      {"a quoted empty text between blanks", L"\"\" ", {}},
+      {"a run of blanks", L"x   ", {L"x"}},
+      {"a quote inside a word", L"p\"q r\" ", {L"p", L"q r"}},
+  };
+  std::wstring line;
+  struct Expected {
+    const char* name;
+    std::wstring token;
+  };
+  std::vector<Expected> expected;
+  for (int i = 0; line.size() < 32000; ++i) {
+    const Piece& piece = pieces[i % 5];
+    line += piece.text;
+    for (const std::wstring& token : piece.tokens) expected.push_back({piece.name, token});
+  }
+  line += L"\"\"";
+  expected.push_back({"a quoted empty text at the end", L""});
+  ASSERT_LE(line.size(), 32767u);
+  const CCommandLineTokens tokens(line.c_str());
+  ASSERT_EQ(tokens.GetCount(), static_cast<int>(expected.size()));
+  for (int i = 0; i < tokens.GetCount(); ++i) {
+    CaseLabel label(expected[i].name);
+    EXPECT_EQ(std::wstring(tokens.GetAt(i).GetString()), expected[i].token) << "token " << i;
+  }
+  EXPECT_EQ(tokens.GetAt(tokens.GetCount()), CString(L""));
+  EXPECT_EQ(tokens.GetAt(-1), CString(L""));
+  TestApp app(RestoreSettings(), line.c_str());
+  EXPECT_EQ(app.GetCommandLineTokenCount(), tokens.GetCount());
+  EXPECT_EQ(app.GetFirstArgument(), CString(L"word"));
+  EXPECT_EQ(app.GetSecondArgument(), CString(L"a b"));
 }
 
 }  // namespace

@@ -81,6 +81,21 @@ TEST(BuildEngineParams, ModeAndStartStyleOfEachSwitch) {
   }
 }
 
+// The walk of "-autoplay" reaches the switches at the end of the longest
+// line Windows allows.
+TEST(BuildEngineParams, AutoplayWalksEveryTokenOfTheLongestLine) {
+  const std::wstring end = L" -selectdrive E: -copy";
+  std::wstring line = L"-autoplay -rip";
+  while (line.size() + 2 + end.size() <= 32767) line += L" x";
+  line += end;
+  TestApp app(DataDiscSettings(), line.c_str());
+  app.BuildEngineParams();
+  const EngineParams& params = app.GetEngineParams();
+  EXPECT_EQ(params.mode, 3u);
+  EXPECT_EQ(params.startStyle, 1u);
+  EXPECT_EQ(Text(params.drive), L"E:");
+}
+
 TEST(BuildEngineParams, FieldsFromTheSettings) {
   // An empty product code is passed as no text at all.
   ScopedRegistryKey key(HKEY_CURRENT_USER, L"SOFTWARE\\QuonTests\\Data Product");
