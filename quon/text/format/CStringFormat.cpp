@@ -22,9 +22,15 @@ const char kNotComplete[] = "CStringFormat: not all parameters have been pushed 
   throw CInvalidArgError(String(message), String(), nullptr, nullptr);
 }
 
-// A pushed width or precision: a negative value is 0, else the low 32 bits.
+// The largest width or precision: counts above it are saturated, since no
+// field can be that wide anyway.
+constexpr long long kMaxCount = 0x7FFFFFFF;
+
+// A pushed width or precision: a negative value is 0. Mend: a value above
+// kMaxCount is saturated as a count written in digits is; its low 32 bits
+// would cut 2^40 to 0 and make 2^31 negative.
 int pushedCount(std::int64_t value) {
-  return value < 0 ? 0 : static_cast<int>(static_cast<std::uint32_t>(value));
+  return static_cast<int>(value < 0 ? 0 : value > kMaxCount ? kMaxCount : value);
 }
 
 // Appends the decimal digits of |value| (not negative) to |spec|.
@@ -144,12 +150,12 @@ void CStringFormat::parseField(int at) {
     ++at;
   }
 
-  // A count of decimal digits, saturated: no field can be that wide anyway.
+  // A count of decimal digits, saturated at kMaxCount.
   auto readCount = [&]() {
     long long count = 0;
     for (unsigned int c = peek(); c >= '0' && c <= '9'; c = peek()) {
       count = count * 10 + (c - '0');
-      if (count > 0x7FFFFFFF) count = 0x7FFFFFFF;
+      if (count > kMaxCount) count = kMaxCount;
       ++at;
     }
     return static_cast<int>(count);
@@ -263,7 +269,9 @@ void CStringFormat::pushString(const String& value) {
 }
 
 void CStringFormat::pushInt64(std::int64_t value, bool isSigned) {
-  if (fillPendingStar(ArgKind::INTEGER, value)) return;
+  // As a count, an unsigned value from 2^63 up is large, not negative.
+  const std::int64_t count = isSigned || value >= 0 ? value : INT64_MAX;
+  if (fillPendingStar(ArgKind::INTEGER, count)) return;
   checkField(ArgKind::INTEGER);
   switch (fieldType_) {
     case INTEGER:

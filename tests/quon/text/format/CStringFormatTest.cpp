@@ -311,5 +311,57 @@ TEST(CStringFormat, HugeWidthFailsTheAllocationInsteadOfWriting) {
   EXPECT_GT(ran, 0);
 }
 
+// What a format makes of its pushes: the text, or the error raised.
+std::wstring outcomeOf(const std::wstring& text, const std::vector<Push>& pushes) {
+  try {
+    CStringFormat format{String(text.c_str())};
+    for (const Push& p : pushes) {
+      const std::string failed = push(format, p);
+      if (!failed.empty()) return L"raises " + std::wstring(failed.begin(), failed.end());
+    }
+    return wide(format.getString());
+  } catch (const std::bad_alloc&) {
+    return L"raises std::bad_alloc";
+  }
+}
+
+// A pushed "*" count above 2^31 - 1 is taken as the same count written in
+// digits would be.
+TEST(CStringFormat, APushedCountAboveTheIntRangeActsAsTheWrittenCount) {
+  struct Field {
+    const char* name;
+    const wchar_t* before;  // the format up to the count
+    const wchar_t* after;   // and after it
+    Push argument;
+  } fields[] = {
+      {"integer width", L"%", L"d", I(1)},
+      {"integer precision", L"%.", L"d", I(1)},
+      {"string width", L"%", L"s", S(L"x")},
+      {"string precision", L"%.", L"s", S(L"x")},
+      {"floating-point width", L"%", L"f", D(1.0)},
+      {"floating-point precision", L"%.", L"f", D(1.0)},
+      {"character width", L"%", L"c", C('A')},
+  };
+  // The largest unsigned count, pushed signed, is -1: a negative count is 0.
+  const std::uint64_t kCounts[] = {1ULL << 31, (1ULL << 32) + 3, 1ULL << 40, ~0ULL >> 1, ~0ULL};
+  int ran = 0;
+  for (const Field& field : fields) {
+    for (std::uint64_t count : kCounts) {
+      for (Kind kind : {Kind::SIGNED, Kind::UNSIGNED}) {
+        if (count == ~0ULL && kind == Kind::SIGNED) continue;
+        const std::wstring digits = std::to_wstring(count);
+        CaseLabel label(std::string(field.name) + " " + std::string(digits.begin(), digits.end()) +
+                        (kind == Kind::SIGNED ? " signed" : " unsigned"));
+        ++ran;
+        const Push pushed = {kind, nullptr, static_cast<std::int64_t>(count), 0, ""};
+        EXPECT_EQ(
+            outcomeOf(field.before + std::wstring(L"*") + field.after, {pushed, field.argument}),
+            outcomeOf(field.before + digits + field.after, {field.argument}));
+      }
+    }
+  }
+  EXPECT_GT(ran, 0);
+}
+
 }  // namespace
 }  // namespace quon
