@@ -6,14 +6,14 @@
 #include "quon/core/containers/WEnum.h"
 #include "quon/text/IString.h"
 #include "quon/text/String.h"
-#include "quon/text/StringPosition.h"
 
 namespace quon {
 
 // Splits a text at one separator unit. The text is copied once, up to its
 // first U+0000, into a counted UTF-16 string; tokens are slices of that
 // copy, so a kept token stays valid after the tokenizer is gone and no
-// token is copied.
+// token is copied. Tokens are counted in units, so one of unpaired
+// surrogates is a token too.
 //
 //   CStringTokenizerEnum tokens(L"a=1&&b=2", L'&');
 //   while (tokens.hasMoreTokens()) use(tokens.nextToken());  // a=1, null, b=2
@@ -34,8 +34,8 @@ class CStringTokenizerEnum : public CObject, public virtual WEnum<IString> {
   String text_;
   wchar_t separator_;
   String copy_;
-  // Where the next token starts in the copy; END after the last one.
-  StringPosition cursor_;
+  // The unit of the copy where the next token starts.
+  int cursor_;
 };
 
 }  // namespace quon

@@ -53,6 +53,48 @@ TEST(CStringTokenizerEnum, SplitsAsTheTableSays) {
   EXPECT_GT(ran, 0);
 }
 
+// The units of every token, for texts that the code-point readers see
+// otherwise; an empty vector stands for a null token.
+std::vector<std::vector<unsigned>> unitsOf(const String& text, wchar_t separator) {
+  CStringTokenizerEnum tokens(text, separator);
+  std::vector<std::vector<unsigned>> result;
+  while (tokens.hasMoreTokens()) {
+    P<IString> token = tokens.nextToken();
+    std::vector<unsigned> units;
+    if (token) {
+      const String utf16 = String::toWCharString(String(token));
+      const wchar_t* data = static_cast<const wchar_t*>(utf16->getData());
+      units.assign(data, data + utf16->getByteSize() / 2);
+    }
+    result.push_back(units);
+  }
+  return result;
+}
+
+TEST(CStringTokenizerEnum, TokensCountUnitsUnpairedSurrogatesIncluded) {
+  struct Case {
+    const char* name;
+    std::vector<wchar_t> text;
+    std::vector<std::vector<unsigned>> tokens;
+  } cases[] = {
+      {"a lone high surrogate", {0xD800, L'&', L'b'}, {{0xD800}, {L'b'}}},
+      {"a lone low surrogate last", {L'a', L'&', 0xDC00}, {{L'a'}, {0xDC00}}},
+      {"two lone surrogates", {0xDC00, 0xD800, L'&'}, {{0xDC00, 0xD800}}},
+      {"a lone surrogate beside a letter",
+       {L'x', 0xD800, L'&', L'&', L'y'},
+       {{L'x', 0xD800}, {}, {L'y'}}},
+      {"a pair", {0xD83D, 0xDE00, L'&', L'z'}, {{0xD83D, 0xDE00}, {L'z'}}},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    ++ran;
+    EXPECT_EQ(unitsOf(String::copyWideChars(c.text.data(), static_cast<int>(c.text.size())), L'&'),
+              c.tokens);
+  }
+  EXPECT_GT(ran, 0);
+}
+
 TEST(CStringTokenizerEnum, CopyEndsAtTheFirstZeroUnit) {
   const wchar_t withZero[] = {L'a', L'&', L'b', 0, L'&', L'c'};
   EXPECT_EQ(tokensOf(String::copyWideChars(withZero, 6), L'&'),
