@@ -4,6 +4,7 @@
 #include "quon/core/SystemUriPath.h"
 #include "quon/core/containers/IArray.h"
 #include "quon/core/containers/IEnum.h"
+#include "quon/core/errors/CException.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/format/CStringTokenizerEnum.h"
@@ -154,10 +155,19 @@ void CURI::relativize(const IURI* target) {
 }
 
 String CURI::toFileURL() const {
-  // A long path comes with the prefix that Windows calls need; a URL has none.
-  String path = withoutLongPathPrefix(systemUriToWin32Path(this, UriPathFallback::kEmptyString));
   TextBuilder out(getUTF16Encoding());
   out.appendLatin1("file:///", 8);
+  String path;
+  try {
+    // A long path comes with the prefix that Windows calls need; a URL has
+    // none.
+    path = withoutLongPathPrefix(systemUriToWin32Path(this, UriPathFallback::kEmptyString));
+  } catch (const CException&) {
+    // Mend: a URI the converter refuses (a zero unit, a path too long) has
+    // no file URL, like one of no local file; its error would leave an
+    // operation that raises nothing of its own.
+    return out.finish();
+  }
   if (path->isNull()) return out.finish();
   CodePointReader reader(*path);
   while (reader.next()) {

@@ -322,6 +322,10 @@ TEST(CURIOperations, FileURLOfTheWindowsPath) {
       {"question mark", fileURI(L"", L"/C:/d/a?.txt"), L"file:///C:/d/a%3F.txt"},
       {"blanks unchanged", fileURI(L"", L"/C:/my dir/a b.txt"), L"file:///C:/my dir/a b.txt"},
       {"no local file", parsed(L"http://h/x"), L"file:///"},
+      // What the path converter refuses has no file URL either.
+      {"a zero unit in the path", parsed(L"file:///C:/a%00b.txt"), L"file:///"},
+      {"a relative path too long for Windows", parsed(std::wstring(240, L'r').c_str()),
+       L"file:///"},
   };
   int ran = 0;
   for (const auto& c : kCases) {
