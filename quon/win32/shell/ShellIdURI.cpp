@@ -33,8 +33,11 @@ P<CItemIDList> shellIdURIToItemIDList(const IURI* uri) {
 
   P<CItemIDList> list = createItemIDList();
   if (length == 0 || path->getChar(0) != '/') throw CURIFormatError(uri);
+  if (length == 1) return list;  // "/" alone: the desktop
   P<CMemoryBlock> block = CMemoryBlock::create(0);
-  for (int at = 1; at < length;) {
+  // The end is tested once, before the loop: a "/" at the end starts one
+  // more, empty segment.
+  for (int at = 1;;) {
     const int slash = path->find(static_cast<unsigned>('/'), at).index;
     const int end = slash < 0 ? length : slash;
     // The count field is 16 bits: a longer item would wrap it.

@@ -93,6 +93,8 @@ TEST(ShellIdTest, ParsedLists) {
       {"upper case and folder form", L"shellid:/1F50/", {4}, {{0x1F, 0x50}}},
       {"empty middle segment", L"shellid:/1f50//2e00", {4, 2, 4}, {{0x1F, 0x50}, {}, {0x2E, 0}}},
       {"lone last digit", L"shellid:/1f5", {3}, {{0x1F}}},
+      {"empty last segment", L"shellid:/1f50//", {4, 2}, {{0x1F, 0x50}, {}}},
+      {"two empty last segments", L"shellid:/1f50///", {4, 2, 2}, {{0x1F, 0x50}, {}, {}}},
   };
   for (const Case& c : cases) {
     P<CItemIDList> list = shellIdURIToItemIDList(uri(c.text).get());
