@@ -41,9 +41,9 @@ const CharPairs& charPairs() {
 
 }  // namespace
 
-int base64TextLength(int n) { return (8 * n + 5) / 6; }
+std::int64_t base64TextLength(int n) { return (8 * std::int64_t{n} + 5) / 6; }
 
-int base64DecodedLength(int length) { return 6 * length / 8; }
+int base64DecodedLength(int length) { return static_cast<int>(6 * std::int64_t{length} / 8); }
 
 void encodeBase64(const unsigned char* bytes, int n, char* text) {
   const auto& pairs = charPairs().pairs;

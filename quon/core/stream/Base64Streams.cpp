@@ -6,6 +6,7 @@
 #include "quon/core/stream/Base64.h"
 #include "quon/core/stream/CBase64InStream.h"
 #include "quon/core/stream/CBase64OutStream.h"
+#include "quon/text/internal/StringSize.h"
 #include "quon/text/uri/IURI.h"
 
 namespace quon {
@@ -132,14 +133,16 @@ int CBase64OutStream::writeAll(const void* data, int count) {
 void CBase64OutStream::flush() {
   if (flushed_) return;
   P<IMemoryBlock> bytes = buffer_->getMemoryBlock();
-  int length = internal::base64TextLength(bytes->getSize());
+  // The text and its zero byte; past the limit of a block this raises
+  // std::bad_alloc, as the size of a string does.
+  const int size = internal::stringBufferSize(internal::base64TextLength(bytes->getSize()), 1);
   // From the manager, so that a shared manager hands the same warm block to
   // every flush.
-  P<IMemoryBlock> text = manager_->getBlock(length + 1);
+  P<IMemoryBlock> text = manager_->getBlock(size);
   char* chars = reinterpret_cast<char*>(text->getData());
   internal::encodeBase64(bytes->getData(), bytes->getSize(), chars);
-  chars[length] = 0;
-  target_->write(chars, length + 1);
+  chars[size - 1] = 0;
+  target_->write(chars, size);
   flushed_ = true;
   target_->flush();
 }
