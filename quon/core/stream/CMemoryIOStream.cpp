@@ -114,6 +114,12 @@ void CMemoryIOStream::write(const void* data, int count) {
         static_cast<int>(std::min<std::int64_t>(doubled, std::numeric_limits<int>::max())));
   }
   block_->ensureCapacity(static_cast<int>(end));
+  // Mend: a block its supplier shrank below the position holds its old
+  // bytes there; the gap reads as zeros, as in a file.
+  const int size = block_->getSize();
+  if (position_ > size) {
+    std::memset(block_->getData() + size, 0, static_cast<std::size_t>(position_ - size));
+  }
   if (count > 0) std::memcpy(block_->getData() + position_, data, static_cast<std::size_t>(count));
   position_ = end;
   if (position_ > block_->getSize()) block_->setSize(static_cast<int>(position_));

@@ -214,6 +214,33 @@ TEST(CMemoryIOStreamTest, NegativeCountsAreRefusedAndAShrunkBlockReadsNothing) {
   EXPECT_EQ(stream->getPosition(), 8);
 }
 
+// A write beyond the end of a block its supplier shrank fills the gap with
+// zero bytes, as a file does, instead of leaving what the block held there.
+TEST(CMemoryIOStreamTest, AWriteBeyondAShrunkBlockFillsTheGapWithZeros) {
+  struct Case {
+    const char* name;
+    int shrunkTo;
+    int writeAt;
+    std::string expected;
+  } cases[] = {
+      {"a gap of three", 5, 8, std::string("01234\0\0\0X", 9)},
+      {"a gap of one", 7, 8, std::string("0123456\0X", 9)},
+      {"a block shrunk to nothing", 0, 2, std::string("\0\0X", 3)},
+      {"no gap", 8, 8, "01234567X"},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    ++ran;
+    P<CMemoryIOStream> stream = streamOver("0123456789");
+    stream->seekFromBegin(c.writeAt);
+    stream->getMemoryBlock()->setSize(c.shrunkTo);  // the supplier shrinks the shared block
+    stream->write("X", 1);
+    EXPECT_EQ(contentOf(stream.get()), c.expected);
+  }
+  EXPECT_GT(ran, 0);
+}
+
 TEST(CMemoryIOStreamTest, ClearEmptiesTheSharedBlockAlsoWhenClosed) {
   P<IMemoryBlock> block = P<IMemoryBlock>::adopt(new CMemoryBlock(3, "abc"));
   P<CMemoryIOStream> stream = P<CMemoryIOStream>::adopt(new CMemoryIOStream(block));
