@@ -119,6 +119,7 @@ TEST(CMultiEnumTest, AddAfterEnumerationBeganIsRefused) {
     P<CMultiEnum> multi = CMultiEnum::create();
     multi->hasMore();
     multi->addEnum(CEmptyEnum::create().get());
+    ADD_FAILURE() << "no error";
   } catch (const CInvalidObjectStateError& error) {
     EXPECT_EQ(
         L"No more sub enums can be added to a multi enum after one of its IEnum methods "
