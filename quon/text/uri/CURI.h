@@ -89,7 +89,8 @@ class CURI : public CObject, public virtual IURI {
   static String unescape(const String& text, unsigned int lowest);
   static String decode(const String& text) { return unescape(text, 0); }
   static String unescapeNonASCII(const String& text) { return unescape(text, 128); }
-  // Every code point from 128 up as its escaped UTF-8 bytes.
+  // Every code point from 128 up as its escaped UTF-8 bytes; an unpaired
+  // surrogate of a UTF-16 text as those of U+FFFD ("%EF%BF%BD").
   static String escapeNonASCII(const String& text);
   // The escaped character at |at|: its code point, and the place after it in
   // |end|; false when no "%" and two hexadecimal digits stand there.

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "quon/text/CString.h"
+#include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
+#include "quon/text/internal/Codecs.h"
 #include "quon/text/internal/TextBuilder.h"
 #include "quon/text/internal/URIScan.h"
 #include "quon/text/uri/CURI.h"
@@ -48,6 +50,41 @@ void appendEscapedByte(TextBuilder& out, unsigned int byte) {
   out.appendLatin1(escaped, 3);
 }
 
+// |c| as its UTF-8 bytes, each escaped.
+void appendEscapedUTF8(TextBuilder& out, unsigned int c) {
+  unsigned char bytes[4];
+  const int n = utf8Encode(c, bytes, 4, 0);
+  for (int i = 0; i < n; ++i) appendEscapedByte(out, bytes[i]);
+}
+
+// escapeNonASCII of a UTF-16 text, read by units: a surrogate pair is one
+// code point. Mend: an unpaired surrogate, which UTF-8 cannot carry and the
+// code-point readers pass over, is written as the replacement character
+// U+FFFD; kept as it stands it would leave the text not ASCII.
+String escapeNonASCIIUnits(const String& text) {
+  const wchar_t* units = static_cast<const wchar_t*>(text->getData());
+  const int n = text->getByteSize() / 2;
+  int i = 0;
+  while (i < n && units[i] < 128) ++i;
+  if (i == n) return text;
+  TextBuilder out(text->getEncoding(), text->getByteSize() + 16);
+  int run = 0;
+  for (; i < n; ++i) {
+    if (units[i] < 128) continue;
+    out.appendPlainUTF16(units + run, i - run);
+    unsigned int c = units[i];
+    if (internal::isHighSurrogate(c) && i + 1 < n && internal::isLowSurrogate(units[i + 1])) {
+      c = internal::UTF16Codec::combine(c, units[++i]);
+    } else if (internal::isSurrogate(c)) {
+      c = 0xFFFD;
+    }
+    appendEscapedUTF8(out, c);
+    run = i + 1;
+  }
+  out.appendPlainUTF16(units + run, n - run);
+  return out.finish();
+}
+
 int hexValue(unsigned int c) {
   if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
   if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
@@ -60,22 +97,6 @@ int hexValue(unsigned int c) {
 template <class Replace, class Write>
 String rewrite(const String& text, Replace replace, Write write) {
   if (text->isNull()) return text;
-  if (const wchar_t* units = internal::plainUnits(*text)) {
-    const int n = text->getLength();
-    int i = 0;
-    while (i < n && !replace(units[i])) ++i;
-    if (i == n) return text;
-    TextBuilder out(text->getEncoding(), text->getByteSize() + 16);
-    int run = 0;
-    for (; i < n; ++i) {
-      if (!replace(units[i])) continue;
-      out.appendPlainUTF16(units + run, i - run);
-      write(out, units[i]);
-      run = i + 1;
-    }
-    out.appendPlainUTF16(units + run, n - run);
-    return out.finish();
-  }
   CodePointReader reader(*text);
   while (reader.next()) {
     if (!replace(reader.current())) continue;
@@ -209,13 +230,11 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
 }
 
 String CURI::escapeNonASCII(const String& text) {
+  if (!text->isNull() && text->hasEncodingId(CUTF16CharEncoding::kId)) {
+    return escapeNonASCIIUnits(text);
+  }
   return rewrite(
-      text, [](unsigned int c) { return c >= 128; },
-      [](TextBuilder& out, unsigned int c) {
-        unsigned char bytes[4];
-        const int n = utf8Encode(c, bytes, 4, 0);
-        for (int i = 0; i < n; ++i) appendEscapedByte(out, bytes[i]);
-      });
+      text, [](unsigned int c) { return c >= 128; }, appendEscapedUTF8);
 }
 
 int CURI::readEscapedByte(const IString& text, StringPosition* at) {

@@ -106,7 +106,9 @@ class IURI : public virtual IBase {
 
   // A new copy of this URI.
   virtual P<IURI> clone() const = 0;
-  // The URI text with every code point from 128 up percent-escaped as UTF-8.
+  // The URI text with every code point from 128 up percent-escaped as UTF-8;
+  // an unpaired surrogate, which UTF-8 cannot carry, becomes the escaped
+  // replacement character U+FFFD ("%EF%BF%BD").
   virtual String toASCIIString() const = 0;
   // The "file:///" form of the URI's Windows path.
   virtual String toFileURL() const = 0;

@@ -119,6 +119,35 @@ TEST(CURIParse, ToASCIIStringEscapesNonASCIIAsUTF8) {
             L"s://h/%E2%82%AC?%F0%9F%98%80");
 }
 
+// A unit that is no code point (an unpaired surrogate) cannot be written as
+// UTF-8; it stands as the escaped replacement character, so that the text
+// is ASCII.
+TEST(CURIParse, ToASCIIStringEscapesUnpairedSurrogatesAsTheReplacementCharacter) {
+  struct Case {
+    const char* name;
+    std::vector<wchar_t> text;
+    const wchar_t* ascii;
+  } cases[] = {
+      {"a high surrogate in the path", {L's', L':', L'/', 0xD800, L'x'}, L"s:/%EF%BF%BDx"},
+      {"a low surrogate at the end", {L's', L':', L'/', L'x', 0xDC00}, L"s:/x%EF%BF%BD"},
+      {"a pair, then a high surrogate",
+       {L's', L':', L'/', 0xD83D, 0xDE00, 0xD83D},
+       L"s:/%F0%9F%98%80%EF%BF%BD"},
+      {"two low surrogates in the query",
+       {L's', L':', L'/', L'?', 0xDC00, 0xDC01},
+       L"s:/?%EF%BF%BD%EF%BF%BD"},
+      {"beside a character of the BMP", {L's', L':', L'/', 0xE9, 0xDFFF}, L"s:/%C3%A9%EF%BF%BD"},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    ++ran;
+    const CURI uri(String::copyWideChars(c.text.data(), static_cast<int>(c.text.size())));
+    EXPECT_EQ(wide(uri.toASCIIString()), c.ascii);
+  }
+  EXPECT_GT(ran, 0);
+}
+
 TEST(CURIParse, PredicatesOfTheSlotTable) {
   CURI file{String(L"S://h/a.txt")};
   EXPECT_TRUE(file.isScheme(String(L"s")));
