@@ -5,6 +5,9 @@
 
 namespace quon {
 
+class IFileSystemManager;
+class IFileTypesManager;
+class IIconFactory;
 class IMutexFactory;
 class IPathes;
 class ISimpleThreadLocalStorageFactory;
@@ -15,10 +18,12 @@ class ITimeManager;
 
 namespace internal {
 
-// The default objects that the core's service accessors make: the one place
-// where the core names the Windows classes behind its interfaces. Each
-// returns a new object adopted by its P (count 1). A new service's default
-// binding goes here, beside its accessor's maker.
+// The default objects that the service accessors make: the one place where
+// the library names the Windows classes behind its interfaces. The core
+// declares them and the Windows layer defines them
+// (quon/win32/ServiceBindings.cpp), so that the core includes no Windows
+// header. Each returns a new object adopted by its P (count 1). A new
+// service's default binding goes here, beside the others.
 
 // The factory of every plain and named mutex (win32::CMutexFactory).
 P<IMutexFactory> makeDefaultMutexFactory();
@@ -42,6 +47,17 @@ P<ITimeManager> makeDefaultTimeManager();
 
 // The system object (win32::CSystem).
 P<ISystem> makeDefaultSystem();
+
+// The file-system manager (CFileSystemManager) with the operating system's
+// file system (win32::CFileSystem) registered.
+P<IFileSystemManager> makeDefaultFileSystemManager();
+
+// The file-types manager (win32::CFileTypesManager) over the running
+// system.
+P<IFileTypesManager> makeDefaultFileTypesManager();
+
+// The icon factory (win32::CIconFactory).
+P<IIconFactory> makeDefaultIconFactory();
 
 }  // namespace internal
 }  // namespace quon

@@ -1,12 +1,6 @@
 #include "quon/core/SystemUriPath.h"
 
-#include "quon/win32/path/Pathes.h"
-
 namespace quon {
-
-String systemUriToWin32Path(const IURI* uri, UriPathFallback fallback) {
-  return uriToWin32Path(uri, fallback);
-}
 
 String withoutLongPathPrefix(const String& path) {
   if (!path->startsWith("\\\\?\\", 0)) return path;

@@ -1,12 +1,12 @@
 #include "quon/core/random/CMersenneTwisterRandomNumberGenerator.h"
 
-#include "quon/win32/time/TimeManager.h"
+#include "quon/core/CurrentTime.h"
 
 namespace quon {
 
 CMersenneTwisterRandomNumberGenerator::CMersenneTwisterRandomNumberGenerator()
     : state_(), index_(kStateSize + 1) {
-  seed(static_cast<std::uint32_t>(getTimeManager()->nowMillis()));
+  seed(static_cast<std::uint32_t>(internal::nowMillis()));
 }
 
 void CMersenneTwisterRandomNumberGenerator::seed(std::uint32_t value) {

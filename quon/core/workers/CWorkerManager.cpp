@@ -1,6 +1,6 @@
 #include "quon/core/workers/CWorkerManager.h"
 
-#include "quon/win32/time/TimeManager.h"
+#include "quon/core/CurrentTime.h"
 
 namespace quon {
 
@@ -30,7 +30,7 @@ CWorkerManager::~CWorkerManager() {
 }
 
 void CWorkerManager::doWork() {
-  lastWorkTime_ = getTimeManager()->nowMillis();
+  lastWorkTime_ = internal::nowMillis();
   workers_.forEachFromLast([](IWorker& worker) { worker.doWork(); });
 }
 

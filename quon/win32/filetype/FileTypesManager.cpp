@@ -1,20 +1,12 @@
 #include "quon/win32/filetype/FileTypesManager.h"
 
+#include "quon/core/ServiceBindings.h"
 #include "quon/core/Singleton.h"
-#include "quon/win32/filetype/CFileTypesManager.h"
 
 namespace quon {
 
-namespace {
-
-P<IFileTypesManager> makeFileTypesManager() {
-  return P<IFileTypesManager>::adopt(new win32::CFileTypesManager);
-}
-
-}  // namespace
-
 const P<IFileTypesManager>& getFileTypesManager() {
-  return getSingleton<IFileTypesManager, &makeFileTypesManager>();
+  return getSingleton<IFileTypesManager, &internal::makeDefaultFileTypesManager>();
 }
 
 }  // namespace quon

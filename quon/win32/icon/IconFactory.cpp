@@ -1,16 +1,12 @@
 #include "quon/win32/icon/IconFactory.h"
 
+#include "quon/core/ServiceBindings.h"
 #include "quon/core/Singleton.h"
-#include "quon/win32/icon/CIconFactory.h"
 
 namespace quon {
 
-namespace {
-
-P<IIconFactory> makeIconFactory() { return P<IIconFactory>::adopt(new win32::CIconFactory); }
-
-}  // namespace
-
-const P<IIconFactory>& getIconFactory() { return getSingleton<IIconFactory, &makeIconFactory>(); }
+const P<IIconFactory>& getIconFactory() {
+  return getSingleton<IIconFactory, &internal::makeDefaultIconFactory>();
+}
 
 }  // namespace quon

@@ -11,4 +11,8 @@ String uriToWin32Path(const IURI* uri, UriPathFallback fallback) {
   return getPathes()->uriToPath(uri, fallback);
 }
 
+String systemUriToWin32Path(const IURI* uri, UriPathFallback fallback) {
+  return uriToWin32Path(uri, fallback);
+}
+
 }  // namespace quon

@@ -3,6 +3,10 @@
 #include "quon/core/IMutexFactory.h"
 #include "quon/core/ISimpleThreadLocalStorageFactory.h"
 #include "quon/core/stream/CStreamManager.h"
+#include "quon/win32/filesystem/CFileSystem.h"
+#include "quon/win32/filesystem/CFileSystemManager.h"
+#include "quon/win32/filetype/CFileTypesManager.h"
+#include "quon/win32/icon/CIconFactory.h"
 #include "quon/win32/path/CPathes.h"
 #include "quon/win32/stream/CDiskStreamFactory.h"
 #include "quon/win32/system/CSystem.h"
@@ -37,6 +41,19 @@ P<IPathes> makeDefaultPathes() { return P<IPathes>::adopt(new win32::CPathes); }
 P<ITimeManager> makeDefaultTimeManager() { return P<ITimeManager>::adopt(new win32::CTimeManager); }
 
 P<ISystem> makeDefaultSystem() { return P<ISystem>::adopt(new win32::CSystem); }
+
+P<IFileSystemManager> makeDefaultFileSystemManager() {
+  P<IFileSystemManager> manager = P<IFileSystemManager>::adopt(new CFileSystemManager());
+  P<IFileSystem> system = P<IFileSystem>::adopt(new win32::CFileSystem());
+  manager->addFileSystem(system.get());
+  return manager;
+}
+
+P<IFileTypesManager> makeDefaultFileTypesManager() {
+  return P<IFileTypesManager>::adopt(new win32::CFileTypesManager);
+}
+
+P<IIconFactory> makeDefaultIconFactory() { return P<IIconFactory>::adopt(new win32::CIconFactory); }
 
 }  // namespace internal
 }  // namespace quon
