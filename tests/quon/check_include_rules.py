@@ -6,6 +6,8 @@
 - quon/text and quon/core include nothing of quon/win32 and no header of the
   Windows API: what the core needs of Windows it declares in its own headers
   (ServiceBindings.h and the like), and the Windows layer defines them.
+- Nothing of the library outside quon/text includes the text machinery
+  (quon/text/internal); the tests of that machinery may.
 - The default makers of the services (makeDefault..., declared in
   quon/core/ServiceBindings.h) are all defined in quon/win32/ServiceBindings.cpp
   and nowhere else.
@@ -70,6 +72,14 @@ def breaches(root):
                     found.append(f"{path}:{number}: includes {name} of the Windows layer")
                 elif quote == "<" and name.lower() in WINDOWS_HEADERS:
                     found.append(f"{path}:{number}: includes the Windows header <{name}>")
+
+    for path in sources(root, "quon"):
+        if path.startswith("quon/text/"):
+            continue
+        for number, line in enumerate(lines_of(root, path), 1):
+            match = INCLUDE.match(line)
+            if match and match.group(2).startswith("quon/text/internal/"):
+                found.append(f"{path}:{number}: includes the text machinery {match.group(2)}")
 
     declared = set()
     if os.path.exists(os.path.join(root, BINDINGS_HEADER)):

@@ -26,6 +26,7 @@ CLEAN = {
     "quon/text/String.cpp": "#include \"quon/core/P.h\"\n#include <emmintrin.h>\n",
     "quon/win32/ServiceBindings.cpp": BINDINGS,
     "quon/win32/a/A.cpp": "#include <windows.h>\n#include \"quon/win32/a/CA.h\"\n",
+    "quon/text/uri/CURI.cpp": "#include \"quon/text/internal/URIScan.h\"\n",
 }
 
 
@@ -55,6 +56,10 @@ class IncludeRulesTest(unittest.TestCase):
              "quon/core/Check.cpp:1: includes the Windows header <Windows.h>"),
             ("text includes shlwapi.h", "quon/text/uri/CURI.h", "#include <shlwapi.h>\n",
              "quon/text/uri/CURI.h:1: includes the Windows header <shlwapi.h>"),
+            ("the Windows layer includes the text machinery", "quon/win32/path/CPathes.cpp",
+             "#include \"quon/text/String.h\"\n#include \"quon/text/internal/TextBuilder.h\"\n",
+             "quon/win32/path/CPathes.cpp:2: includes the text machinery"
+             " quon/text/internal/TextBuilder.h"),
             ("maker defined beside its accessor", "quon/win32/c/C.cpp",
              "P<IC> makeDefaultC() { return z; }\n",
              "quon/win32/c/C.cpp:1: defines the default maker makeDefaultC outside"

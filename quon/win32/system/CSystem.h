@@ -46,11 +46,12 @@ class CSystem : public CWorkerManager,
   CSystem(const CSystem&) = delete;
   CSystem& operator=(const CSystem&) = delete;
 
-  // IWorker and IWorkerManager, under the mutex. doWork is the worker
-  // step: the workers (last to first), the thread's message queue drained,
-  // the queued actions in order, then the idle callbacks when a message or
-  // action was handled. A tick that comes while a step runs on the same
-  // thread (from the step's own drain or a worker's modal loop) is dropped.
+  // IWorker and IWorkerManager, under the mutex (CSystem.cpp). doWork is the
+  // worker step: the workers (last to first), the thread's message queue
+  // drained, the queued actions in order, then the idle callbacks when a
+  // message or action was handled. A tick that comes while a step runs on the
+  // same thread (from the step's own drain or a worker's modal loop) is
+  // dropped.
   void doWork() override;
   std::int64_t getLastWorkTime() override;
   int getInterval() override;
@@ -63,46 +64,71 @@ class CSystem : public CWorkerManager,
   // 100 ms and 1 to 19 as 20 ms. Adding and removing workers do not.
   void workerChanged(IWorker* worker) override;
 
-  // The message handlers' answer, last to first; false without handlers.
+  // The message handlers' answer, last to first; false without handlers
+  // (CSystem.cpp).
   virtual bool preTranslateMessage(MSG* message);
 
-  // CWindowTimer::ITimerListener: runs the worker step.
+  // CWindowTimer::ITimerListener: runs the worker step (CSystem.cpp).
   void onTimer(CWindowTimer* timer) override;
 
-  // ISystem.
-  std::uint32_t getProcessId() override;
-  String getOSName() override;
-  OSVersionInfo getOSVersion() override;
-  void getMemoryStatus(MemoryStatus& status) override;
-  int getProcessorCount() override;
-  P<IProcessorInformation> createProcessorInformation() override;
+  // ISystem: the loop, actions, idle callbacks, work-loop listeners and the
+  // message window (CSystem.cpp).
+  void runMainLoop() override;
+  void processNextMessage() override;
+  void postAction(IAction* action) override;
+  void quit() override;
+  bool isQuitRequested() override;
+  void setQuitCode(int code) override;
+  int getQuitCode() override;
   IdleCallbackNode** getCallbackList() override;
-  void openURI(const IURI* uri) override;
+  void resetMessageWindow(bool renew) override;
+  void addWorkLoopListener(IWorkLoopListener* listener) override;
+  void addOwnedWorkLoopListener(IWorkLoopListener* listener) override;
+  bool removeWorkLoopListener(IWorkLoopListener* listener) override;
+
+  // ISystem: sub-systems and the makers of information objects (CSystem.cpp).
   void registerSubSystem(const String& type, IBase* object) override;
   bool unregisterSubSystem(const String& type, IBase* object) override;
   P<IBase> getSubSystem(const String& type) override;
   P<IBase> findSubSystem(const String& type) override;
   P<IEnum> enumSubSystems(const String& type) override;
-  P<IURI> getModuleURI() override;
-  P<IURI> getAssociatedProgram(const IURI* uri) override;
-  P<IURI> getLocalAppDataFolder() override;
-  P<IURI> getDesktopFolder() override;
-  P<IURI> getAbsolutePath() override;
+  P<IFileTimes> createFileTimes(const IURI* uri) override;
+  P<IProcessorInformation> createProcessorInformation() override;
+  P<IFileInformation> createFileInformation(const IURI* uri) override;
+  P<IArray> getDisplays() override;
+
+  // ISystem: the process, the operating system and the user, special folders,
+  // programs, tests of files and the URI-path conversion (CSystemServices.cpp).
+  std::uint32_t getProcessId() override;
+  String getOSName() override;
+  OSVersionInfo getOSVersion() override;
+  void getMemoryStatus(MemoryStatus& status) override;
+  int getProcessorCount() override;
+  bool isTouchInputReady() override;
   String getUserName() override;
-  P<IURI> getDocumentsFolder(int kind) override;
-  P<IURI> getSpecialFolderShellURI(int kind) override;
+  void openURI(const IURI* uri) override;
+  P<IURI> getAssociatedProgram(const IURI* uri) override;
+  P<IURI> getModuleURI() override;
+  P<IURI> getAbsolutePath() override;
   P<IURI> getWindowsFolder() override;
   P<IURI> getTempFolder() override;
+  P<IURI> getLocalAppDataFolder() override;
+  P<IURI> getDesktopFolder() override;
+  P<IURI> getDocumentsFolder(int kind) override;
+  P<IURI> getSpecialFolderShellURI(int kind) override;
+  String getLineSeparator() override;
+  bool exists(const IURI* uri) override;
+  bool folderExists(const IURI* uri) override;
+  std::int64_t getFileSize(const IURI* uri) override;
+  String uriToPath(const IURI* uri, UriPathFallback fallback) override;
+  P<IURI> pathToURI(const String& path) override;
+
+  // ISystem: file operations (CSystemFiles.cpp).
   P<IURI> createTempFile(const String& prefix, const String& suffix) override;
   P<IURI> createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) override;
   P<IURI> createTempFolder(const String& prefix, const String& suffix) override;
   P<IURI> createUniqueFolder(const IURI* folder, const String& prefix,
                              const String& suffix) override;
-  String getLineSeparator() override;
-  bool exists(const IURI* uri) override;
-  bool folderExists(const IURI* uri) override;
-  std::int64_t getFileSize(const IURI* uri) override;
-  P<IFileInformation> createFileInformation(const IURI* uri) override;
   void moveFile(const IURI* source, const IURI* destination, bool overwrite) override;
   void moveFolder(const IURI* source, const IURI* destination, bool overwrite) override;
   void copyFile(const IURI* source, const IURI* destination, bool overwrite) override;
@@ -114,24 +140,9 @@ class CSystem : public CWorkerManager,
   bool deleteFolderRecursively(const IURI* uri) override;
   bool deleteFolderViaShell(const IURI* uri) override;
   void createFolder(const IURI* uri, bool failIfExists) override;
-  void runMainLoop() override;
-  void processNextMessage() override;
-  void postAction(IAction* action) override;
-  void quit() override;
-  bool isQuitRequested() override;
-  void setQuitCode(int code) override;
-  int getQuitCode() override;
-  String uriToPath(const IURI* uri, UriPathFallback fallback) override;
-  P<IURI> pathToURI(const String& path) override;
-  bool isTouchInputReady() override;
-  void resetMessageWindow(bool renew) override;
-  void addWorkLoopListener(IWorkLoopListener* listener) override;
-  void addOwnedWorkLoopListener(IWorkLoopListener* listener) override;
-  bool removeWorkLoopListener(IWorkLoopListener* listener) override;
-  P<IArray> getDisplays() override;
-  P<IFileTimes> createFileTimes(const IURI* uri) override;
 
-  // IWin32System.
+  // IWin32System: versions of the system's libraries and of Windows,
+  // item-ID lists and the shell's folders (CSystemShell.cpp).
   int getDllVersion(const String& name) override;
   int getShell32Version() override;
   int getShlwapiVersion() override;
@@ -161,13 +172,14 @@ class CSystem : public CWorkerManager,
   bool isWin8() override;
   P<IURI> getSpecialFolderPath(int csidl) override;
 
-  // The message window's and the window timer's handles (null without).
+  // The message window's and the window timer's handles (null without), and
+  // the window timer's interval in milliseconds (CSystem.cpp).
   HWND getMessageWindowHandle() const;
   HWND getTimerWindowHandle() const;
-  // The window timer's interval, in milliseconds.
   int getTimerInterval() const;
 
  private:
+  // File operations (CSystemFiles.cpp).
   enum class ItemKind { kFile, kFolder };
   void moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind);
   bool deleteViaShell(const IURI* uri, ItemKind kind);
@@ -177,14 +189,19 @@ class CSystem : public CWorkerManager,
   // The shell's result code of deleting |path| (0: success).
   int shellDelete(const std::wstring& path);
 
-  // The Shell Folders value |name|, or the null string.
+  // Folders (CSystemServices.cpp). The Shell Folders value |name|, or the
+  // null string.
   String lookUpShellFolder(const String& name);
   // The root of the first fixed drive, or null.
   P<IURI> getFirstFixedDrive();
   // |path| with a final "\" (unless it ends with "\" or "/") as a URI.
   P<IURI> folderURI(String path);
+  // Versions (CSystemShell.cpp). The version of the library |name|, asked
+  // once and kept in |cache| (-1: not asked yet; 0 is kept as 4.0).
   int cachedDllVersion(int& cache, const wchar_t* name);
-  // The worker interval under the timer rule.
+
+  // The loop and the worker step (CSystem.cpp). The worker interval under
+  // the timer rule.
   int timerInterval();
   // Handles one message that GetMessageW answered |result| for.
   void handleRetrievedMessage(BOOL result, MSG& message);
