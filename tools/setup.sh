@@ -13,6 +13,22 @@ TOOLCHAIN="$here/../cmake/mingw-i686.cmake"
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
+# quietly STEP COMMAND...: runs COMMAND with its output kept aside; when it
+# fails, says on stderr which step failed, shows the end of that output (an
+# apt-get's error text) and ends the script with the command's status.
+quietly() {
+  local step="$1" log status=0
+  shift
+  log="$(mktemp)"
+  "$@" >"$log" 2>&1 || status=$?
+  if [ "$status" != 0 ]; then
+    echo "setup: $step failed (exit status $status); the end of its output:" >&2
+    tail -n 40 "$log" >&2
+  fi
+  rm -f "$log"
+  [ "$status" = 0 ] || exit "$status"
+}
+
 packages=(cmake make g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth
           googletest dpkg-dev python3 clang-format)
 
@@ -36,13 +52,14 @@ enable_sources() {
       | as_root tee /etc/apt/sources.list.d/quon-deb-src.list >/dev/null
     as_root touch "$list"
   fi
-  as_root apt-get update -qq
+  quietly "apt-get update (with the source lists)" as_root apt-get update -qq
 }
 
 if need_packages; then
   as_root dpkg --add-architecture i386
-  as_root apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "${packages[@]}" >/dev/null
+  quietly "apt-get update" as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive quietly "apt-get install" \
+    as_root apt-get install -y -qq "${packages[@]}"
 fi
 
 mkdir -p "$CACHE/src"
@@ -52,7 +69,7 @@ fetch_source() { # package -> unpacked source folder on stdout
   dir="$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-*" | head -n 1)"
   if [ -z "$dir" ]; then
     enable_sources
-    (cd "$CACHE/src" && apt-get source -qq "$pkg" >/dev/null 2>&1)
+    (cd "$CACHE/src" && quietly "apt-get source $pkg" apt-get source -qq "$pkg")
     dir="$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-*" | head -n 1)"
   fi
   [ -n "$dir" ] || { echo "setup: no source for $pkg" >&2; exit 1; }
