@@ -31,6 +31,15 @@ bool registerGrowth(const char* family);
 bool registerCheck(const char* ours, const char* peer, std::function<bool()> same,
                    std::function<std::string()> describe);
 
+// The program's run, answering its exit status. With --checks_only it
+// verifies every benchmark name that a ratio or check refers to and runs
+// every pair's check, timing nothing (0 when all pass and at least one ran,
+// with no second thread left). Otherwise it runs the checks of the pairs
+// that its Google Benchmark arguments select and, when they pass, those
+// benchmarks, and prints the ratios and growth tables. An argument neither
+// knows gives 1.
+int runAll(int argc, char** argv);
+
 template <class T, class = void>
 struct HasSize : std::false_type {};
 template <class T>

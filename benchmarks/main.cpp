@@ -1,5 +1,3 @@
-namespace bench {
-int runAll(int argc, char** argv);
-}
+#include "benchmarks/Ratio.h"
 
 int main(int argc, char** argv) { return bench::runAll(argc, argv); }
