@@ -5,7 +5,7 @@
 #include <string>
 
 #include "benchmarks/Ratio.h"
-#include "benchmarks/text/AllocationCount.h"
+#include "benchmarks/text/AllocationCounter.h"
 #include "quon/text/CWCharString.h"
 #include "quon/text/String.h"
 
@@ -44,27 +44,23 @@ const wchar_t kLiteral[] = L"a literal of the library";
 // A String over a wide literal: one object, no copy of the text.
 void BM_StringFromLiteral(benchmark::State& state) {
   quon::String warm(L"warm");  // the shared UTF-16 encoding exists from here on
-  long before = bench::allocationCount();
+  bench::AllocationCounter counter;
   for (auto _ : state) {
     quon::String text(kLiteral);
     benchmark::DoNotOptimize(text.get());
   }
-  state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                         static_cast<double>(state.iterations()));
+  state.counters["allocations"] = benchmark::Counter(counter.perIteration(state.iterations()));
 }
 BENCHMARK(BM_StringFromLiteral);
 
 // The copying factory, for comparison: the object and its buffer.
 void BM_StringCopyWide(benchmark::State& state) {
-  long before = bench::allocationCount();
+  bench::AllocationCounter counter;
   for (auto _ : state) {
     quon::String text = quon::String::copyWide(kLiteral);
     benchmark::DoNotOptimize(text.get());
   }
-  state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(bench::allocationCount() - before) /
-                         static_cast<double>(state.iterations()));
+  state.counters["allocations"] = benchmark::Counter(counter.perIteration(state.iterations()));
 }
 BENCHMARK(BM_StringCopyWide);
 
