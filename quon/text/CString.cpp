@@ -13,8 +13,8 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/String.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/Transcode.h"
-#include "quon/text/internal/StringSize.h"
 
 namespace quon {
 
@@ -61,7 +61,7 @@ void CString::init(const void* data, int byteSize, int length, bool zeroTerminat
     zeroTerminated_ = zeroTerminated;
   } else {
     const int zeroSize = encoding->getEncodedSize(0);
-    const int bufferSize = internal::stringBufferSize(byteSize, zeroSize);
+    const int bufferSize = stringBufferSize(byteSize, zeroSize);
     unsigned char* copy = static_cast<unsigned char*>(::operator new(bufferSize));
     std::memcpy(copy, bytes, static_cast<std::size_t>(byteSize));
     encoding->encode(0, copy, bufferSize, byteSize);

@@ -7,11 +7,11 @@
 
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/UnicodeTable.h"
 #include "quon/text/internal/CaseFold.h"
 #include "quon/text/internal/CodePointMatcher.h"
 #include "quon/text/internal/Occurrences.h"
-#include "quon/text/internal/StringSize.h"
 #include "quon/text/internal/StringSplice.h"
 #include "quon/text/internal/UTF16Scan.h"
 
@@ -147,7 +147,7 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   }
   *done = true;
   if (i == count) return P<IString>(const_cast<IString*>(&self));
-  wchar_t* mapped = static_cast<wchar_t*>(::operator new(internal::stringBufferSize(2 * count, 2)));
+  wchar_t* mapped = static_cast<wchar_t*>(::operator new(stringBufferSize(2 * count, 2)));
   std::memcpy(mapped, units, 2 * static_cast<std::size_t>(i));
   for (; i < count; ++i) {
     unsigned int to = map(units[i]);
@@ -190,7 +190,7 @@ P<IString> mapCase(const IString& self, const Map& map) {
   }
   if (!changed) return P<IString>(const_cast<IString*>(&self));
   const int zeroSize = encoding->getEncodedSize(0);
-  const int bufferSize = internal::stringBufferSize(byteSize, zeroSize);
+  const int bufferSize = stringBufferSize(byteSize, zeroSize);
   const int textSize = bufferSize - zeroSize;
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
   int out = 0;

@@ -9,8 +9,8 @@
 #include "quon/text/CUTF32CharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/IString.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/internal/Codecs.h"
-#include "quon/text/internal/StringSize.h"
 #include "quon/text/internal/WideLoops.h"
 
 namespace quon {
@@ -311,7 +311,7 @@ TranscodedText transcode(const IString& source, const ICharEncoding& target) {
   int byteSize = source.getByteSize();
   TranscodedSize size = measureTranscoded(*from, data, byteSize, target);
   const int zeroSize = target.getEncodedSize(0);
-  const int bufferSize = internal::stringBufferSize(size.byteSize, zeroSize);
+  const int bufferSize = stringBufferSize(size.byteSize, zeroSize);
   const int textSize = bufferSize - zeroSize;
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
   // Well-formed text in its own encoding comes back byte for byte.

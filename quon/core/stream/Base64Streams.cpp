@@ -6,7 +6,7 @@
 #include "quon/core/stream/Base64.h"
 #include "quon/core/stream/CBase64InStream.h"
 #include "quon/core/stream/CBase64OutStream.h"
-#include "quon/text/internal/StringSize.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/uri/IURI.h"
 
 namespace quon {
@@ -135,7 +135,7 @@ void CBase64OutStream::flush() {
   P<IMemoryBlock> bytes = buffer_->getMemoryBlock();
   // The text and its zero byte; past the limit of a block this raises
   // std::bad_alloc, as the size of a string does.
-  const int size = internal::stringBufferSize(internal::base64TextLength(bytes->getSize()), 1);
+  const int size = stringBufferSize(internal::base64TextLength(bytes->getSize()), 1);
   // From the manager, so that a shared manager hands the same warm block to
   // every flush.
   P<IMemoryBlock> text = manager_->getBlock(size);

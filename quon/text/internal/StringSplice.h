@@ -10,8 +10,8 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
+#include "quon/text/StringSize.h"
 #include "quon/text/TCharSet.h"
-#include "quon/text/internal/StringSize.h"
 #include "quon/text/internal/TextArgument.h"
 
 namespace quon {
@@ -91,7 +91,7 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   if (!insertion.measure(*encoding)) return splice(*CString::toUTF8(receiver), findNext, insertion);
 
   const int zeroSize = encoding->getEncodedSize(0);
-  const int bufferSize = internal::stringBufferSize(
+  const int bufferSize = stringBufferSize(
       receiver.getByteSize() - removedBytes + ranges * insertion.byteSize(), zeroSize);
   const int byteSize = bufferSize - zeroSize;
   // Every code point takes a byte at least: the length fits when the size does.

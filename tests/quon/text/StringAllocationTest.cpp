@@ -16,7 +16,7 @@
 #include "quon/text/Encodings.h"
 #include "quon/text/NullStrings.h"
 #include "quon/text/String.h"
-#include "quon/text/internal/StringSize.h"
+#include "quon/text/StringSize.h"
 #include "tests/support/CaseLabel.h"
 
 namespace {
@@ -181,7 +181,7 @@ TEST_F(StringAllocationTest, ResultsUpToTheSizeLimitAreBuilt) {
     P<IString> result;
     bool raised = false;
     {
-      internal::OverrideForTesting<internal::StringBufferLimit> lowered({kLimit});
+      internal::OverrideForTesting<StringBufferLimit> lowered({kLimit});
       try {
         result = c.build();
       } catch (const std::bad_alloc&) {

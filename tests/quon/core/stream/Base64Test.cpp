@@ -9,7 +9,7 @@
 
 #include "quon/core/internal/OverrideForTesting.h"
 #include "quon/core/stream/CBase64OutStream.h"
-#include "quon/text/internal/StringSize.h"
+#include "quon/text/StringSize.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/support/CaseLabel.h"
 
@@ -65,7 +65,7 @@ TEST(Base64SizesTest, AFlushPastTheBufferLimitRaisesBadAlloc) {
     const std::string bytes(static_cast<std::size_t>(c.bytes), 'b');
     out.write(bytes.data(), c.bytes);
     {
-      internal::OverrideForTesting<internal::StringBufferLimit> lowered({100});
+      internal::OverrideForTesting<StringBufferLimit> lowered({100});
       if (c.fits) {
         out.flush();
       } else {

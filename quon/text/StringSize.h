@@ -1,10 +1,9 @@
-#ifndef QUON_TEXT_INTERNAL_STRINGSIZE_H
-#define QUON_TEXT_INTERNAL_STRINGSIZE_H
+#ifndef QUON_TEXT_STRINGSIZE_H
+#define QUON_TEXT_STRINGSIZE_H
 
 #include <cstdint>
 
 namespace quon {
-namespace internal {
 
 // Sizes of built strings. A string's byte size and length, and the buffer
 // behind it (the encoded 0 included), are 32-bit signed values. Builders add
@@ -26,7 +25,6 @@ struct StringBufferLimit {
   std::int64_t bytes;  // 1 to 0x7FFFFFFF
 };
 
-}  // namespace internal
 }  // namespace quon
 
-#endif  // QUON_TEXT_INTERNAL_STRINGSIZE_H
+#endif  // QUON_TEXT_STRINGSIZE_H
