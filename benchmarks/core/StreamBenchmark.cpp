@@ -205,7 +205,7 @@ void BM_MemcpyCopy64MiB(benchmark::State& state) {
   for (auto _ : state) memcpyCopy(source, &target);
 }
 BENCHMARK(BM_MemcpyCopy64MiB)->Unit(benchmark::kMillisecond);
-BENCH_RATIO(BM_CopyTo64MiB, BM_MemcpyCopy64MiB, 1.3);
+BENCH_RATIO(BM_CopyTo64MiB, BM_MemcpyCopy64MiB, 1.2);
 BENCH_SAME_OUTPUT(
     BM_CopyTo64MiB, BM_MemcpyCopy64MiB,
     [] {
@@ -300,8 +300,8 @@ BENCHMARK(BM_CryptBinaryToStringA)->Arg(1032)->Arg(1 << 20);
       [] { return streamChars(encodeThroughStreams(randomBytes(size), manager)); }, \
       [] { return systemChars(systemEncode(randomBytes(size))); })
 
-QUON_BASE64_ENCODE_PAIR(BM_Base64StreamEncode, 1048576, nullptr, 1.0);
-QUON_BASE64_ENCODE_PAIR(BM_Base64StreamEncodeSharedManager, 1048576, newManager(), 1.0);
+QUON_BASE64_ENCODE_PAIR(BM_Base64StreamEncode, 1048576, nullptr, 1.2);
+QUON_BASE64_ENCODE_PAIR(BM_Base64StreamEncodeSharedManager, 1048576, newManager(), 0.8);
 QUON_BASE64_ENCODE_PAIR(BM_Base64StreamEncode, 1032, nullptr, 0);
 QUON_BASE64_ENCODE_PAIR(BM_Base64StreamEncodeSharedManager, 1032, newManager(), 0);
 

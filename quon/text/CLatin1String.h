@@ -13,6 +13,10 @@ class CLatin1String : public CString {
   CLatin1String(const char* text, int length, int mode);
   // A copy of the zero-terminated |text|.
   explicit CLatin1String(const char* text);
+  // Takes over the |length| bytes at |text| (from ::operator new), which a
+  // zero byte follows: zero-terminated, as a copy is. It raises nothing,
+  // so a new of it that fails leaves |text| the caller's.
+  CLatin1String(char* text, int length);
 };
 
 }  // namespace quon

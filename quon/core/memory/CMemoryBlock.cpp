@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "quon/core/Check.h"
+
 namespace quon {
 
 P<CMemoryBlock> CMemoryBlock::create(int size) {
@@ -27,16 +29,17 @@ CMemoryBlock::CMemoryBlock(int size, const void* data) : owned_(true) {
 }
 
 CMemoryBlock::~CMemoryBlock() {
-  if (owned_) delete[] data_;
+  if (owned_) ::operator delete(data_);
 }
 
 void CMemoryBlock::reallocate(int capacity) {
   capacity = std::max(capacity, 0);
   unsigned char* fresh =
-      capacity > 0 ? new unsigned char[static_cast<std::size_t>(capacity)] : nullptr;
+      capacity > 0 ? static_cast<unsigned char*>(::operator new(static_cast<std::size_t>(capacity)))
+                   : nullptr;
   int kept = std::min(size_, capacity);
   if (kept > 0) std::memcpy(fresh, data_, static_cast<std::size_t>(kept));
-  if (owned_) delete[] data_;
+  if (owned_) ::operator delete(data_);
   data_ = fresh;
   capacity_ = capacity;
   size_ = kept;
@@ -46,6 +49,13 @@ void CMemoryBlock::reallocate(int capacity) {
 
 void CMemoryBlock::makeOwned() {
   if (!owned_) reallocate(capacity_);
+}
+
+void CMemoryBlock::handOverBuffer(P<IBase> keeper) noexcept {
+  QUON_DCHECK(owned_ && size_ > 0);
+  owned_ = false;
+  owner_ = std::move(keeper);
+  capacity_ = size_;
 }
 
 }  // namespace quon

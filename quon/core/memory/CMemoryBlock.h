@@ -9,7 +9,8 @@ namespace quon {
 // A plain heap block that grows to exactly the size asked for, without
 // slack: every growth allocates the new buffer, copies and only then frees
 // the old one, so a failed allocation leaves the block as it was. It may
-// also be a member or a local object.
+// also be a member or a local object. Its own buffers come from
+// ::operator new, so that a string can adopt one (handOverBuffer).
 //
 //   P<CMemoryBlock> block = CMemoryBlock::create(4);  // 4 bytes, not set
 class CMemoryBlock : public CMemoryBlockBase {
@@ -32,6 +33,14 @@ class CMemoryBlock : public CMemoryBlockBase {
   void reallocate(int capacity) override;
   // A borrowed buffer is copied into an own one of the same capacity.
   void makeOwned() override;
+
+  // For a block that owns its buffer and holds at least one byte, once
+  // |keeper| has taken the buffer over (and frees it with ::operator
+  // delete): the block no longer frees it and goes on over its bytes as
+  // borrowed ones, which |keeper| keeps alive, with a capacity of its size,
+  // so that its first growth copies them into a buffer of its own. A change
+  // within the size would change |keeper|'s bytes: the caller makes none.
+  void handOverBuffer(P<IBase> keeper) noexcept;
 
  private:
   P<IBase> owner_;  // what keeps a borrowed buffer alive; null when owned

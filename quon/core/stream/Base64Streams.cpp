@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 
 #include "quon/core/memory/CMemoryManager.h"
 #include "quon/core/stream/Base64.h"
 #include "quon/core/stream/CBase64InStream.h"
 #include "quon/core/stream/CBase64OutStream.h"
+#include "quon/core/stream/CStringOutStream.h"
 #include "quon/text/StringSize.h"
 #include "quon/text/uri/IURI.h"
 
@@ -29,6 +31,13 @@ P<CMemoryIOStream> workingStream(IMemoryManager* manager, int size) {
   P<IMemoryBlock> block = manager->getBlock(std::max(size, kWorkingBlockSize));
   block->setSize(0);
   return P<CMemoryIOStream>::adopt(new CMemoryIOStream(std::move(block)));
+}
+
+// |target| when it is a string output stream of that very class, else null:
+// a subclass may write in a way of its own.
+CStringOutStream* plainStringStream(IOutStream* target) {
+  CStringOutStream* strings = dynamic_cast<CStringOutStream*>(target);
+  return strings && typeid(*strings) == typeid(CStringOutStream) ? strings : nullptr;
 }
 
 }  // namespace
@@ -136,13 +145,21 @@ void CBase64OutStream::flush() {
   // The text and its zero byte; past the limit of a block this raises
   // std::bad_alloc, as the size of a string does.
   const int size = stringBufferSize(internal::base64TextLength(bytes->getSize()), 1);
-  // From the manager, so that a shared manager hands the same warm block to
-  // every flush.
-  P<IMemoryBlock> text = manager_->getBlock(size);
-  char* chars = reinterpret_cast<char*>(text->getData());
-  internal::encodeBase64(bytes->getData(), bytes->getSize(), chars);
-  chars[size - 1] = 0;
-  target_->write(chars, size);
+  // The characters and the zero after them, at |text|.
+  const auto encode = [&bytes, size](unsigned char* text) {
+    internal::encodeBase64(bytes->getData(), bytes->getSize(), reinterpret_cast<char*>(text));
+    text[size - 1] = 0;
+  };
+  if (CStringOutStream* strings = plainStringStream(target_.get())) {
+    // Encoded straight into the string stream's buffer, in its one write.
+    strings->writeInPlace(size, encode);
+  } else {
+    // From the manager, so that a shared manager hands the same warm block
+    // to every flush.
+    P<IMemoryBlock> text = manager_->getBlock(size);
+    encode(text->getData());
+    target_->write(text->getData(), size);
+  }
   flushed_ = true;
   target_->flush();
 }

@@ -13,7 +13,8 @@ namespace quon {
 
 // Collects what is written to it and, on flush, writes the Base64 text of
 // everything written since it was made (see Base64.h) to the target,
-// followed by one zero byte, in one write. A flush that finds nothing
+// followed by one zero byte, in one write; into a CStringOutStream it
+// encodes straight into the target's buffer. A flush that finds nothing
 // written since the previous flush writes nothing, so a flush followed by
 // the release puts the text into the target once; a write after a flush
 // makes the next flush write the whole text again. Releasing it flushes

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
+#include <typeinfo>
 #include <utility>
 
 #include "quon/core/Cast.h"
@@ -12,6 +14,7 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CStreamClosedError.h"
 #include "quon/core/memory/CMemoryBlock.h"
+#include "quon/core/stream/internal/CopyLoop.h"
 #include "quon/text/uri/IURI.h"
 
 namespace quon {
@@ -24,11 +27,12 @@ namespace {
 
 }  // namespace
 
-CMemoryIOStream::CMemoryIOStream(P<IMemoryBlock> block, const IURI* uri)
+CMemoryIOStream::CMemoryIOStream(P<IMemoryBlock> block, const IURI* uri, Slack slack)
     : block_(block ? std::move(block) : P<IMemoryBlock>::adopt(new CMemoryBlock)),
       uri_(uri ? uri->clone() : nullptr),
       position_(0),
-      closed_(false) {}
+      closed_(false),
+      slack_(slack) {}
 
 CMemoryIOStream::~CMemoryIOStream() {}
 
@@ -67,6 +71,34 @@ P<IURI> CMemoryIOStream::getURI() {
   return uri_;
 }
 
+void CMemoryIOStream::copyTo(IOutStream* target, void* buffer, int bufferSize,
+                             ICopyCanceller* canceller) {
+  CMemoryIOStream* memoryTarget = dynamic_cast<CMemoryIOStream*>(target);
+  // A subclass may read in a way of its own; a write into this stream's own
+  // block may move the bytes it is given before it has copied them.
+  if (typeid(*this) != typeid(CMemoryIOStream) ||
+      (memoryTarget && memoryTarget->block_ == block_)) {
+    IInStream::copyTo(target, buffer, bufferSize, canceller);
+    return;
+  }
+  internal::checkCopyBufferSize(bufferSize);
+  // The target's lock as well for a memory stream, both in address order:
+  // two copies between the same streams in opposite directions cannot each
+  // hold one and wait for the other.
+  IMutex* own = mutex_.get().get();
+  IMutex* other = memoryTarget ? memoryTarget->mutex_.get().get() : own;
+  internal::copyUntilEnd(*this, canceller, [&] {
+    MutexLock first(std::min(own, other, std::less<IMutex*>()));
+    MutexLock second(std::max(own, other, std::less<IMutex*>()));
+    checkOpen();
+    const int n = available(bufferSize);
+    const unsigned char* chunk = n > 0 ? block_->getData() + position_ : block_->getData();
+    // Consumed before the write, as by a read.
+    position_ += n;
+    target->write(chunk, n);
+  });
+}
+
 int CMemoryIOStream::read(void* buffer, int count) {
   MutexLock lock(mutex_);
   checkOpen();
@@ -101,8 +133,7 @@ bool CMemoryIOStream::isEnd() {
   return position_ >= block_->getSize();
 }
 
-void CMemoryIOStream::write(const void* data, int count) {
-  MutexLock lock(mutex_);
+unsigned char* CMemoryIOStream::placeWrite(int count) {
   checkOpen();
   if (count < 0) throwInvalidArgument();
   std::int64_t end = position_ + count;
@@ -113,16 +144,35 @@ void CMemoryIOStream::write(const void* data, int count) {
     block_->ensureCapacity(
         static_cast<int>(std::min<std::int64_t>(doubled, std::numeric_limits<int>::max())));
   }
-  block_->ensureCapacity(static_cast<int>(end));
+  const std::int64_t room = end + (slack_ == Slack::kZeroByte ? 1 : 0);
+  block_->ensureCapacity(
+      static_cast<int>(std::min<std::int64_t>(room, std::numeric_limits<int>::max())));
   // Mend: a block its supplier shrank below the position holds its old
   // bytes there; the gap reads as zeros, as in a file.
   const int size = block_->getSize();
   if (position_ > size) {
     std::memset(block_->getData() + size, 0, static_cast<std::size_t>(position_ - size));
   }
-  if (count > 0) std::memcpy(block_->getData() + position_, data, static_cast<std::size_t>(count));
-  position_ = end;
+  return block_->getData() + position_;
+}
+
+void CMemoryIOStream::endWrite(int count) {
+  position_ += count;
   if (position_ > block_->getSize()) block_->setSize(static_cast<int>(position_));
+}
+
+void CMemoryIOStream::write(const void* data, int count) {
+  MutexLock lock(mutex_);
+  unsigned char* at = placeWrite(count);
+  if (count > 0) std::memcpy(at, data, static_cast<std::size_t>(count));
+  endWrite(count);
+}
+
+void CMemoryIOStream::writeInPlace(int count, const std::function<void(unsigned char*)>& fill) {
+  MutexLock lock(mutex_);
+  unsigned char* at = placeWrite(count);
+  fill(at);
+  endWrite(count);
 }
 
 int CMemoryIOStream::writeAll(const void* data, int count) {

@@ -2,6 +2,7 @@
 #define QUON_CORE_STREAM_CMEMORYIOSTREAM_H
 
 #include <cstdint>
+#include <functional>
 
 #include "quon/core/CObject.h"
 #include "quon/core/Mutex.h"
@@ -32,6 +33,10 @@ class IURI;
 // CInvalidArgError; a position past the block's size (a block shrunk by its
 // supplier) reads and skips nothing and is at the end.
 //
+// copyTo writes the block's bytes to the target chunk by chunk, each under
+// this stream's lock (and a memory-stream target's, the two taken in one
+// order for every pair), without copying them into the buffer first.
+//
 //   P<CMemoryIOStream> stream = P<CMemoryIOStream>::adopt(new CMemoryIOStream);
 //   stream->write("abc", 3);
 //   stream->seekFromBegin(1);
@@ -60,9 +65,15 @@ class CMemoryIOStream : public CObject,
     const std::int64_t position_;
   };
 
+  // The room a write leaves after the end it writes. kZeroByte keeps at
+  // least one byte, so that a zero can follow the data without a growth
+  // (a string output stream hands its buffer to a zero-terminated string).
+  enum class Slack { kNone, kZeroByte };
+
   // Over |block|, or over a new empty CMemoryBlock when it is null; keeps a
   // clone of |uri| (may be null).
-  explicit CMemoryIOStream(P<IMemoryBlock> block = nullptr, const IURI* uri = nullptr);
+  explicit CMemoryIOStream(P<IMemoryBlock> block = nullptr, const IURI* uri = nullptr,
+                           Slack slack = Slack::kNone);
   ~CMemoryIOStream() override;
 
   std::int64_t getPosition() override;
@@ -71,6 +82,12 @@ class CMemoryIOStream : public CObject,
   void close() override;
   P<IURI> getURI() override;
 
+  // Copies the rest of the stream into |target| in chunks of |bufferSize|
+  // bytes, asking |canceller| before each, as every input stream does, but
+  // writes each chunk from the block itself; |buffer| is not used. A
+  // subclass, or a target over the same block, copies through the buffer
+  // as IInStream::copyTo does.
+  void copyTo(IOutStream* target, void* buffer, int bufferSize, ICopyCanceller* canceller) override;
   void readExact(void* buffer, int count) override;
   int read(void* buffer, int count) override;
   int readBytes(void* buffer, int count) override;
@@ -82,6 +99,11 @@ class CMemoryIOStream : public CObject,
   void write(const void* data, int count) override;
   int writeAll(const void* data, int count) override;
   void flush() override;
+  // As write() of |count| bytes that |fill| puts at the address it is given
+  // (room for |count| bytes) instead of copying them from a buffer: for data
+  // made straight into the block. |fill| runs under the stream's lock and
+  // must not raise.
+  void writeInPlace(int count, const std::function<void(unsigned char*)>& fill);
 
   P<IStreamMarker> createMarker() override;
   // A null marker raises CInvalidArgError, one of another class CCastError.
@@ -103,12 +125,19 @@ class CMemoryIOStream : public CObject,
   // Under the lock: how many of |count| bytes lie between the position and
   // the end; CInvalidArgError for a negative count.
   int available(int count) const;
+  // Under the lock: the checks and the growth of a write of |count| bytes
+  // at the position; answers where the bytes go.
+  unsigned char* placeWrite(int count);
+  // Under the lock: the position and size after |count| bytes were put
+  // where placeWrite said.
+  void endWrite(int count);
 
   Mutex mutex_;
-  P<IMemoryBlock> block_;
+  P<IMemoryBlock> block_;  // never replaced
   P<IURI> uri_;
   std::int64_t position_;
   bool closed_;
+  const Slack slack_;
 };
 
 }  // namespace quon

@@ -2,6 +2,7 @@
 #define QUON_CORE_STREAM_CSTRINGOUTSTREAM_H
 
 #include <cstdint>
+#include <functional>
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
@@ -34,8 +35,14 @@ class CStringOutStream : public CObject, public virtual IOutStream {
   void write(const void* data, int count) override;
   int writeAll(const void* data, int count) override;
   void flush() override;
+  // As write() of |count| bytes that |fill| puts straight into the buffer
+  // (CMemoryIOStream::writeInPlace).
+  void writeInPlace(int count, const std::function<void(unsigned char*)>& fill);
 
-  // A copy of the bytes written so far, as Latin-1 text.
+  // The bytes written so far, as a new Latin-1 text (zero-terminated). A
+  // text that fills at least half of the buffer takes the buffer over
+  // instead of copying it; a later write copies it back into a buffer of
+  // the stream's own.
   String getString();
 
  private:

@@ -1,14 +1,22 @@
 // The two copy algorithms, implemented once in the interfaces and inherited
-// by every stream.
+// by every stream (the memory stream has a copyTo of its own).
 #include <memory>
 
 #include "quon/core/CurrentThread.h"
 #include "quon/core/errors/CInvalidArgError.h"
-#include "quon/core/stream/ICopyCanceller.h"
 #include "quon/core/stream/IInStream.h"
 #include "quon/core/stream/IOutStream.h"
+#include "quon/core/stream/internal/CopyLoop.h"
 
 namespace quon {
+
+namespace internal {
+
+void checkCopyBufferSize(int size) {
+  if (size < 1) throw CInvalidArgError(String(), String(), nullptr, nullptr);
+}
+
+}  // namespace internal
 
 namespace {
 
@@ -17,9 +25,7 @@ namespace {
 class CopyBuffer {
  public:
   CopyBuffer(void* given, int size) {
-    // A buffer below one byte reads nothing while the source is not at its
-    // end: the copy would never finish.
-    if (size < 1) throw CInvalidArgError(String(), String(), nullptr, nullptr);
+    internal::checkCopyBufferSize(size);
     if (!given) {
       owned_.reset(new unsigned char[static_cast<std::size_t>(size)]);
       given = owned_.get();
@@ -33,8 +39,6 @@ class CopyBuffer {
   void* data_;
 };
 
-bool cancelled(ICopyCanceller* canceller) { return canceller && canceller->isCopyCancelled(); }
-
 // How long copyFrom waits when the source has nothing yet.
 constexpr unsigned kSourceWaitMilliseconds = 100;
 
@@ -43,23 +47,23 @@ constexpr unsigned kSourceWaitMilliseconds = 100;
 void IInStream::copyTo(IOutStream* target, void* buffer, int bufferSize,
                        ICopyCanceller* canceller) {
   CopyBuffer copy(buffer, bufferSize);
-  while (!isEnd() && !cancelled(canceller)) {
+  internal::copyUntilEnd(*this, canceller, [&] {
     int got = read(copy.data(), bufferSize);
     target->write(copy.data(), got);
-  }
+  });
 }
 
 void IOutStream::copyFrom(IInStream* source, void* buffer, int bufferSize,
                           ICopyCanceller* canceller) {
   CopyBuffer copy(buffer, bufferSize);
-  while (!source->isEnd() && !cancelled(canceller)) {
+  internal::copyUntilEnd(*source, canceller, [&] {
     int got = source->read(copy.data(), bufferSize);
     if (got < 1) {
       internal::sleepMilliseconds(kSourceWaitMilliseconds);
-      continue;
+      return;
     }
     write(copy.data(), got);
-  }
+  });
 }
 
 }  // namespace quon

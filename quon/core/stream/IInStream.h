@@ -14,7 +14,8 @@ class IInStream : public virtual IStreamBase {
   // Copies the rest of this stream into |target| through |buffer| of
   // |bufferSize| bytes, or through a buffer of that size that the copy
   // allocates and frees when |buffer| is null. |canceller| (may be null) is
-  // asked before every read. The same for every input stream.
+  // asked before every read. The same for every input stream but the memory
+  // stream, which writes from its block (CMemoryIOStream::copyTo).
   // CInvalidArgError for a buffer size below 1, which could never move a
   // byte.
   virtual void copyTo(IOutStream* target, void* buffer, int bufferSize, ICopyCanceller* canceller);

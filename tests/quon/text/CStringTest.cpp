@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "quon/core/errors/CMethodNotImplementedError.h"
+#include "quon/text/CLatin1CharEncoding.h"
 #include "quon/text/CLatin1String.h"
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
@@ -280,6 +282,21 @@ TEST(CStringTest, StorageModes) {
   EXPECT_NE(borrowed.getData(), copied.getData());
   EXPECT_EQ(1, copied.referenceCount());
   EXPECT_EQ(3, copied.getLength());
+}
+
+TEST(CStringTest, ATakenOverLatin1TextIsZeroTerminatedAfterItsLength) {
+  // A zero inside the text is a character; the one after it ends it.
+  char* buffer = static_cast<char*>(::operator new(6));
+  std::memcpy(buffer, "ab\0cd", 6);
+  P<IString> text = P<IString>::adopt(new CLatin1String(buffer, 5));
+  EXPECT_EQ(text->getData(), buffer);
+  EXPECT_EQ(text->getByteSize(), 5);
+  EXPECT_EQ(text->getLength(), 5);
+  EXPECT_TRUE(text->isZeroTerminated());
+  EXPECT_EQ(text->toZeroTerminated().get(), text.get());
+  EXPECT_EQ(text->getChar(2), 0u);
+  EXPECT_EQ(text->getChar(4), static_cast<unsigned>('d'));
+  EXPECT_TRUE(text->hasEncodingId(CLatin1CharEncoding::kId));
 }
 
 TEST(CStringTest, TranscodingKeepsWhatTheTargetHolds) {

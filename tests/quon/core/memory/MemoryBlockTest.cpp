@@ -130,6 +130,38 @@ TEST(CMemoryBlockTest, BorrowedBufferIsCopiedAtTheFirstChangeThatNeedsOwnership)
   EXPECT_EQ(ownerDestroyed.load(), 1);
 }
 
+// Frees a buffer handed over by a block, and counts its destruction.
+class CBufferKeeper : public CObject {
+ public:
+  CBufferKeeper(void* buffer, std::atomic<int>* destroyed)
+      : buffer_(buffer), destroyed_(destroyed) {}
+  ~CBufferKeeper() override {
+    ::operator delete(buffer_);
+    ++*destroyed_;
+  }
+
+ private:
+  void* buffer_;
+  std::atomic<int>* destroyed_;
+};
+
+TEST(CMemoryBlockTest, AHandedOverBufferIsReadUntilTheFirstGrowthAndThenLeftToItsKeeper) {
+  P<CMemoryBlock> block = CMemoryBlock::create(8);
+  setText(block.get(), "abcd");
+  unsigned char* buffer = block->getData();
+  std::atomic<int> keeperDestroyed{0};
+  block->handOverBuffer(P<IBase>::adopt(new CBufferKeeper(buffer, &keeperDestroyed)));
+  EXPECT_EQ(block->getData(), buffer);
+  EXPECT_EQ(block->getCapacity(), 4);
+  EXPECT_EQ(bytesOf(*block), "abcd");
+  EXPECT_EQ(keeperDestroyed.load(), 0);
+
+  block->append("e", 1);
+  EXPECT_NE(block->getData(), buffer);
+  EXPECT_EQ(bytesOf(*block), "abcde");
+  EXPECT_EQ(keeperDestroyed.load(), 1);
+}
+
 TEST(CMemoryManagerTest, CapacityIsTheNextPowerOfTwoAboveTheSize) {
   struct Case {
     int size;

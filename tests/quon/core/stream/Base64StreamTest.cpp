@@ -13,6 +13,7 @@
 #include "quon/core/stream/CBase64InStream.h"
 #include "quon/core/stream/CBase64OutStream.h"
 #include "quon/core/stream/CStringInStream.h"
+#include "quon/core/stream/CStringOutStream.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/support/CaseLabel.h"
 
@@ -32,6 +33,27 @@ std::string encodedByRelease(const std::string& bytes) {
     out->write(bytes.data(), static_cast<int>(bytes.size()));
   }
   return contentOf(target.get());
+}
+
+// Runs |steps| on a Base64 stream into |target| and releases it: "!"
+// flushes, anything else is written.
+void runSteps(const std::vector<std::string>& steps, const P<IOutStream>& target,
+              const P<IMemoryManager>& manager = nullptr) {
+  P<CBase64OutStream> out = P<CBase64OutStream>::adopt(new CBase64OutStream(target, manager));
+  for (const std::string& step : steps) {
+    if (step == "!") {
+      out->flush();
+    } else {
+      out->write(step.data(), static_cast<int>(step.size()));
+    }
+  }
+}
+
+// The bytes of a string output stream's text.
+std::string textOf(CStringOutStream* stream) {
+  String text = stream->getString();
+  return std::string(static_cast<const char*>(text->getData()),
+                     static_cast<std::size_t>(text->getByteSize()));
 }
 
 // Everything a Base64 input stream gives for the source bytes |text|.
@@ -175,20 +197,62 @@ TEST(CBase64OutStreamTest, AFlushWithNothingNewWritesNothing) {
   for (const Case& c : kCases) {
     CaseLabel label(c.name);
     P<CMemoryIOStream> target = newMemoryStream();
-    {
-      P<CBase64OutStream> out = P<CBase64OutStream>::adopt(new CBase64OutStream(target));
-      for (const std::string& step : c.steps) {
-        if (step == "!") {
-          out->flush();
-        } else {
-          out->write(step.data(), static_cast<int>(step.size()));
-        }
-      }
-    }
+    runSteps(c.steps, target);
     EXPECT_EQ(contentOf(target.get()), c.target);
     ++ran;
   }
   EXPECT_EQ(ran, 3);
+}
+
+TEST(CBase64OutStreamTest, IntoAStringStreamTheTextIsWhatAnyTargetReceives) {
+  std::mt19937 random(3);
+  std::string kilobytes(3000, '\0');
+  for (char& b : kilobytes) b = static_cast<char>(random());
+  struct Case {
+    const char* name;
+    int bufferSize;
+    std::string before;  // written to the string stream first
+    std::vector<std::string> steps;
+  };
+  const Case kCases[] = {
+      {"nothing", 0, "", {}},
+      {"one group and two short ones", 0, "", {"abc", "!", "de", "!", "f"}},
+      {"after text of its own", 0, "head:", {"abc"}},
+      {"far beyond the room", 4, "", {kilobytes}},
+      {"flushed twice", 4, "x", {kilobytes, "!", "!"}},
+  };
+  int ran = 0;
+  for (const Case& c : kCases) {
+    CaseLabel label(c.name);
+    P<CMemoryIOStream> memory = newMemoryStream();
+    memory->write(c.before.data(), static_cast<int>(c.before.size()));
+    runSteps(c.steps, memory);
+    P<CStringOutStream> strings = P<CStringOutStream>::adopt(new CStringOutStream(c.bufferSize));
+    strings->write(c.before.data(), static_cast<int>(c.before.size()));
+    runSteps(c.steps, strings);
+    EXPECT_EQ(textOf(strings.get()), contentOf(memory.get()));
+    EXPECT_EQ(strings->getSize(), memory->getSize());
+    ++ran;
+  }
+  EXPECT_EQ(ran, 5);
+}
+
+// A string output stream that counts its writes.
+class CCountingStringStream : public CStringOutStream {
+ public:
+  CCountingStringStream() : CStringOutStream(0) {}
+  int writes = 0;
+  void write(const void* data, int count) override {
+    ++writes;
+    CStringOutStream::write(data, count);
+  }
+};
+
+TEST(CBase64OutStreamTest, ASubclassOfTheStringStreamIsWrittenThroughItsWrite) {
+  P<CCountingStringStream> target = P<CCountingStringStream>::adopt(new CCountingStringStream);
+  runSteps({"abc", "!"}, target);
+  EXPECT_EQ(target->writes, 1);
+  EXPECT_EQ(textOf(target.get()), std::string("YWJj\0", 5));
 }
 
 TEST(CBase64OutStreamTest, ReleaseIntoAClosedTargetRaisesNothingButFlushDoes) {
@@ -222,6 +286,16 @@ TEST(Base64StreamsTest, WorkingBlocksComeFromTheGivenManager) {
     EXPECT_EQ(std::string(abc, 3), "abc");
   }
   EXPECT_EQ(manager->getCachedSize(), (2u << 20) + 4u);
+}
+
+TEST(Base64StreamsTest, TextIntoAStringStreamTakesNoBlockFromTheManager) {
+  P<IMemoryManager> manager =
+      P<IMemoryManager>::adopt(new CMemoryManager(CMemoryManager::kLibraryClassCount));
+  P<CStringOutStream> target = P<CStringOutStream>::adopt(new CStringOutStream(0));
+  runSteps({"abc", "!"}, target, manager);
+  // Only the released 1 MiB block waits in its class.
+  EXPECT_EQ(manager->getCachedSize(), 1u << 20);
+  EXPECT_EQ(textOf(target.get()), std::string("YWJj\0", 5));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <functional>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "quon/core/Cast.h"
 #include "quon/core/errors/CCastError.h"
@@ -23,6 +25,7 @@ namespace {
 
 using testing_support::CaseLabel;
 using testing_support::contentOf;
+using testing_support::CountingCanceller;
 using testing_support::newMemoryStream;
 
 // A memory stream over a new block holding |text|.
@@ -272,6 +275,229 @@ TEST(CMemoryIOStreamTest, ThreadsWritingChunksNeverInterleaveWithinOne) {
   }
   EXPECT_EQ(torn, 0);
   for (int count : perThread) EXPECT_EQ(count, kChunks);
+}
+
+// A memory-stream target that records the count of every write.
+class CRecordingTarget : public CMemoryIOStream {
+ public:
+  std::vector<int> writeCounts;
+  void write(const void* data, int count) override {
+    writeCounts.push_back(count);
+    CMemoryIOStream::write(data, count);
+  }
+};
+
+// An output stream of another kind that keeps what it is given.
+class CStringTarget : public CObject, public virtual IOutStream {
+ public:
+  std::string bytes;
+  std::vector<int> writeCounts;
+  std::int64_t getPosition() override { return static_cast<std::int64_t>(bytes.size()); }
+  std::int64_t getSize() override { return static_cast<std::int64_t>(bytes.size()); }
+  bool isClosed() override { return false; }
+  void close() override {}
+  P<IURI> getURI() override { return nullptr; }
+  void write(const void* data, int count) override {
+    writeCounts.push_back(count);
+    bytes.append(static_cast<const char*>(data), static_cast<std::size_t>(count));
+  }
+  int writeAll(const void* data, int count) override {
+    write(data, count);
+    return count;
+  }
+  void flush() override {}
+};
+
+TEST(CMemoryIOStreamTest, CopyToWritesTheRestInChunksStraightFromTheBlock) {
+  struct Case {
+    const char* name;
+    int start;
+    int bufferSize;
+    int stopAfter;  // chunks before the canceller stops the copy
+    std::vector<int> writes;
+    int asked;  // questions to the canceller
+  };
+  const Case kCases[] = {
+      {"the rest from the position", 3, 3, 100, {3, 3, 1}, 3},
+      {"one chunk larger than the rest", 0, 64, 100, {10}, 1},
+      {"stopped after two chunks", 0, 2, 2, {2, 2}, 3},
+      {"stopped at once", 0, 2, 0, {}, 1},
+      {"at the end", 10, 4, 100, {}, 0},
+  };
+  int ran = 0;
+  for (const Case& c : kCases) {
+    CaseLabel label(c.name);
+    const std::string copied =
+        std::string("0123456789")
+            .substr(static_cast<std::size_t>(c.start),
+                    static_cast<std::size_t>(std::accumulate(c.writes.begin(), c.writes.end(), 0)));
+    P<CMemoryIOStream> source = streamOver("0123456789");
+    source->seekFromBegin(c.start);
+    P<CRecordingTarget> memoryTarget = P<CRecordingTarget>::adopt(new CRecordingTarget);
+    CountingCanceller toMemory(c.stopAfter);
+    std::string buffer(64, '#');
+    source->copyTo(memoryTarget.get(), &buffer[0], c.bufferSize, &toMemory);
+    EXPECT_EQ(memoryTarget->writeCounts, c.writes);
+    EXPECT_EQ(contentOf(memoryTarget.get()), copied);
+    EXPECT_EQ(toMemory.asked, c.asked);
+    EXPECT_EQ(source->getPosition(), c.start + static_cast<int>(copied.size()));
+    // The bytes went from the block to the target, not through the buffer.
+    EXPECT_EQ(buffer, std::string(64, '#'));
+
+    source->seekFromBegin(c.start);
+    P<CStringTarget> otherTarget = P<CStringTarget>::adopt(new CStringTarget);
+    CountingCanceller toOther(c.stopAfter);
+    source->copyTo(otherTarget.get(), nullptr, c.bufferSize, &toOther);
+    EXPECT_EQ(otherTarget->writeCounts, c.writes);
+    EXPECT_EQ(otherTarget->bytes, copied);
+    EXPECT_EQ(toOther.asked, c.asked);
+    ++ran;
+  }
+  EXPECT_EQ(ran, 5);
+}
+
+TEST(CMemoryIOStreamTest, CopyToRefusesAClosedStreamWithBytesLeftAndATooSmallBuffer) {
+  P<CMemoryIOStream> closed = streamOver("abc");
+  closed->close();
+  P<CStringTarget> target = P<CStringTarget>::adopt(new CStringTarget);
+  CountingCanceller canceller(100);
+  EXPECT_THROW(closed->copyTo(target.get(), nullptr, 4, &canceller), CStreamClosedError);
+  EXPECT_EQ(canceller.asked, 1);
+  EXPECT_TRUE(target->writeCounts.empty());
+  closed->clear();
+  EXPECT_NO_THROW(closed->copyTo(target.get(), nullptr, 4, nullptr));
+
+  int ran = 0;
+  for (int size : {0, -1}) {
+    CaseLabel label(size);
+    P<CMemoryIOStream> empty = newMemoryStream();
+    EXPECT_THROW(empty->copyTo(target.get(), nullptr, size, nullptr), CInvalidArgError);
+    ++ran;
+  }
+  EXPECT_EQ(ran, 2);
+  EXPECT_TRUE(target->writeCounts.empty());
+}
+
+// A memory stream that counts its reads.
+class CCountingReads : public CMemoryIOStream {
+ public:
+  using CMemoryIOStream::CMemoryIOStream;
+  int reads = 0;
+  int read(void* buffer, int count) override {
+    ++reads;
+    return CMemoryIOStream::read(buffer, count);
+  }
+};
+
+TEST(CMemoryIOStreamTest, CopyToOfASubclassOrIntoItsOwnBlockGoesThroughTheBuffer) {
+  P<CCountingReads> counting = P<CCountingReads>::adopt(
+      new CCountingReads(P<IMemoryBlock>::adopt(new CMemoryBlock(10, "0123456789"))));
+  P<CStringTarget> target = P<CStringTarget>::adopt(new CStringTarget);
+  char buffer[4];
+  counting->copyTo(target.get(), buffer, sizeof buffer, nullptr);
+  EXPECT_EQ(counting->reads, 3);
+  EXPECT_EQ(target->bytes, "0123456789");
+  EXPECT_EQ(std::string(buffer, 2), "89");
+
+  // Into itself: each chunk is read, then written at the position after it;
+  // the first write grows the block.
+  P<CMemoryIOStream> self = streamOver("0123456789");
+  self->copyTo(self.get(), nullptr, 8, nullptr);
+  EXPECT_EQ(contentOf(self.get()), "0123456701234567");
+
+  // Into a second stream over the same block, at its end, for one chunk.
+  P<CMemoryIOStream> source = streamOver("0123456789");
+  P<CMemoryIOStream> sharing =
+      P<CMemoryIOStream>::adopt(new CMemoryIOStream(source->getMemoryBlock()));
+  sharing->seekFromEnd(0);
+  CountingCanceller oneChunk(1);
+  source->copyTo(sharing.get(), nullptr, 10, &oneChunk);
+  EXPECT_EQ(contentOf(source.get()), "01234567890123456789");
+}
+
+TEST(CMemoryIOStreamTest, CopiesBetweenTwoStreamsInOppositeDirectionsFinish) {
+  P<CMemoryIOStream> streams[2] = {streamOver(std::string(256, 'a')),
+                                   streamOver(std::string(256, 'b'))};
+  EXPECT_TRUE(testing_support::FinishesWithin(30000, [streams] {
+    testing_support::RunTogether(2, [&streams](int thread) {
+      CMemoryIOStream* source = streams[thread].get();
+      CMemoryIOStream* target = streams[1 - thread].get();
+      for (int i = 0; i < 200; ++i) {
+        source->seekFromBegin(0);
+        // One byte a chunk: many turns at holding both locks.
+        source->copyTo(target, nullptr, 1, nullptr);
+      }
+    });
+  }));
+}
+
+TEST(CMemoryIOStreamTest, WriteInPlaceIsAWriteOfTheBytesItPuts) {
+  struct Case {
+    const char* name;
+    int start;
+    std::string bytes;
+    std::string content;
+    int capacity;
+  };
+  const Case kCases[] = {
+      {"overwrites and extends", 2, "0123456789", "ab0123456789", 12},
+      {"reaching the room doubles it", 4, "x", "abcdx", 8},
+      {"nothing at the end", 4, "", "abcd", 8},
+  };
+  int ran = 0;
+  for (const Case& c : kCases) {
+    CaseLabel label(c.name);
+    P<CMemoryIOStream> written = streamOver("abcd");
+    P<CMemoryIOStream> placed = streamOver("abcd");
+    written->seekFromBegin(c.start);
+    placed->seekFromBegin(c.start);
+    written->write(c.bytes.data(), static_cast<int>(c.bytes.size()));
+    placed->writeInPlace(static_cast<int>(c.bytes.size()), [&c](unsigned char* at) {
+      std::memcpy(at, c.bytes.data(), c.bytes.size());
+    });
+    for (CMemoryIOStream* stream : {written.get(), placed.get()}) {
+      EXPECT_EQ(contentOf(stream), c.content);
+      EXPECT_EQ(stream->getPosition(), c.start + static_cast<int>(c.bytes.size()));
+      EXPECT_EQ(stream->getMemoryBlock()->getCapacity(), c.capacity);
+    }
+    ++ran;
+  }
+  EXPECT_EQ(ran, 3);
+
+  int fills = 0;
+  const auto fill = [&fills](unsigned char*) { ++fills; };
+  P<CMemoryIOStream> stream = streamOver("abcd");
+  EXPECT_THROW(stream->writeInPlace(-1, fill), CInvalidArgError);
+  stream->close();
+  EXPECT_THROW(stream->writeInPlace(1, fill), CStreamClosedError);
+  EXPECT_EQ(fills, 0);
+  EXPECT_EQ(contentOf(stream.get()), "abcd");
+}
+
+TEST(CMemoryIOStreamTest, ZeroByteSlackLeavesRoomAfterEveryWrite) {
+  struct Case {
+    const char* name;
+    CMemoryIOStream::Slack slack;
+    int firstCapacity;
+  };
+  const Case kCases[] = {
+      {"none", CMemoryIOStream::Slack::kNone, 100},
+      {"zero byte", CMemoryIOStream::Slack::kZeroByte, 101},
+  };
+  int ran = 0;
+  for (const Case& c : kCases) {
+    CaseLabel label(c.name);
+    P<CMemoryIOStream> stream =
+        P<CMemoryIOStream>::adopt(new CMemoryIOStream(nullptr, nullptr, c.slack));
+    std::string hundred(100, 'x');
+    stream->write(hundred.data(), 100);
+    EXPECT_EQ(stream->getMemoryBlock()->getCapacity(), c.firstCapacity);
+    stream->write(hundred.data(), 1);
+    EXPECT_EQ(stream->getMemoryBlock()->getCapacity(), 200);
+    EXPECT_EQ(stream->getSize(), 101);
+    ++ran;
+  }
+  EXPECT_EQ(ran, 2);
 }
 
 // A memory stream that also reads and writes 32-bit integers, little-endian.

@@ -1,5 +1,5 @@
-// The buffer the copy loops allocate, counted by replacing the global
-// allocation functions of this test program.
+// What the copy loops and the string output stream allocate, counted by
+// replacing the global allocation functions of this test program.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,7 +7,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "quon/core/memory/CMemoryBlock.h"
 #include "quon/core/stream/CMemoryIOStream.h"
+#include "quon/core/stream/CStringOutStream.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
 #include "tests/support/CaseLabel.h"
 
@@ -19,10 +21,13 @@ constexpr std::size_t kBufferSize = 4096;
 std::atomic<int> bufferAllocations{0};
 std::atomic<int> bufferFrees{0};
 std::atomic<void*> lastBuffer{nullptr};
+// The bytes of every allocation.
+std::atomic<long long> allocatedBytes{0};
 
 void* allocate(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (!p) throw std::bad_alloc();
+  allocatedBytes += static_cast<long long>(size);
   if (size == kBufferSize) {
     ++bufferAllocations;
     lastBuffer = p;
@@ -109,6 +114,30 @@ TEST(CopyAllocationTest, NullBufferIsAllocatedOnceAndFreedOnEveryPath) {
     ++ran;
   }
   EXPECT_EQ(ran, 4);
+}
+
+TEST(CopyAllocationTest, TheMemoryStreamCopiesThroughNoBuffer) {
+  P<CMemoryIOStream> source = P<CMemoryIOStream>::adopt(
+      new CMemoryIOStream(P<IMemoryBlock>::adopt(new CMemoryBlock(9, "some data"))));
+  P<CMemoryIOStream> target = testing_support::newMemoryStream();
+  Counts counts = countsOf(
+      [&] { source->copyTo(target.get(), nullptr, static_cast<int>(kBufferSize), nullptr); });
+  EXPECT_EQ(counts.allocations, 0);
+  EXPECT_EQ(testing_support::contentOf(target.get()), "some data");
+}
+
+TEST(StringOutStreamAllocationTest, TheTextOfAFullBufferIsNotCopied) {
+  constexpr int kText = 1 << 20;
+  P<CStringOutStream> out = P<CStringOutStream>::adopt(new CStringOutStream(4));
+  const std::string bytes(kText, 'q');
+  out->write(bytes.data(), kText);
+  const long long before = allocatedBytes.load();
+  String text = out->getString();
+  // Only the string's object is made.
+  EXPECT_LT(allocatedBytes.load() - before, 1024);
+  EXPECT_EQ(text->getByteSize(), kText);
+  EXPECT_TRUE(text->isZeroTerminated());
+  EXPECT_EQ(static_cast<const char*>(text->getData())[kText - 1], 'q');
 }
 
 }  // namespace
