@@ -435,22 +435,26 @@ TEST(CMemoryIOStreamTest, WriteInPlaceIsAWriteOfTheBytesItPuts) {
   struct Case {
     const char* name;
     int start;
+    int shrinkTo;  // the size the supplier gives the block after the seek; -1 none
     std::string bytes;
     std::string content;
     int capacity;
   };
   const Case kCases[] = {
-      {"overwrites and extends", 2, "0123456789", "ab0123456789", 12},
-      {"reaching the room doubles it", 4, "x", "abcdx", 8},
-      {"nothing at the end", 4, "", "abcd", 8},
+      {"overwrites and extends", 2, -1, "0123456789", "ab0123456789", 12},
+      {"reaching the room doubles it", 4, -1, "x", "abcdx", 8},
+      {"nothing at the end", 4, -1, "", "abcd", 8},
+      {"past a shrunk block, after zeros", 4, 2, "x", std::string("ab\0\0x", 5), 5},
   };
   int ran = 0;
   for (const Case& c : kCases) {
     CaseLabel label(c.name);
     P<CMemoryIOStream> written = streamOver("abcd");
     P<CMemoryIOStream> placed = streamOver("abcd");
-    written->seekFromBegin(c.start);
-    placed->seekFromBegin(c.start);
+    for (CMemoryIOStream* stream : {written.get(), placed.get()}) {
+      stream->seekFromBegin(c.start);
+      if (c.shrinkTo >= 0) stream->getMemoryBlock()->setSize(c.shrinkTo);
+    }
     written->write(c.bytes.data(), static_cast<int>(c.bytes.size()));
     placed->writeInPlace(static_cast<int>(c.bytes.size()), [&c](unsigned char* at) {
       std::memcpy(at, c.bytes.data(), c.bytes.size());
@@ -462,7 +466,7 @@ TEST(CMemoryIOStreamTest, WriteInPlaceIsAWriteOfTheBytesItPuts) {
     }
     ++ran;
   }
-  EXPECT_EQ(ran, 3);
+  EXPECT_EQ(ran, 4);
 
   int fills = 0;
   const auto fill = [&fills](unsigned char*) { ++fills; };
