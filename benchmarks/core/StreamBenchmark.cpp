@@ -192,6 +192,9 @@ void memcpyCopy(const std::vector<char>& source, std::vector<char>* target) {
 void BM_CopyTo64MiB(benchmark::State& state) {
   P<CMemoryIOStream> source = fullStream();
   P<CMemoryIOStream> target = roomyTarget();
+  // One copy before the timing: the target's pages are then touched, as the
+  // peer's zero-filled vector is, and neither side times page faults.
+  copyStream(source.get(), target.get());
   for (auto _ : state) {
     copyStream(source.get(), target.get());
     benchmark::DoNotOptimize(target->getSize());
