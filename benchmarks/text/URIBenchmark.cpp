@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "benchmarks/Ratio.h"
+#include "benchmarks/text/AllocationCounter.h"
 #include "benchmarks/text/SameTexts.h"
 #include "benchmarks/text/WxSetUp.h"
 #include "quon/core/P.h"
@@ -56,7 +57,9 @@ Texts oursParts(const wchar_t* text) {
 
 void BM_ParseURI(benchmark::State& state, const wchar_t* uri) {
   const quon::String text(uri);
+  const bench::AllocationCounter counter;
   for (auto _ : state) benchmark::DoNotOptimize(oursParse(text).get());
+  state.counters["allocations"] = benchmark::Counter(counter.perIteration(state.iterations()));
 }
 BENCHMARK_CAPTURE(BM_ParseURI, with_user_info, kURI);
 BENCHMARK_CAPTURE(BM_ParseURI, without_user_info, kURIWithoutUserInfo);

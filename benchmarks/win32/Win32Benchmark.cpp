@@ -12,6 +12,7 @@
 #include <string>
 
 #include "benchmarks/Ratio.h"
+#include "benchmarks/text/AllocationCounter.h"
 #include "benchmarks/win32/Handles.h"
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
@@ -78,7 +79,9 @@ BENCH_SAME_OUTPUT(
 void BM_PathToURI(benchmark::State& state) {
   const String path(kPath);
   const P<quon::IPathes>& pathes = quon::getPathes();
+  const bench::AllocationCounter counter;
   for (auto _ : state) benchmark::DoNotOptimize(pathes->pathToURI(path));
+  state.counters["allocations"] = benchmark::Counter(counter.perIteration(state.iterations()));
 }
 BENCHMARK(BM_PathToURI);
 

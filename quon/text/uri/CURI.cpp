@@ -38,61 +38,95 @@ int parsePort(const String& portText) {
   return static_cast<int>(port);
 }
 
-// decoded = decode(raw), without touching the counts when it already holds
-// the same string (most components hold no escape).
-void decodeInto(String& decoded, const String& raw) {
-  if (decoded.get() == raw.get()) {
-    if (raw->isNull() || internal::findChar(*raw, L'%', StringPosition::START).isEnd()) return;
+// The digits of a port text, [from, to) of |text|: the number up to
+// 65535, else -1. The rule of parsePort, read in place.
+int portNumber(const IString& text, StringPosition from, StringPosition to) {
+  if (from.index >= to.index) return -1;
+  int port = 0;
+  for (StringPosition at = from; at.index < to.index;) {
+    const unsigned int c = text.nextChar(at);
+    if (c < '0' || c > '9') return -1;
+    port = port * 10 + static_cast<int>(c - '0');
+    if (port > 65535) return -1;
   }
-  decoded = CURI::decode(raw);
+  return port;
 }
 
 }  // namespace
+
+// A component to split: the text it is cut from and its range there.
+struct CURI::Cut {
+  unsigned char of;
+  String text;
+  StringPosition from;
+  StringPosition to;
+
+  // The code point at |at|, 0 at the end of the range.
+  unsigned int charAt(StringPosition at) const {
+    return at.index < to.index ? text->charAt(at) : 0;
+  }
+  StringPosition next(StringPosition at) const { return text->movePosition(at, 1); }
+  // The first of |set| at or after |at| in the range; its end when none.
+  StringPosition firstOf(const wchar_t* set, StringPosition at) const {
+    return within(findFirstOf(text, set, at));
+  }
+  StringPosition first(wchar_t c, StringPosition at) const {
+    return within(internal::findChar(*text, c, at));
+  }
+  // The last of |set| in the range before |end|; END when none.
+  StringPosition lastOf(const wchar_t* set, StringPosition end) const {
+    if (end.index <= from.index) return StringPosition::END;
+    const StringPosition found = findLastOf(*text, set, end.index - 1);
+    return !found.isEnd() && found.index >= from.index ? found : StringPosition::END;
+  }
+  StringPosition within(StringPosition found) const {
+    return found.isEnd() || found.index > to.index ? to : found;
+  }
+};
 
 CURI::CURI() : port_(-1), relative_(true), hierarchical_(true) {}
 
 CURI::CURI(const IURI* other) : CURI() { assign(other); }
 
-CURI::CURI(const CURI* other) : CURI() { assign(other); }
+CURI::CURI(const CURI* other) : CURI() { *this = *other; }
 
-CURI::CURI(const CURI& other) : CURI() { assign(&other); }
+CURI::CURI(const CURI& other) : CURI() { *this = other; }
 
 CURI::CURI(const String& text) : CURI() { parse(text); }
 
 CURI::CURI(const String& scheme, const String& path, const String& host, const String& portText,
            const String& userInfo, const String& query, const String& fragment)
     : CURI() {
-  scheme_ = scheme;
+  fields_[kScheme].setHeld(scheme);
   relative_ = scheme->isNull();
   hierarchical_ = true;
-  if (!userInfo->isNull()) rawUserInfo_ = escape(userInfo, kUserInfoAllowed);
-  host_ = host;
-  portText_ = portText;
+  if (!userInfo->isNull()) fields_[kRawUserInfo].setHeld(escape(userInfo, kUserInfoAllowed));
+  fields_[kHost].setHeld(host);
+  fields_[kPortText].setHeld(portText);
   if (!portText->isNull()) port_ = parsePort(portText);
   if (!userInfo->isNull() || !host->isNull() || !portText->isNull()) {
-    TextBuilder authority(getUTF16Encoding());
-    if (!rawUserInfo_->isNull()) {
-      authority.appendString(*rawUserInfo_);
-      authority.appendLatin1("@", 1);
-    }
-    if (!host->isNull()) authority.appendString(*host);
-    if (!portText->isNull()) {
-      authority.appendLatin1(":", 1);
-      authority.appendString(*portText);
-    }
-    rawAuthority_ = authority.finish();
+    fields_[kRawAuthority].setDerived(internal::URIField::Kind::kBuilt, 0);
   }
+  String full = path;
+  bool normalized = false;
   if (!path->isNull()) {
-    String full = path;
     if (!host->isNull() && !startsWithSlash(path)) full = String(L"/") + path;
-    rawPath_ = escape(full, kPathAllowed);
-    normalizePath(rawPath_);
+    String raw = escape(full, kPathAllowed);
+    const IString* escaped = raw.get();
+    normalizePath(raw);
+    normalized = raw.get() != escaped;
+    fields_[kRawPath].setHeld(raw);
     splitPath();
   }
-  if (!query->isNull()) rawQuery_ = escape(query, kQueryAllowed);
-  if (!fragment->isNull()) rawFragment_ = escape(fragment, kQueryAllowed);
+  if (!query->isNull()) fields_[kRawQuery].setHeld(escape(query, kQueryAllowed));
+  if (!fragment->isNull()) fields_[kRawFragment].setHeld(escape(fragment, kQueryAllowed));
   rebuildSchemeSpecificPart();
   decodeComponents();
+  // Every escape of a path escaped here stands for one ASCII code point, so
+  // decoding gives the units of |full| back: they are the decoded path.
+  if (!path->isNull() && !normalized && internal::plainUnits(*full)) {
+    fields_[kPath].setHeld(full);
+  }
 }
 
 CURI::CURI(const IURI* base, const CURI* relative) : CURI() {
@@ -100,17 +134,11 @@ CURI::CURI(const IURI* base, const CURI* relative) : CURI() {
   resolve(base);
 }
 
-// The members release the texts themselves: dropping them first as well
-// would only count every reference up and down once more.
+// The fields release the texts themselves.
 CURI::~CURI() = default;
 
 void CURI::destructorBody() {
-  const String none;
-  scheme_ = rawSchemeSpecificPart_ = schemeSpecificPart_ = none;
-  rawAuthority_ = authority_ = rawUserInfo_ = userInfo_ = host_ = portText_ = none;
-  rawPath_ = path_ = rawFileName_ = fileName_ = rawName_ = name_ = none;
-  rawExtension_ = extension_ = rawParentPath_ = parentPath_ = none;
-  rawQuery_ = query_ = rawFragment_ = fragment_ = none;
+  for (internal::URIField& field : fields_) field.setAbsent();
 }
 
 P<CURI> CURI::create(const String& scheme, const String& path, const String& host,
@@ -122,237 +150,360 @@ P<CURI> CURI::create(const String& scheme, const String& path, const String& hos
 P<CURI> CURI::create(const CURI* other) { return P<CURI>::adopt(new CURI(other)); }
 
 void CURI::assign(const IURI* other) {
-  scheme_ = other->getScheme();
-  rawSchemeSpecificPart_ = other->getRawSchemeSpecificPart();
-  schemeSpecificPart_ = other->getSchemeSpecificPart();
-  rawAuthority_ = other->getRawAuthority();
-  authority_ = other->getAuthority();
-  rawUserInfo_ = other->getRawUserInfo();
-  userInfo_ = other->getUserInfo();
-  host_ = other->getHost();
-  portText_ = other->getPortText();
+  fields_[kSource].setAbsent();
+  fields_[kScheme].setHeld(other->getScheme());
+  fields_[kRawSchemeSpecificPart].setHeld(other->getRawSchemeSpecificPart());
+  fields_[kSchemeSpecificPart].setHeld(other->getSchemeSpecificPart());
+  fields_[kRawAuthority].setHeld(other->getRawAuthority());
+  fields_[kAuthority].setHeld(other->getAuthority());
+  fields_[kRawUserInfo].setHeld(other->getRawUserInfo());
+  fields_[kUserInfo].setHeld(other->getUserInfo());
+  fields_[kHost].setHeld(other->getHost());
+  fields_[kPortText].setHeld(other->getPortText());
   port_ = other->getPort();
-  rawPath_ = other->getRawPath();
-  path_ = other->getPath();
-  rawFileName_ = other->getRawFileName();
-  fileName_ = other->getFileName();
-  rawName_ = other->getRawName();
-  name_ = other->getName();
-  rawExtension_ = other->getRawExtension();
-  extension_ = other->getExtension();
-  rawParentPath_ = other->getRawParentPath();
-  parentPath_ = other->getParentPath();
-  rawQuery_ = other->getRawQuery();
-  query_ = other->getQuery();
-  rawFragment_ = other->getRawFragment();
-  fragment_ = other->getFragment();
+  fields_[kRawPath].setHeld(other->getRawPath());
+  fields_[kPath].setHeld(other->getPath());
+  fields_[kRawFileName].setHeld(other->getRawFileName());
+  fields_[kFileName].setHeld(other->getFileName());
+  fields_[kRawName].setHeld(other->getRawName());
+  fields_[kName].setHeld(other->getName());
+  fields_[kRawExtension].setHeld(other->getRawExtension());
+  fields_[kExtension].setHeld(other->getExtension());
+  fields_[kRawParentPath].setHeld(other->getRawParentPath());
+  fields_[kParentPath].setHeld(other->getParentPath());
+  fields_[kRawQuery].setHeld(other->getRawQuery());
+  fields_[kQuery].setHeld(other->getQuery());
+  fields_[kRawFragment].setHeld(other->getRawFragment());
+  fields_[kFragment].setHeld(other->getFragment());
   relative_ = other->isRelative();
   hierarchical_ = other->isHierarchical();
 }
 
+// A copy shares the other's source and the strings it made so far; what it
+// would make from them is the same text.
 CURI& CURI::operator=(const CURI& other) {
-  if (this != &other) assign(&other);
+  if (this == &other) return *this;
+  for (int i = 0; i < kFieldCount; ++i) fields_[i] = other.fields_[i];
+  port_ = other.port_;
+  relative_ = other.relative_;
+  hierarchical_ = other.hierarchical_;
   return *this;
 }
 
 void CURI::setQuery(const String& query) {
-  query_ = query;
-  rawQuery_ = escape(query, kQueryAllowed);
+  keepDependents(kRawQuery);
+  fields_[kQuery].setHeld(query);
+  fields_[kRawQuery].setHeld(escape(query, kQueryAllowed));
+}
+
+String CURI::text(Field field) const {
+  using Kind = internal::URIField::Kind;
+  const internal::URIField& f = fields_[field];
+  if (IString* made = f.made()) return String(made);
+  String made;
+  switch (f.kind()) {
+    case Kind::kAbsent:
+    case Kind::kHeld:
+      return String();
+    case Kind::kRange:
+      made = slice(text(static_cast<Field>(f.of())), f.from(), f.to());
+      break;
+    case Kind::kDecoded:
+      made = decode(text(static_cast<Field>(f.of())));
+      break;
+    case Kind::kNormalized:
+      made = decode(text(static_cast<Field>(f.of())));
+      normalizePath(made);
+      break;
+    case Kind::kBuilt: {
+      TextBuilder out(getUTF16Encoding());
+      if (field == kRawAuthority) {
+        appendAuthority(out);
+      } else {
+        appendHierarchicalPart(out);
+      }
+      made = out.finish();
+      break;
+    }
+  }
+  return f.publish(made);
+}
+
+bool CURI::isNull(Field field) const {
+  using Kind = internal::URIField::Kind;
+  const internal::URIField& f = fields_[field];
+  switch (f.kind()) {
+    case Kind::kAbsent:
+      return true;
+    case Kind::kHeld:
+      return f.made()->isNull();
+    case Kind::kDecoded:
+    case Kind::kNormalized:
+      return isNull(static_cast<Field>(f.of()));
+    case Kind::kRange:
+    case Kind::kBuilt:
+      break;
+  }
+  return false;
+}
+
+void CURI::keepDependents(Field field) {
+  using Kind = internal::URIField::Kind;
+  const bool inAuthority = field == kRawUserInfo || field == kHost || field == kPortText;
+  const bool inHierarchicalPart = inAuthority || field == kRawAuthority || field == kRawPath ||
+                                  field == kRawQuery || field == kRawFragment;
+  for (int i = 0; i < kFieldCount; ++i) {
+    const internal::URIField& f = fields_[i];
+    bool dependent = f.of() == field && f.kind() != Kind::kHeld && f.kind() != Kind::kAbsent &&
+                     f.kind() != Kind::kBuilt;
+    if (f.kind() == Kind::kBuilt) dependent = i == kRawAuthority ? inAuthority : inHierarchicalPart;
+    if (dependent) fields_[i].setHeld(text(static_cast<Field>(i)));
+  }
+}
+
+void CURI::setRange(Field field, Field of, StringPosition from, StringPosition to) {
+  const internal::URIField& base = fields_[of];
+  if (base.kind() == internal::URIField::Kind::kRange) {
+    const StringPosition start = base.from();
+    fields_[field].setRange(base.of(), {start.index + from.index, start.offset + from.offset},
+                            {start.index + to.index, start.offset + to.offset});
+  } else {
+    fields_[field].setRange(of, from, to);
+  }
+}
+
+CURI::Cut CURI::cut(Field field) const {
+  const internal::URIField& f = fields_[field];
+  if (f.kind() == internal::URIField::Kind::kRange) {
+    return {f.of(), text(static_cast<Field>(f.of())), f.from(), f.to()};
+  }
+  const String own = text(field);
+  return {field, own, StringPosition::START, endOf(*own)};
 }
 
 void CURI::parse(const String& text) {
-  const String source = unescapeNonASCII(String::toWCharString(text));
+  fields_[kSource].setHeld(unescapeNonASCII(String::toWCharString(text)));
+  const String source = this->text(kSource);
+  const StringPosition end = endOf(*source);
   const StringPosition first = findFirstOf(source, L":/?#", StringPosition::START);
   if (!first.isEnd() && source->getChar(first) == ':') {
-    scheme_ = slice(source, StringPosition::START, first);
-    rawSchemeSpecificPart_ = slice(source, source->movePosition(first, 1), StringPosition::END);
+    setRange(kScheme, kSource, StringPosition::START, first);
+    setRange(kRawSchemeSpecificPart, kSource, source->movePosition(first, 1), end);
     relative_ = false;
   } else {
-    rawSchemeSpecificPart_ = source;
+    setRange(kRawSchemeSpecificPart, kSource, StringPosition::START, end);
     relative_ = true;
   }
   parseSchemeSpecificPart();
   decodeComponents();
-  if (!path_->isNull()) {
-    normalizePath(path_);
+  if (!isNull(kPath)) {
+    fields_[kPath].setDerived(internal::URIField::Kind::kNormalized, kRawPath);
     splitPath();
     decodePathParts();
   }
 }
 
 void CURI::parseSchemeSpecificPart() {
-  const String& s = rawSchemeSpecificPart_;
-  const bool slash = startsWithSlash(s);
-  if (!slash && !scheme_->isNull()) {
+  const Cut s = cut(kRawSchemeSpecificPart);
+  const Field of = static_cast<Field>(s.of);
+  const bool slash = s.charAt(s.from) == kSlash;
+  if (!slash && !isNull(kScheme)) {
     hierarchical_ = false;
-    rawPath_ = s;
+    setRange(kRawPath, of, s.from, s.to);
     return;
   }
   hierarchical_ = true;
-  StringPosition at = StringPosition::START;
-  const bool authority = slash && s->charAt(1) == kSlash;
+  StringPosition at = s.from;
+  const bool authority = slash && s.charAt(s.next(s.from)) == kSlash;
   if (authority) {
-    const StringPosition from = s->getPosition(2);
-    StringPosition end = findFirstOf(s, L"/?#", from);
-    if (end.isEnd()) end = endOf(*s);
-    rawAuthority_ = slice(s, from, end);
+    const StringPosition from = s.next(s.next(s.from));
+    const StringPosition end = s.firstOf(L"/?#", from);
+    setRange(kRawAuthority, of, from, end);
     parseAuthority();
     at = end;
   }
-  unsigned int c = s->charAt(at);
-  if (c == kSlash || (scheme_->isNull() && !authority && !slash)) {
-    StringPosition end = findFirstOf(s, L"?#", at);
-    if (end.isEnd()) end = endOf(*s);
-    if (end.index > at.index) rawPath_ = slice(s, at, end);
+  unsigned int c = s.charAt(at);
+  if (c == kSlash || (isNull(kScheme) && !authority && !slash)) {
+    const StringPosition end = s.firstOf(L"?#", at);
+    if (end.index > at.index) setRange(kRawPath, of, at, end);
     at = end;
-    c = s->charAt(at);
+    c = s.charAt(at);
   }
   if (c == '?') {
-    const StringPosition from = s->movePosition(at, 1);
-    StringPosition end = findChar(*s, L'#', from);
-    if (end.isEnd()) end = endOf(*s);
-    rawQuery_ = slice(s, from, end);
+    const StringPosition from = s.next(at);
+    const StringPosition end = s.first(L'#', from);
+    setRange(kRawQuery, of, from, end);
     at = end;
-    c = s->charAt(at);
+    c = s.charAt(at);
   }
-  if (c == '#') rawFragment_ = slice(s, s->movePosition(at, 1), StringPosition::END);
+  if (c == '#') setRange(kRawFragment, of, s.next(at), s.to);
 }
 
 void CURI::dropAuthorityParts() {
-  host_ = rawUserInfo_ = portText_ = String();
+  fields_[kHost].setAbsent();
+  fields_[kRawUserInfo].setAbsent();
+  fields_[kPortText].setAbsent();
   port_ = -1;
 }
 
 void CURI::parseAuthority() {
   dropAuthorityParts();
-  const String& a = rawAuthority_;
-  StringPosition hostStart = StringPosition::START;
-  const StringPosition at = findChar(*a, L'@', StringPosition::START);
-  if (!at.isEnd()) {
-    rawUserInfo_ = slice(a, StringPosition::START, at);
-    hostStart = a->movePosition(at, 1);
+  const Cut a = cut(kRawAuthority);
+  const Field of = static_cast<Field>(a.of);
+  StringPosition hostStart = a.from;
+  const StringPosition at = a.first(L'@', a.from);
+  if (at.index < a.to.index) {
+    setRange(kRawUserInfo, of, a.from, at);
+    hostStart = a.next(at);
   }
-  const StringPosition last = findLastOf(*a, L":]", -1);
-  if (!last.isEnd() && a->getChar(last) == ':' && last.index >= hostStart.index) {
-    host_ = slice(a, hostStart, last);
-    portText_ = slice(a, a->movePosition(last, 1), StringPosition::END);
-    try {
-      port_ = parsePort(portText_);
-    } catch (const CParseError&) {
+  const StringPosition last = a.lastOf(L":]", a.to);
+  if (!last.isEnd() && a.text->getChar(last) == ':' && last.index >= hostStart.index) {
+    const StringPosition portStart = a.next(last);
+    port_ = portNumber(*a.text, portStart, a.to);
+    if (port_ < 0) {
       dropAuthorityParts();
+    } else {
+      setRange(kHost, of, hostStart, last);
+      setRange(kPortText, of, portStart, a.to);
     }
   } else {
-    host_ = slice(a, hostStart, StringPosition::END);
+    setRange(kHost, of, hostStart, a.to);
   }
 }
 
-void CURI::decodeComponents() {
-  decodeInto(schemeSpecificPart_, rawSchemeSpecificPart_);
-  decodeInto(authority_, rawAuthority_);
-  decodeInto(userInfo_, rawUserInfo_);
-  decodeInto(path_, rawPath_);
-  decodeInto(query_, rawQuery_);
-  decodeInto(fragment_, rawFragment_);
+void CURI::decodeComponents() { setDecodedForms(); }
+
+void CURI::setDecodedForms() {
+  using Kind = internal::URIField::Kind;
+  fields_[kSchemeSpecificPart].setDerived(Kind::kDecoded, kRawSchemeSpecificPart);
+  fields_[kAuthority].setDerived(Kind::kDecoded, kRawAuthority);
+  fields_[kUserInfo].setDerived(Kind::kDecoded, kRawUserInfo);
+  fields_[kPath].setDerived(Kind::kDecoded, kRawPath);
+  fields_[kQuery].setDerived(Kind::kDecoded, kRawQuery);
+  fields_[kFragment].setDerived(Kind::kDecoded, kRawFragment);
   decodePathParts();
 }
 
 void CURI::splitPath() {
-  const String none;
-  rawFileName_ = rawName_ = rawExtension_ = rawParentPath_ = none;
-  const String& path = rawPath_;
-  if (path->isNull()) return;
-  const int length = path->getLength();
-  if (!endsWithSlash(path)) {
-    const StringPosition slash = findLastOf(*path, L"/", -1);
-    rawFileName_ =
-        slash.isEnd() ? path : slice(path, path->movePosition(slash, 1), StringPosition::END);
-    rawName_ = rawFileName_;
-    const StringPosition dot = findLastOf(*rawFileName_, L".", -1);
-    if (!dot.isEnd()) rawExtension_ = slice(rawFileName_, dot, StringPosition::END);
-    if (!slash.isEnd())
-      rawParentPath_ = slice(path, StringPosition::START, path->movePosition(slash, 1));
+  fields_[kRawFileName].setAbsent();
+  fields_[kRawName].setAbsent();
+  fields_[kRawExtension].setAbsent();
+  fields_[kRawParentPath].setAbsent();
+  if (isNull(kRawPath)) return;
+  const Cut p = cut(kRawPath);
+  const Field of = static_cast<Field>(p.of);
+  const StringPosition lastSlash = p.lastOf(L"/", p.to);
+  const bool folder = !lastSlash.isEnd() && lastSlash.index == p.to.index - 1;
+  if (!folder) {
+    const StringPosition name = lastSlash.isEnd() ? p.from : p.next(lastSlash);
+    setRange(kRawFileName, of, name, p.to);
+    setRange(kRawName, of, name, p.to);
+    const StringPosition dot = p.lastOf(L".", p.to);
+    if (!dot.isEnd() && dot.index >= name.index) setRange(kRawExtension, of, dot, p.to);
+    if (!lastSlash.isEnd()) setRange(kRawParentPath, of, p.from, p.next(lastSlash));
     return;
   }
-  if (length == 1) {
-    rawParentPath_ = path;
+  if (p.to.index - p.from.index == 1) {
+    setRange(kRawParentPath, of, p.from, p.to);
     return;
   }
-  const StringPosition last = path->getPosition(length - 1);
-  const StringPosition slash = findLastOf(*path, L"/", length - 2);
+  const StringPosition slash = p.lastOf(L"/", lastSlash);
   if (slash.isEnd()) {
     // "a/": the name is the one segment; there is no parent path.
-    rawName_ = slice(path, StringPosition::START, last);
+    setRange(kRawName, of, p.from, lastSlash);
     return;
   }
-  rawName_ = slice(path, path->movePosition(slash, 1), last);
-  rawParentPath_ = slice(path, StringPosition::START, path->movePosition(slash, 1));
+  setRange(kRawName, of, p.next(slash), lastSlash);
+  setRange(kRawParentPath, of, p.from, p.next(slash));
 }
 
 void CURI::decodePathParts() {
-  decodeInto(fileName_, rawFileName_);
-  decodeInto(name_, rawName_);
-  decodeInto(extension_, rawExtension_);
-  decodeInto(parentPath_, rawParentPath_);
+  using Kind = internal::URIField::Kind;
+  fields_[kFileName].setDerived(Kind::kDecoded, kRawFileName);
+  fields_[kName].setDerived(Kind::kDecoded, kRawName);
+  fields_[kExtension].setDerived(Kind::kDecoded, kRawExtension);
+  fields_[kParentPath].setDerived(Kind::kDecoded, kRawParentPath);
+}
+
+void CURI::appendField(TextBuilder& out, Field field) const {
+  const internal::URIField& f = fields_[field];
+  if (!f.made() && f.kind() == internal::URIField::Kind::kRange) {
+    out.appendRange(*text(static_cast<Field>(f.of())), f.from(), f.to());
+  } else {
+    out.appendString(*text(field));
+  }
+}
+
+void CURI::appendAuthority(TextBuilder& out) const {
+  if (!isNull(kRawUserInfo)) {
+    appendField(out, kRawUserInfo);
+    out.appendLatin1("@", 1);
+  }
+  if (!isNull(kHost)) appendField(out, kHost);
+  if (!isNull(kPortText)) {
+    out.appendLatin1(":", 1);
+    appendField(out, kPortText);
+  }
 }
 
 void CURI::appendHierarchicalPart(TextBuilder& out) const {
-  if (!rawAuthority_->isNull()) {
+  if (!isNull(kRawAuthority)) {
     out.appendLatin1("//", 2);
-    out.appendString(*rawAuthority_);
+    appendField(out, kRawAuthority);
   }
-  if (!rawPath_->isNull()) out.appendString(*rawPath_);
-  if (!rawQuery_->isNull()) {
+  if (!isNull(kRawPath)) appendField(out, kRawPath);
+  if (!isNull(kRawQuery)) {
     out.appendLatin1("?", 1);
-    out.appendString(*rawQuery_);
+    appendField(out, kRawQuery);
   }
-  if (!rawFragment_->isNull()) {
+  if (!isNull(kRawFragment)) {
     out.appendLatin1("#", 1);
-    out.appendString(*rawFragment_);
+    appendField(out, kRawFragment);
   }
 }
 
 void CURI::rebuildSchemeSpecificPart() {
-  TextBuilder out(getUTF16Encoding());
-  appendHierarchicalPart(out);
-  rawSchemeSpecificPart_ = out.finish();
+  fields_[kRawSchemeSpecificPart].setDerived(internal::URIField::Kind::kBuilt, 0);
 }
 
 String CURI::toString() const {
-  const bool any = !scheme_->isNull() || !rawAuthority_->isNull() || !rawPath_->isNull() ||
-                   !rawQuery_->isNull() || !rawFragment_->isNull();
+  const bool any = !isNull(kScheme) || !isNull(kRawAuthority) || !isNull(kRawPath) ||
+                   !isNull(kRawQuery) || !isNull(kRawFragment);
   if (!any) return String::empty();
   TextBuilder out(getUTF16Encoding());
-  if (!scheme_->isNull()) {
-    out.appendString(*scheme_);
+  if (!isNull(kScheme)) {
+    appendField(out, kScheme);
     out.appendLatin1(":", 1);
   }
   if (hierarchical_) {
     appendHierarchicalPart(out);
-  } else if (!rawPath_->isNull()) {
-    out.appendString(*rawPath_);
+  } else if (!isNull(kRawPath)) {
+    appendField(out, kRawPath);
   }
   return out.finish();
 }
 
 bool CURI::isEmpty() const {
-  return scheme_->isNull() && userInfo_->isNull() && host_->isNull() && portText_->isNull() &&
-         query_->isNull() && fragment_->isNull() && (path_->isNull() || path_->isEmpty());
+  return isNull(kScheme) && isNull(kUserInfo) && isNull(kHost) && isNull(kPortText) &&
+         isNull(kQuery) && isNull(kFragment) && (isNull(kPath) || text(kPath)->isEmpty());
 }
 
-bool CURI::isFolderPath() const { return endsWithSlash(path_); }
+bool CURI::isFolderPath() const { return endsWithSlash(text(kPath)); }
 
 bool CURI::isScheme(const String& name) const {
-  return !scheme_->isNull() && !name->isNull() && scheme_->equalsIgnoreCase(name.get(), 0, -1);
+  return !isNull(kScheme) && !name->isNull() && text(kScheme)->equalsIgnoreCase(name.get(), 0, -1);
 }
 
 bool CURI::isExtension(const String& extension) const {
-  if (extension_->isNull()) return extension->getLength() == 0;
-  return !extension->isNull() && extension_->equalsIgnoreCase(extension.get(), 0, -1);
+  if (isNull(kExtension)) return extension->getLength() == 0;
+  return !extension->isNull() && text(kExtension)->equalsIgnoreCase(extension.get(), 0, -1);
 }
 
-bool CURI::isRootPath() const { return !path_->isNull() && path_->equals(L"/", 0, -1); }
+bool CURI::isRootPath() const { return !isNull(kPath) && text(kPath)->equals(L"/", 0, -1); }
 
-bool CURI::isInRoot() const { return !parentPath_->isNull() && parentPath_->equals(L"/", 0, -1); }
+bool CURI::isInRoot() const {
+  return !isNull(kParentPath) && text(kParentPath)->equals(L"/", 0, -1);
+}
 
 P<IURI> CURI::clone() const { return P<CURI>::adopt(new CURI(this)); }
 

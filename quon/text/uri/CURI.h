@@ -5,6 +5,7 @@
 #include "quon/core/P.h"
 #include "quon/text/String.h"
 #include "quon/text/StringPosition.h"
+#include "quon/text/internal/URIField.h"
 #include "quon/text/uri/IURI.h"
 
 namespace quon {
@@ -28,7 +29,12 @@ class TextBuilder;
 // unparsable: host, user info and port text are then null and the port -1,
 // while the raw authority keeps its text.
 //
-// Not locked: built by one thread, then only read.
+// A parsed URI keeps its text once: components are ranges of it, and each
+// component's string, decoded form and path part is made on first request
+// (getters share it from then on).
+//
+// Not locked: built by one thread, then only read (by any number of threads:
+// a field made by two at once keeps one string).
 class CURI : public CObject, public virtual IURI {
  public:
   // The allowed sets of escape, by component.
@@ -118,48 +124,48 @@ class CURI : public CObject, public virtual IURI {
   bool isHierarchical() const override { return hierarchical_; }
   bool isFolderPath() const override;
   bool isWithin(const IURI* other) const override;
-  bool hasScheme() const override { return !scheme_->isNull(); }
+  bool hasScheme() const override { return !isNull(kScheme); }
   bool isScheme(const String& name) const override;
-  String getScheme() const override { return scheme_; }
-  String getSchemeSpecificPart() const override { return schemeSpecificPart_; }
-  String getRawSchemeSpecificPart() const override { return rawSchemeSpecificPart_; }
-  bool hasAuthority() const override { return !authority_->isNull(); }
-  String getAuthority() const override { return authority_; }
-  String getRawAuthority() const override { return rawAuthority_; }
-  bool hasUserInfo() const override { return !userInfo_->isNull(); }
-  String getUserInfo() const override { return userInfo_; }
-  String getRawUserInfo() const override { return rawUserInfo_; }
-  bool hasHost() const override { return !host_->isNull(); }
-  String getHost() const override { return host_; }
-  bool hasPort() const override { return !portText_->isNull(); }
-  String getPortText() const override { return portText_; }
+  String getScheme() const override { return text(kScheme); }
+  String getSchemeSpecificPart() const override { return text(kSchemeSpecificPart); }
+  String getRawSchemeSpecificPart() const override { return text(kRawSchemeSpecificPart); }
+  bool hasAuthority() const override { return !isNull(kAuthority); }
+  String getAuthority() const override { return text(kAuthority); }
+  String getRawAuthority() const override { return text(kRawAuthority); }
+  bool hasUserInfo() const override { return !isNull(kUserInfo); }
+  String getUserInfo() const override { return text(kUserInfo); }
+  String getRawUserInfo() const override { return text(kRawUserInfo); }
+  bool hasHost() const override { return !isNull(kHost); }
+  String getHost() const override { return text(kHost); }
+  bool hasPort() const override { return !isNull(kPortText); }
+  String getPortText() const override { return text(kPortText); }
   int getPort() const override { return port_; }
-  bool hasPath() const override { return !path_->isNull(); }
-  String getPath() const override { return path_; }
-  String getRawPath() const override { return rawPath_; }
-  bool hasFileName() const override { return !fileName_->isNull(); }
-  String getFileName() const override { return fileName_; }
-  String getRawFileName() const override { return rawFileName_; }
-  bool hasName() const override { return !name_->isNull(); }
-  String getName() const override { return name_; }
-  String getRawName() const override { return rawName_; }
+  bool hasPath() const override { return !isNull(kPath); }
+  String getPath() const override { return text(kPath); }
+  String getRawPath() const override { return text(kRawPath); }
+  bool hasFileName() const override { return !isNull(kFileName); }
+  String getFileName() const override { return text(kFileName); }
+  String getRawFileName() const override { return text(kRawFileName); }
+  bool hasName() const override { return !isNull(kName); }
+  String getName() const override { return text(kName); }
+  String getRawName() const override { return text(kRawName); }
   bool isExtension(const String& extension) const override;
-  bool hasExtension() const override { return !extension_->isNull(); }
-  String getExtension() const override { return extension_; }
-  String getRawExtension() const override { return rawExtension_; }
-  bool hasParentPath() const override { return !parentPath_->isNull(); }
-  String getParentPath() const override { return parentPath_; }
-  String getRawParentPath() const override { return rawParentPath_; }
+  bool hasExtension() const override { return !isNull(kExtension); }
+  String getExtension() const override { return text(kExtension); }
+  String getRawExtension() const override { return text(kRawExtension); }
+  bool hasParentPath() const override { return !isNull(kParentPath); }
+  String getParentPath() const override { return text(kParentPath); }
+  String getRawParentPath() const override { return text(kRawParentPath); }
   P<IURI> getParent() const override;
   P<IURI> getFolder() const override;
-  bool hasQuery() const override { return !query_->isNull(); }
-  String getQuery() const override { return query_; }
-  String getRawQuery() const override { return rawQuery_; }
+  bool hasQuery() const override { return !isNull(kQuery); }
+  String getQuery() const override { return text(kQuery); }
+  String getRawQuery() const override { return text(kRawQuery); }
   P<IEnum> getQueryNames() const override;
   String getQueryValue(const String& name) const override { return findQueryValue(name); }
-  bool hasFragment() const override { return !fragment_->isNull(); }
-  String getFragment() const override { return fragment_; }
-  String getRawFragment() const override { return rawFragment_; }
+  bool hasFragment() const override { return !isNull(kFragment); }
+  String getFragment() const override { return text(kFragment); }
+  String getRawFragment() const override { return text(kRawFragment); }
   bool isRootPath() const override;
   bool isInRoot() const override;
   void resolve(const IURI* base) override;
@@ -173,7 +179,7 @@ class CURI : public CObject, public virtual IURI {
   String findQueryValue(const String& name) const;
 
  protected:
-  // Releases the 23 texts now, leaving null strings; for a subclass that
+  // Releases the texts now, leaving null strings; for a subclass that
   // must drop them before its own teardown. The destructor needs no call:
   // the members release them anyway.
   void destructorBody();
@@ -191,19 +197,62 @@ class CURI : public CObject, public virtual IURI {
   // ["//" raw authority] [raw path] ["?" raw query] ["#" raw fragment],
   // each only when present.
   void appendHierarchicalPart(internal::TextBuilder& out) const;
+  // [raw user info "@"] [host] [":" port text].
+  void appendAuthority(internal::TextBuilder& out) const;
   void rebuildSchemeSpecificPart();
   // An unparsable port: no host, user info or port text; port -1.
   void dropAuthorityParts();
 
-  String scheme_;
-  String rawSchemeSpecificPart_;
-  String schemeSpecificPart_;
-  String rawAuthority_;
-  String authority_;
-  String rawUserInfo_;
-  String userInfo_;
-  String host_;
-  String portText_;
+  // The text fields, in the order of the class comment; the source text
+  // that ranges are cut from stands before the first.
+  enum Field : unsigned char {
+    kSource,
+    kScheme,
+    kRawSchemeSpecificPart,
+    kSchemeSpecificPart,
+    kRawAuthority,
+    kAuthority,
+    kRawUserInfo,
+    kUserInfo,
+    kHost,
+    kPortText,
+    kRawPath,
+    kPath,
+    kRawFileName,
+    kFileName,
+    kRawName,
+    kName,
+    kRawExtension,
+    kExtension,
+    kRawParentPath,
+    kParentPath,
+    kRawQuery,
+    kQuery,
+    kRawFragment,
+    kFragment,
+    kFieldCount
+  };
+
+  // The text of |field|, made on first request.
+  String text(Field field) const;
+  // Whether the text of |field| is the null string, without making it.
+  bool isNull(Field field) const;
+  // Makes every field made from |field| (raw text, a range, an assembled
+  // part) hold its text, before |field| changes.
+  void keepDependents(Field field);
+  // Sets |field| to the range [from, to) of the text |of| is cut from: a
+  // range of a range refers to the text below it.
+  void setRange(Field field, Field of, StringPosition from, StringPosition to);
+  // Each decoded field as the decoding of its raw twin.
+  void setDecodedForms();
+
+  // The text of |field|, made only when it is no range.
+  void appendField(internal::TextBuilder& out, Field field) const;
+  struct Cut;
+  // |field| as the text it is cut from and its range there.
+  Cut cut(Field field) const;
+
+  internal::URIField fields_[kFieldCount];
   int port_;
   String rawPath_;
   String path_;

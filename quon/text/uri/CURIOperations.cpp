@@ -44,21 +44,22 @@ QueryPair splitPair(const P<IString>& token) {
 }  // namespace
 
 bool CURI::isWithin(const IURI* other) const {
-  if (scheme_->isNull() || !sameText(scheme_, other->getScheme())) return false;
+  if (isNull(kScheme) || !sameText(text(kScheme), other->getScheme())) return false;
   const String otherPath = other->getRawPath();
   if (endsWithSlash(other->getPath())) {
-    return !rawPath_->isNull() && rawPath_->startsWith(otherPath.get(), 0);
+    return !isNull(kRawPath) && text(kRawPath)->startsWith(otherPath.get(), 0);
   }
-  return sameText(rawPath_, otherPath);
+  return sameText(text(kRawPath), otherPath);
 }
 
 P<IURI> CURI::getParent() const {
-  if (parentPath_->isNull()) return nullptr;
-  return create(scheme_, parentPath_, host_, portText_, userInfo_, query_, fragment_);
+  if (isNull(kParentPath)) return nullptr;
+  return create(text(kScheme), text(kParentPath), text(kHost), text(kPortText), text(kUserInfo),
+                text(kQuery), text(kFragment));
 }
 
 P<IURI> CURI::getFolder() const {
-  if (endsWithSlash(path_)) return clone();
+  if (endsWithSlash(text(kPath))) return clone();
   return getParent();
 }
 
@@ -78,7 +79,7 @@ P<IEnum> CURI::getQueryNames() const {
   P<IArray> names = createArray();
   // The raw query is split before decoding, so that an escaped "&" or "="
   // stays inside its name or value.
-  CStringTokenizerEnum tokens(rawQuery_, L'&');
+  CStringTokenizerEnum tokens(text(kRawQuery), L'&');
   while (tokens.hasMoreTokens()) {
     names->add(String::toWCharString(splitPair(tokens.nextToken()).name).get());
   }
@@ -86,7 +87,7 @@ P<IEnum> CURI::getQueryNames() const {
 }
 
 String CURI::findQueryValue(const String& name) const {
-  CStringTokenizerEnum tokens(rawQuery_, L'&');
+  CStringTokenizerEnum tokens(text(kRawQuery), L'&');
   while (tokens.hasMoreTokens()) {
     QueryPair pair = splitPair(tokens.nextToken());
     if (!pair.value->isNull() && pair.name->equalsIgnoreCase(name.get(), 0, -1)) {
@@ -97,46 +98,50 @@ String CURI::findQueryValue(const String& name) const {
 }
 
 void CURI::resolve(const IURI* base) {
-  if (!scheme_->isNull()) return;
-  if (authority_->isNull() && rawPath_->isNull() && query_->isNull()) {
+  if (!isNull(kScheme)) return;
+  if (isNull(kAuthority) && isNull(kRawPath) && isNull(kQuery)) {
     // Only a fragment, or nothing: the base with this fragment.
-    const String rawFragment = rawFragment_;
-    const String fragment = fragment_;
+    const String rawFragment = text(kRawFragment);
+    const String fragment = text(kFragment);
     assign(base);
-    rawFragment_ = rawFragment;
-    fragment_ = fragment;
+    fields_[kRawFragment].setHeld(rawFragment);
+    fields_[kFragment].setHeld(fragment);
     rebuildSchemeSpecificPart();
-    schemeSpecificPart_ = decode(rawSchemeSpecificPart_);
+    fields_[kSchemeSpecificPart].setDerived(internal::URIField::Kind::kDecoded,
+                                            kRawSchemeSpecificPart);
   } else {
-    if (base->hasScheme()) scheme_ = base->getScheme();
-    if (authority_->isNull()) {
-      if (base->hasAuthority()) rawAuthority_ = base->getRawAuthority();
-      if (rawPath_->isNull() || rawPath_->charAt(0) != '/') {
+    if (base->hasScheme()) fields_[kScheme].setHeld(base->getScheme());
+    if (isNull(kAuthority)) {
+      if (base->hasAuthority()) fields_[kRawAuthority].setHeld(base->getRawAuthority());
+      const String rawPath = text(kRawPath);
+      if (rawPath->isNull() || rawPath->charAt(0) != '/') {
         const String basePath = base->getRawPath();
+        String merged = rawPath;
         if (base->hasAuthority() && basePath->isNull()) {
           // Below an authority a path starts with "/": "g" against "s://h"
           // is "s://h/g", not another host.
-          if (!rawPath_->isNull()) {
-            rawPath_ = String(L"/") + rawPath_;
-            normalizePath(rawPath_);
+          if (!rawPath->isNull()) {
+            merged = String(L"/") + rawPath;
+            normalizePath(merged);
           }
         } else {
-          rawPath_ = mergePaths(basePath, rawPath_);
+          merged = mergePaths(basePath, rawPath);
         }
+        fields_[kRawPath].setHeld(merged);
         splitPath();
       }
       rebuildSchemeSpecificPart();
-      if (!rawAuthority_->isNull()) parseAuthority();
+      if (!isNull(kRawAuthority)) parseAuthority();
       decodeComponents();
     }
   }
-  relative_ = scheme_->isNull();
+  relative_ = isNull(kScheme);
 }
 
 void CURI::relativize(const IURI* target) {
-  if (isEmpty() || !sameText(scheme_, target->getScheme())) return;
+  if (isEmpty() || !sameText(text(kScheme), target->getScheme())) return;
   // Paths below different hosts never relate.
-  if (!sameText(rawAuthority_, target->getRawAuthority())) return;
+  if (!sameText(text(kRawAuthority), target->getRawAuthority())) return;
   P<IURI> folder = clone();
   TextBuilder prefix(getUTF16Encoding());
   while (!target->isWithin(folder.get())) {
@@ -150,7 +155,9 @@ void CURI::relativize(const IURI* target) {
   if (!targetPath->isNull() && from <= targetPath->getLength()) {
     prefix.appendRange(*targetPath, targetPath->getPosition(from), StringPosition::END);
   }
-  rawPath_ = prefix.finish();
+  // The raw scheme-specific part and the raw path parts keep their texts.
+  keepDependents(kRawPath);
+  fields_[kRawPath].setHeld(prefix.finish());
   decodeComponents();
 }
 

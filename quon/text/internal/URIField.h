@@ -1,0 +1,65 @@
+#ifndef QUON_TEXT_INTERNAL_URIFIELD_H
+#define QUON_TEXT_INTERNAL_URIFIELD_H
+
+#include <atomic>
+
+#include "quon/text/String.h"
+#include "quon/text/StringPosition.h"
+
+namespace quon {
+namespace internal {
+
+// One text field of a URI: a string it holds, or how to make it (a range of
+// another text, the decoding of another field, ...), made on first request
+// and then kept. Several threads may read one field at once: the first
+// string made is kept, later ones are dropped. Changing a field is not
+// locked (a URI changes only while one thread owns it).
+class URIField {
+ public:
+  // How the field's text comes about; the owner makes it.
+  enum class Kind : unsigned char {
+    kAbsent,      // the null string
+    kHeld,        // the string set
+    kRange,       // units [from, to) of the text |of| names
+    kDecoded,     // the decoding of field |of|
+    kNormalized,  // the decoding of field |of|, dot segments removed
+    kBuilt,       // assembled by the owner from other fields
+  };
+
+  URIField() : made_(nullptr), kind_(Kind::kAbsent), of_(0), from_{0, 0}, to_{0, 0} {}
+  URIField(const URIField& other) : URIField() { *this = other; }
+  URIField& operator=(const URIField& other);
+  ~URIField() { drop(); }
+
+  void setAbsent() { reset(Kind::kAbsent, 0); }
+  void setHeld(const String& text);
+  void setRange(unsigned char of, StringPosition from, StringPosition to);
+  void setDerived(Kind kind, unsigned char of) { reset(kind, of); }
+
+  Kind kind() const { return kind_; }
+  unsigned char of() const { return of_; }
+  StringPosition from() const { return from_; }
+  StringPosition to() const { return to_; }
+
+  // The string made so far, or null.
+  IString* made() const { return made_.load(std::memory_order_acquire); }
+  // Keeps |text| unless another thread made the field first; the string
+  // kept either way.
+  String publish(const String& text) const;
+
+ private:
+  void drop();
+  void reset(Kind kind, unsigned char of);
+
+  // Counts one reference while set.
+  mutable std::atomic<IString*> made_;
+  Kind kind_;
+  unsigned char of_;
+  StringPosition from_;
+  StringPosition to_;
+};
+
+}  // namespace internal
+}  // namespace quon
+
+#endif  // QUON_TEXT_INTERNAL_URIFIELD_H
