@@ -147,6 +147,18 @@ bool isDots(const T* p, int from, int to, int dots) {
   return true;
 }
 
+// Whether a "." or ".." segment stands in |p|: without one the steps keep
+// every segment as it is.
+template <class T>
+bool hasDotSegment(const T* p, int length) {
+  for (int i = 0; i < length; ++i) {
+    if (p[i] != '.' || (i > 0 && p[i - 1] != '/')) continue;
+    const int dots = i + 1 < length && p[i + 1] == '.' ? 2 : 1;
+    if (i + dots == length || p[i + dots] == '/') return true;
+  }
+  return false;
+}
+
 // The steps of normalizePath on |length| code points in place; returns the
 // new length. Mend: one pass over the segments with an output cursor; the
 // steps as written search again from the start after every removal, which
@@ -202,9 +214,14 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
   for (const wchar_t* a = allowed; a && *a; ++a) {
     if (*a < 128) set.remove(static_cast<unsigned int>(*a));
   }
-  if (const wchar_t* units = internal::plainUnits(*text)) {
+  if (!text->isNull() && text->hasEncodingId(CUTF16CharEncoding::kId)) {
+    // Mend: a UTF-16 text is escaped unit by unit, so that an unpaired
+    // surrogate is kept wherever it stands; the code-point walk passes over
+    // it, which copied it before the first escape and dropped it after. The
+    // escape set is ASCII: a surrogate pair is never escaped either way.
     // Sized exactly: each escape adds two units.
-    const int n = text->getLength();
+    const wchar_t* units = static_cast<const wchar_t*>(text->getData());
+    const int n = text->getByteSize() / 2;
     int escapes = 0;
     for (int i = 0; i < n; ++i) escapes += set.has(units[i]) ? 1 : 0;
     if (escapes == 0) return text;
@@ -222,7 +239,8 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
       }
     }
     *p = 0;
-    return CString::make(out, 2 * size, size, true, getUTF16Encoding().get(), CString::ADOPT);
+    return CString::make(out, 2 * size, text->getLength() + 2 * escapes, true,
+                         getUTF16Encoding().get(), CString::ADOPT);
   }
   return rewrite(
       text, [&](unsigned int c) { return set.has(c); },
@@ -309,6 +327,7 @@ void CURI::normalizePath(String& path) {
   if (path->isNull() || internal::findChar(*path, L'.', StringPosition::START).isEnd()) return;
   const int length = path->getLength();
   if (const wchar_t* units = internal::plainUnits(*path)) {
+    if (!hasDotSegment(units, length)) return;
     wchar_t* p = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(length) + 2));
     std::memcpy(p, units, 2 * static_cast<std::size_t>(length));
     const int normalized = normalizeInPlace(p, length);

@@ -11,8 +11,10 @@
 #include "quon/core/Check.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CURIFormatError.h"
+#include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
+#include "quon/text/Encodings.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/ScopedHandle.h"
@@ -44,16 +46,6 @@ std::size_t wideLength(const String& wide) {
   return static_cast<std::size_t>(wide->getByteSize() / 2);
 }
 
-std::wstring wideOf(const String& text) {
-  if (text->isNull()) return std::wstring();
-  String wide = String::toWCharString(text);
-  return std::wstring(wideData(wide), static_cast<std::size_t>(wide->getByteSize() / 2));
-}
-
-String stringOf(const std::wstring& text) {
-  return String::copyWideChars(text.data(), static_cast<int>(text.size()));
-}
-
 String stringOf(const wchar_t* text) { return String::copyWide(text); }
 
 // Whether |scheme| is "file" in any case; as IURI::isScheme, without a
@@ -68,6 +60,22 @@ bool isFileScheme(const String& scheme) {
     }
   }
   return true;
+}
+
+// Whether a URI path made of a Windows path starts with "/".
+enum class Lead { kNone, kSlash };
+
+// The units [from, to) with "/" for each "\\", behind |lead|: in one buffer,
+// which the string adopts.
+String uriPathOf(const wchar_t* from, const wchar_t* to, Lead lead) {
+  const std::size_t length = static_cast<std::size_t>(to - from) + (lead == Lead::kSlash ? 1 : 0);
+  wchar_t* buffer = static_cast<wchar_t*>(::operator new((length + 1) * sizeof(wchar_t)));
+  wchar_t* out = buffer;
+  if (lead == Lead::kSlash) *out++ = L'/';
+  out = std::replace_copy(from, to, out, L'\\', L'/');
+  *out = 0;
+  return CString::make(buffer, static_cast<int>(2 * length), -1, true, getUTF16Encoding().get(),
+                       CString::ADOPT);
 }
 
 }  // namespace
@@ -129,24 +137,27 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
 }
 
 P<IURI> CPathes::pathToURI(const String& text) {
-  std::wstring path = wideOf(withoutLongPathPrefix(text));
-  for (wchar_t& unit : path) {
-    if (unit == L'\\') unit = L'/';
-  }
+  // Made on first use and never destroyed: every file URI shares it.
+  static const String& kFile = *new String("file");
+  const String wide = asUTF16(withoutLongPathPrefix(text));
+  const wchar_t* path = wideData(wide);
+  const wchar_t* end = path + wideLength(wide);
+  const auto isSlash = [](wchar_t unit) { return unit == L'\\' || unit == L'/'; };
   const String none;
-  if (path.compare(0, 2, L"//") == 0) {
-    std::size_t slash = path.find(L'/', 2);
-    if (slash == std::wstring::npos) {
-      return CURI::create(String("file"), none, stringOf(path.substr(2)), none, none, none, none);
+  if (end - path >= 2 && isSlash(path[0]) && isSlash(path[1])) {
+    const wchar_t* slash = std::find_if(path + 2, end, isSlash);
+    if (slash == end) {
+      return CURI::create(kFile, none, uriPathOf(path + 2, end, Lead::kNone), none, none, none,
+                          none);
     }
-    return CURI::create(String("file"), stringOf(path.substr(slash)),
-                        stringOf(path.substr(2, slash - 2)), none, none, none, none);
+    return CURI::create(kFile, uriPathOf(slash, end, Lead::kNone),
+                        uriPathOf(path + 2, slash, Lead::kNone), none, none, none, none);
   }
-  if (path.size() > 1 && path[1] == L':') {
-    return CURI::create(String("file"), stringOf(L"/" + path), String::empty(), none, none, none,
-                        none);
+  if (end - path > 1 && path[1] == L':') {
+    return CURI::create(kFile, uriPathOf(path, end, Lead::kSlash), String::empty(), none, none,
+                        none, none);
   }
-  return CURI::create(none, stringOf(path), none, none, none, none, none);
+  return CURI::create(none, uriPathOf(path, end, Lead::kNone), none, none, none, none, none);
 }
 
 bool CPathes::exists(const IURI* uri) {

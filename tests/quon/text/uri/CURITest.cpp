@@ -253,6 +253,37 @@ TEST(CURIEscape, KeepsNonASCIIAndNull) {
   EXPECT_EQ(wide(CURI::escapeNonASCII(String(L"a\u00E9\u20AC"))), L"a%C3%A9%E2%82%AC");
 }
 
+// An unpaired surrogate is no character to escape: it stays as it stands,
+// before the first escape as after it.
+TEST(CURIEscape, KeepsUnpairedSurrogatesWhereverTheyStand) {
+  struct Case {
+    const char* name;
+    std::vector<wchar_t> text;
+    std::wstring escaped;
+  } cases[] = {
+      {"after the first escape",
+       {L'a', L' ', 0xD800, L'b'},
+       {L'a', L'%', L'2', L'0', 0xD800, L'b'}},
+      {"on both sides of an escape", {0xDC00, L' ', 0xD800}, {0xDC00, L'%', L'2', L'0', 0xD800}},
+      {"a pair and a lone low surrogate after escapes",
+       {L'[', 0xD83D, 0xDE00, L']', 0xDC01},
+       {L'%', L'5', L'B', 0xD83D, 0xDE00, L'%', L'5', L'D', 0xDC01}},
+      {"a lone high surrogate at the end", {L'%', 0xD83D}, {L'%', L'2', L'5', 0xD83D}},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    testing_support::CaseLabel label(c.name);
+    const String text = String::copyWideChars(c.text.data(), static_cast<int>(c.text.size()));
+    const String escaped = CURI::escape(text, CURI::kPathAllowed);
+    EXPECT_EQ(wide(escaped), c.escaped);
+    EXPECT_EQ(
+        escaped->getLength(),
+        String::copyWideChars(c.escaped.data(), static_cast<int>(c.escaped.size()))->getLength());
+    ++ran;
+  }
+  EXPECT_GT(ran, 0);
+}
+
 struct UnescapeCase {
   const char* name;
   const wchar_t* text;
