@@ -146,7 +146,7 @@ void BM_CrackAndCanonicalizeURL(benchmark::State& state, const wchar_t* uri) {
   }
 }
 BENCHMARK_CAPTURE(BM_CrackAndCanonicalizeURL, without_user_info, kURIWithoutUserInfo);
-BENCH_RATIO(BM_ParseURI / without_user_info, BM_CrackAndCanonicalizeURL / without_user_info, 2.0);
+BENCH_RATIO(BM_ParseURI / without_user_info, BM_CrackAndCanonicalizeURL / without_user_info, 1.5);
 BENCH_SAME_TEXTS(
     BM_ParseURI / without_user_info, BM_CrackAndCanonicalizeURL / without_user_info,
     [] { return oursParts(kURIWithoutUserInfo); }, [] { return systemParts(kURIWithoutUserInfo); });

@@ -176,7 +176,7 @@ void BM_FindNextFileNameAndSize(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNextFileNameAndSize)->Unit(benchmark::kMicrosecond);
 BENCH_RATIO(BM_FolderCursorNameAndSize, BM_FindNextFileNameAndSize, 1.1);
-BENCH_RATIO(BM_FolderCursorNameSizeAndURI, BM_FindNextFileNameAndSize, 1.5);
+BENCH_RATIO(BM_FolderCursorNameSizeAndURI, BM_FindNextFileNameAndSize, 1.2);
 // The peer makes no URIs, so both pairs compare the sums only.
 BENCH_SAME_OUTPUT(
     BM_FolderCursorNameAndSize, BM_FindNextFileNameAndSize,
