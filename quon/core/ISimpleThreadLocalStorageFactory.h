@@ -10,7 +10,8 @@ namespace quon {
 // Makes native thread-local slots.
 class ISimpleThreadLocalStorageFactory : public virtual IBase {
  public:
-  // A new slot, which lives as long as the returned object.
+  // A new slot, which lives as long as the returned object; raises CError
+  // when the system has no slot left.
   virtual P<ISimpleThreadLocalStorage> create() = 0;
 };
 

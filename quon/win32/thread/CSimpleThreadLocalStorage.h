@@ -9,11 +9,12 @@
 namespace quon {
 namespace win32 {
 
-// One native thread-local index, allocated for the object's lifetime. A
-// failed allocation goes unnoticed: the index is used as the system gave it.
+// One native thread-local index, allocated for the object's lifetime. When
+// the system has no index left the constructor raises CError with the
+// system's text ("Error allocating a thread-local index (...).").
 class CSimpleThreadLocalStorage : public CObject, public virtual ISimpleThreadLocalStorage {
  public:
-  CSimpleThreadLocalStorage() noexcept;
+  CSimpleThreadLocalStorage();
   CSimpleThreadLocalStorage(const CSimpleThreadLocalStorage&) = delete;
   CSimpleThreadLocalStorage& operator=(const CSimpleThreadLocalStorage&) = delete;
   ~CSimpleThreadLocalStorage() override;
