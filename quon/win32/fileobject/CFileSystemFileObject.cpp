@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "quon/core/Check.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
@@ -20,6 +21,7 @@ bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 }  // namespace
 
 CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) {
+  QUON_DCHECK(uri);
   const WideText wide(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   std::wstring path = wide.get() != nullptr ? std::wstring(wide.get(), wide.length()) : L"";
   if (path.size() == 3 && path[1] == L':') {

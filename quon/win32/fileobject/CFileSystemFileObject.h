@@ -11,9 +11,9 @@ namespace win32 {
 // is not searched: its record holds only the attributes, so its name is
 // empty and its size and times come from the cleared record.
 //
-// Raises CFileNotFoundError for the URI when the item (or the drive) is
-// missing, and for a path holding "*" or "?", which the search would
-// expand to another item.
+// The URI is not null. Raises CFileNotFoundError for it when the item (or
+// the drive) is missing, and for a path holding "*" or "?", which the
+// search would expand to another item.
 class CFileSystemFileObject : public CFindRecordObject {
  public:
   explicit CFileSystemFileObject(const IURI* uri);

@@ -1,5 +1,6 @@
 #include "quon/win32/fileobject/CFileSystemFolderCursor.h"
 
+#include "quon/core/Check.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/localizer/Localize.h"
@@ -21,6 +22,7 @@ bool isDotEntry(const WIN32_FIND_DATAW& entry) {
 
 CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& filter)
     : search_(INVALID_HANDLE_VALUE), first_(true) {
+  QUON_DCHECK(folder);
   const CURI walked = CURI::asFolder(folder);
   folderScheme_ = walked.getScheme();
   folderPath_ = walked.getPath();

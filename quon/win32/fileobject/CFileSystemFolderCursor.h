@@ -9,8 +9,8 @@
 namespace quon {
 namespace win32 {
 
-// The entries of a local folder through the Windows file search, "." and
-// ".." skipped. A null or empty filter means "*"; a filter holding "\" or
+// The entries of a local folder (its URI not null) through the Windows
+// file search, "." and ".." skipped. A null or empty filter means "*"; a filter holding "\" or
 // "/" would walk another folder and raises CInvalidArgError. A missing or
 // unreadable folder gives an empty cursor.
 //

@@ -1,5 +1,6 @@
 #include "quon/win32/fileobject/CShellFileObject.h"
 
+#include "quon/core/Check.h"
 #include "quon/core/errors/CReadOnlyError.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/CFileSystemFileObject.h"
@@ -24,6 +25,7 @@ CShellFileObject::CShellFileObject(CShellFolder* folder, LPCITEMIDLIST item)
 }
 
 bool CShellFileObject::setItem(CShellFolder* folder, LPCITEMIDLIST item) {
+  QUON_DCHECK(folder && item);
   folder_ = P<CShellFolder>(folder);
   // The shell may report bits that were not asked for (Wine does): only
   // the asked ones count.

@@ -22,8 +22,9 @@ class CShellFileObject : public CObject, public virtual IFileObject {
   // describes nothing yet (type -1).
   CShellFileObject(CShellFolder* folder, LPCITEMIDLIST item);
 
-  // Reads the item's attributes, names and URIs. False when the shell
-  // reports none of the attributes asked for.
+  // Reads the item's attributes, names and URIs; |folder| and |item| are
+  // not null. False when the shell reports none of the attributes asked
+  // for.
   bool setItem(CShellFolder* folder, LPCITEMIDLIST item);
 
   int getType() override { return type_; }

@@ -1,5 +1,6 @@
 #include "quon/win32/fileobject/CShellFolderCursor.h"
 
+#include "quon/core/Check.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CException.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
@@ -12,6 +13,7 @@ namespace quon {
 namespace win32 {
 
 CShellFolderCursor::CShellFolderCursor(const IURI* uri) : CShellFileObject(nullptr, nullptr) {
+  QUON_DCHECK(uri);
   P<CItemIDList> list;
   if (uri->isScheme(String(L"file"))) {
     list = pathToItemIDList(uriToWin32Path(uri, UriPathFallback::kEmptyString));

@@ -8,8 +8,8 @@
 namespace quon {
 namespace win32 {
 
-// The items of a shell folder named by a "file" or "shellid" URI (other
-// schemes raise CURITypeNotSupportedError; binding errors pass). Folders
+// The items of a shell folder named by a "file" or "shellid" URI, not null
+// (other schemes raise CURITypeNotSupportedError; binding errors pass). Folders
 // and non-folders, hidden items not asked for; items that report none of
 // the asked attributes, or raise while read, are skipped. A folder whose
 // enumeration fails gives an empty cursor. COM must be initialised.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "quon/core/Check.h"
 #include "quon/text/String.h"
 #include "quon/win32/ScopedHandle.h"
 #include "quon/win32/WideText.h"
@@ -19,6 +20,7 @@ namespace {
 }  // namespace
 
 int setFileAttributesOfURI(const IURI* uri, int attributes) {
+  QUON_DCHECK(uri);
   const WideText path(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   DWORD windows = GetFileAttributesW(path.get());
   if (windows == INVALID_FILE_ATTRIBUTES) raiseLastError();
@@ -30,6 +32,7 @@ int setFileAttributesOfURI(const IURI* uri, int attributes) {
 }
 
 void setCreationTimeOfURI(const IURI* uri, std::int64_t time) {
+  QUON_DCHECK(uri);
   const WideText path(uriToWin32Path(uri, UriPathFallback::kEmptyString));
   // FILE_FLAG_BACKUP_SEMANTICS: without it no folder opens.
   ScopedHandle item(CreateFileW(

@@ -9,8 +9,8 @@ class IURI;
 
 namespace win32 {
 
-// The two changes a file object makes on disk, by URI (the path converter's
-// conversion). Failures raise through throwWin32Error with the failing
+// The two changes a file object makes on disk, by URI (not null; the path
+// converter's conversion). Failures raise through throwWin32Error with the failing
 // call's code and no URI.
 
 // Bit 0 sets or clears FILE_ATTRIBUTE_HIDDEN, bit 1 FILE_ATTRIBUTE_READONLY;

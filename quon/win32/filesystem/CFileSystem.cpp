@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "quon/core/Check.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/core/errors/CException.h"
@@ -53,6 +54,7 @@ CFileSystem::~CFileSystem() {
 }
 
 bool CFileSystem::supportsURI(const IURI* uri) {
+  QUON_DCHECK(uri);
   return uri->isScheme(String("file")) || uri->isScheme(String("shellid"));
 }
 
@@ -60,7 +62,10 @@ bool CFileSystem::supportsVolumeID(const String& volumeId) {
   return volumeId->startsWith("osfs:", 0);
 }
 
-bool CFileSystem::isVirtualURI(const IURI* uri) { return !uri->isScheme(String("file")); }
+bool CFileSystem::isVirtualURI(const IURI* uri) {
+  QUON_DCHECK(uri);
+  return !uri->isScheme(String("file"));
+}
 
 P<IFileSystemVolume> CFileSystem::getVolume(const String& volumeId) {
   if (!supportsVolumeID(volumeId)) throw CInvalidVolumeIDError(volumeId);
@@ -101,6 +106,7 @@ P<IEnum> CFileSystem::getRoots() {
 }
 
 P<IEnum> CFileSystem::getPathURIs(const IURI* uri) {
+  QUON_DCHECK(uri);
   P<CItemIDList> list;
   if (uri->isScheme(String("file"))) {
     list = pathToItemIDList(uriToWin32Path(uri, UriPathFallback::kEmptyString));
@@ -134,6 +140,7 @@ P<IFileObjectCursor> CFileSystem::createShellFolderCursor(const IURI* uri) {
 }
 
 P<IFileObject> CFileSystem::getFileObject(const IURI* uri) {
+  QUON_DCHECK(uri);
   if (uri->isScheme(String("file"))) {
     return P<IFileObject>::adopt(new CFileSystemFileObject(uri));
   }

@@ -1,5 +1,6 @@
 #include "quon/win32/filesystem/CFileSystemManager.h"
 
+#include "quon/core/Check.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/core/errors/CInvalidVolumeIDError.h"
@@ -25,6 +26,7 @@ P<IFileSystem> CFileSystemManager::fileSystemAt(int index) const {
 }
 
 P<IFileSystem> CFileSystemManager::forURI(const IURI* uri) const {
+  QUON_DCHECK(uri);
   for (int i = fileSystems_->getCount() - 1; i >= 0; --i) {
     P<IFileSystem> fileSystem = fileSystemAt(i);
     if (fileSystem->supportsURI(uri)) return fileSystem;
@@ -43,6 +45,7 @@ void CFileSystemManager::unsubscribeAll() {
 }
 
 void CFileSystemManager::addFileSystem(IFileSystem* fileSystem) {
+  QUON_DCHECK(fileSystem);
   MutexLock lock(mutex_);
   fileSystems_->add(identity(fileSystem));
   if (listeners_.getCount() > 0) fileSystem->addVolumeListener(this);
@@ -55,6 +58,7 @@ void CFileSystemManager::removeFileSystem(IFileSystem* fileSystem) {
 }
 
 bool CFileSystemManager::supportsURI(const IURI* uri) {
+  QUON_DCHECK(uri);
   MutexLock lock(mutex_);
   for (int i = fileSystems_->getCount() - 1; i >= 0; --i) {
     if (fileSystemAt(i)->supportsURI(uri)) return true;
@@ -142,6 +146,7 @@ P<IFileObjectCursor> CFileSystemManager::createShellFolderCursor(const IURI* uri
 }
 
 bool CFileSystemManager::isVirtualURI(const IURI* uri) {
+  QUON_DCHECK(uri);
   MutexLock lock(mutex_);
   for (int i = 0; i < fileSystems_->getCount(); ++i) {
     P<IFileSystem> fileSystem = fileSystemAt(i);

@@ -9,6 +9,7 @@ namespace quon {
 // to the registered file system that accepts its URI or volume id.
 class IFileSystemManager : public virtual IFileSystem {
  public:
+  // Registers |fileSystem| (not null), counted.
   virtual void addFileSystem(IFileSystem* fileSystem) = 0;
   virtual void removeFileSystem(IFileSystem* fileSystem) = 0;
 };

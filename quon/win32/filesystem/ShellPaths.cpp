@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "quon/core/Check.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CException.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
@@ -13,6 +14,7 @@ namespace quon {
 namespace win32 {
 
 P<IURI> toFileURI(const IURI* uri) {
+  QUON_DCHECK(uri);
   if (uri->isScheme(String("file"))) return P<IURI>(const_cast<IURI*>(uri));
   if (!uri->isScheme(String("shellid"))) throw CURITypeNotSupportedError(nullptr);
   P<CItemIDList> list = shellIdURIToItemIDList(uri);
@@ -52,6 +54,7 @@ P<IURI> getSpecialFolderURI(int csidl) {
 }
 
 P<IURI> getFileIconURI(const IURI* fileURI, bool open) {
+  QUON_DCHECK(fileURI);
   try {
     P<CItemIDList> list = pathToItemIDList(uriToWin32Path(fileURI, UriPathFallback::kEmptyString));
     // The desktop's own folder has no parent to ask: its icon is its own.

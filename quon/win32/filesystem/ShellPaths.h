@@ -10,7 +10,8 @@ namespace quon {
 namespace win32 {
 
 // Conversions between "file" URIs, "shellid" URIs, Windows paths and
-// item-ID lists. COM must be initialised on the calling thread.
+// item-ID lists; URIs handed in are not null. COM must be initialised on
+// the calling thread.
 
 // A "file" URI itself; for a "shellid" URI the file URI of its item's path
 // (the desktop's folder for "shellid:/"). Raises CURITypeNotSupportedError

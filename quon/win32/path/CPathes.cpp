@@ -81,6 +81,7 @@ String uriPathOf(const wchar_t* from, const wchar_t* to, Lead lead) {
 }  // namespace
 
 String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
+  QUON_DCHECK(uri);
   if (uri->isEmpty()) return String::empty();
   if (uri->hasScheme() && !isFileScheme(uri->getScheme())) {
     return fallback == UriPathFallback::kUriText ? uri->toString() : String::empty();

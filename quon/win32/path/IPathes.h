@@ -11,7 +11,8 @@ namespace quon {
 class IURI;
 
 // Conversions between URIs and Windows paths, and the path helpers that go
-// with them. No state: every operation may run on any thread at once.
+// with them; URIs handed in are not null. No state: every operation may
+// run on any thread at once.
 class IPathes : public virtual IBase {
  public:
   // The Windows path of a "file" URI or one without a scheme (see

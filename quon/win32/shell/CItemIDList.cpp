@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "quon/core/Check.h"
+
 namespace quon {
 namespace win32 {
 
@@ -65,6 +67,7 @@ void CItemIDList::append(const CItemIDList* other) {
 }
 
 void CItemIDList::appendItem(LPCITEMIDLIST item) {
+  QUON_DCHECK(item);
   reset(join(list_, sizeOf(list_), item, countAt(item)));
 }
 
@@ -105,6 +108,7 @@ P<CItemIDList> createItemIDList(LPITEMIDLIST list) {
 }
 
 P<CItemIDList> cloneItemIDList(const CItemIDList* list) {
+  QUON_DCHECK(list);
   return P<CItemIDList>::adopt(new CItemIDList(*list));
 }
 

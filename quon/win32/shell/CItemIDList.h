@@ -40,7 +40,7 @@ class CItemIDList : public CObject {
   // This list's items, then |other|'s; a null list on either side adds
   // nothing.
   void append(const CItemIDList* other);
-  // This list's items, then the one |item| (its count bytes).
+  // This list's items, then the one |item| (not null; its count bytes).
   void appendItem(LPCITEMIDLIST item);
   // Drops the last item; false (and no change) for the null and the empty
   // list.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "quon/core/Check.h"
 #include "quon/core/errors/CError.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/win32/WideText.h"
@@ -70,6 +71,7 @@ IEnumIDList* CShellFolder::enumObjects(HWND owner, unsigned flags) {
 }
 
 unsigned CShellFolder::getAttributes(LPCITEMIDLIST item, unsigned mask) {
+  QUON_DCHECK(item);
   SFGAOF attributes = mask;
   if (FAILED(folder_->GetAttributesOf(1, &item, &attributes))) {
     raise("Error obtaining shell folder item information.");
@@ -78,6 +80,7 @@ unsigned CShellFolder::getAttributes(LPCITEMIDLIST item, unsigned mask) {
 }
 
 String CShellFolder::getDisplayName(LPCITEMIDLIST item, unsigned flags) {
+  QUON_DCHECK(item);
   STRRET name{};
   LPWSTR text = nullptr;
   if (FAILED(folder_->GetDisplayNameOf(item, flags, &name)) ||
@@ -117,6 +120,7 @@ String CShellFolder::getTypeName(LPCITEMIDLIST item) {
 }
 
 int CShellFolder::getIconIndex(LPCITEMIDLIST item, bool open) {
+  QUON_DCHECK(item);
   IShellIcon* icons = nullptr;
   if (FAILED(folder_->QueryInterface(IID_IShellIcon, reinterpret_cast<void**>(&icons))) || !icons) {
     return -1;
@@ -128,6 +132,7 @@ int CShellFolder::getIconIndex(LPCITEMIDLIST item, bool open) {
 }
 
 bool CShellFolder::getIconLocation(LPCITEMIDLIST item, bool open, String& file, int& index) {
+  QUON_DCHECK(item);
   file = String();
   index = -1;
   void* object = nullptr;
@@ -161,6 +166,7 @@ P<IURI> CShellFolder::getIconURI(LPCITEMIDLIST item, bool open) {
 }
 
 P<IURI> iconURIForItemIDList(const CItemIDList* absoluteList, bool open) {
+  QUON_DCHECK(absoluteList);
   const UINT openFlag = open ? SHGFI_OPENICON : 0;
   const UINT attempts[] = {
       SHGFI_PIDL | SHGFI_SMALLICON | SHGFI_ADDOVERLAYS | SHGFI_SYSICONINDEX | SHGFI_LINKOVERLAY,

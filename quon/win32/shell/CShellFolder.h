@@ -17,7 +17,7 @@ namespace win32 {
 
 // The shell folder of one absolute item-ID list, bound once and held until
 // the object goes. "item" arguments are lists relative to the folder (one
-// item, as its enumeration yields them). COM must be initialised on the
+// item, as its enumeration yields them), not null. COM must be initialised on the
 // calling thread; one thread uses an object at a time.
 //
 // Shell failures of enumObjects, getAttributes, getDisplayName and
@@ -73,7 +73,7 @@ class CShellFolder : public CObject {
   IShellFolder* folder_;
 };
 
-// The shell's small icon of an absolute list, from the first SHGetFileInfoW
+// The shell's small icon of an absolute list (not null), from the first SHGetFileInfoW
 // that answers of: the image-list index with overlays, the plain index, the
 // icon handle with overlays. A handle gives a "winHandle" URI that owns it,
 // an index other than -1 a "winsysicon" URI; otherwise null.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "quon/core/Check.h"
 #include "quon/core/errors/CURIFormatError.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
 #include "quon/core/memory/CMemoryBlock.h"
@@ -25,6 +26,7 @@ P<IURI> itemIDListToShellIdURI(const CItemIDList* list, bool folder) {
 }
 
 P<CItemIDList> shellIdURIToItemIDList(const IURI* uri) {
+  QUON_DCHECK(uri);
   if (!uri->isScheme(String("shellid"))) throw CURITypeNotSupportedError(uri);
   String path = uri->getPath();
   const int fullLength = path->isNull() ? 0 : path->getLength();

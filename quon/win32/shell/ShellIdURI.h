@@ -18,12 +18,12 @@ namespace win32 {
 // With |folder|, one "/" is appended unless the text ends with one.
 P<IURI> itemIDListToShellIdURI(const CItemIDList* list, bool folder);
 
-// The inverse: one trailing "/" is dropped, an empty segment gives an item of
-// count 2, a lone last digit is ignored, and "shellid:/" gives the null list.
-// Raises CURITypeNotSupportedError for another scheme, CURIFormatError for a
-// path that does not begin with "/" or a segment that would make an item
-// longer than 65535 bytes (its count could not hold it), and the hex
-// parser's CParseError for a bad digit.
+// The inverse, for a URI that is not null: one trailing "/" is dropped, an
+// empty segment gives an item of count 2, a lone last digit is ignored, and
+// "shellid:/" gives the null list. Raises CURITypeNotSupportedError for
+// another scheme, CURIFormatError for a path that does not begin with "/"
+// or a segment that would make an item longer than 65535 bytes (its count
+// could not hold it), and the hex parser's CParseError for a bad digit.
 P<CItemIDList> shellIdURIToItemIDList(const IURI* uri);
 
 }  // namespace win32

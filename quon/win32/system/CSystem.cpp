@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "quon/core/Check.h"
 #include "quon/core/MutexLock.h"
 #include "quon/core/MutexUnlock.h"
 #include "quon/core/containers/CArray.h"
@@ -365,6 +366,7 @@ P<IEnum> CSystem::enumSubSystems(const String& type) {
 // Makers.
 
 P<IFileTimes> CSystem::createFileTimes(const IURI* uri) {
+  QUON_DCHECK(uri);
   return P<IFileTimes>::adopt(new CFileTimes(uri));
 }
 
@@ -373,6 +375,7 @@ P<IProcessorInformation> CSystem::createProcessorInformation() {
 }
 
 P<IFileInformation> CSystem::createFileInformation(const IURI* uri) {
+  QUON_DCHECK(uri);
   return P<IFileInformation>::adopt(new CFileInformation(uri));
 }
 

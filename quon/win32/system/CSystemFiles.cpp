@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "quon/core/Check.h"
 #include "quon/core/ErrorText.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileError.h"
@@ -207,6 +208,7 @@ String portableFileName(const String& name) {
 }  // namespace
 
 P<IURI> CSystem::createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) {
+  QUON_DCHECK(folder);
   DWORD error = 0;
   for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
     P<IURI> uri = nameInFolder(
@@ -229,6 +231,7 @@ P<IURI> CSystem::createUniqueFile(const IURI* folder, const String& prefix, cons
 
 P<IURI> CSystem::createUniqueFolder(const IURI* folder, const String& prefix,
                                     const String& suffix) {
+  QUON_DCHECK(folder);
   DWORD error = 0;
   for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
     P<IURI> uri = nameInFolder(
@@ -259,6 +262,7 @@ P<IURI> CSystem::createTempFolder(const String& prefix, const String& suffix) {
 // and the recursive delete (with its "\" appended) as the root of the
 // current drive. Such a URI names nothing, as the moves already hold.
 std::wstring CSystem::deletionPath(const IURI* uri) {
+  QUON_DCHECK(uri);
   return isLocalItemURI(uri) ? toWide(uriToPath(uri, UriPathFallback::kEmptyString))
                              : std::wstring();
 }
@@ -289,6 +293,7 @@ bool CSystem::deleteFolderRecursively(const IURI* uri) {
 // its own folder until the source has arrived, so that a failing move
 // (a folder to another volume, for one) loses nothing.
 void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind) {
+  QUON_DCHECK(source && destination);
   const String sourcePath = uriToPath(source, UriPathFallback::kEmptyString);
   const String destinationPath = uriToPath(destination, UriPathFallback::kEmptyString);
   if (hasNoPath(sourcePath) || hasNoPath(destinationPath)) {
@@ -347,6 +352,7 @@ void CSystem::moveFolder(const IURI* source, const IURI* destination, bool overw
 }
 
 void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwrite) {
+  QUON_DCHECK(source && destination);
   const String s = uriToPath(source, UriPathFallback::kEmptyString);
   const String d = uriToPath(destination, UriPathFallback::kEmptyString);
   if (hasNoPath(s) || hasNoPath(d)) throw CInvalidArgError(String(), String(), nullptr, nullptr);
@@ -361,6 +367,7 @@ void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwri
 }
 
 void CSystem::createFolder(const IURI* uri, bool failIfExists) {
+  QUON_DCHECK(uri);
   // A final separator ends no prefix: the last call makes the folder, so
   // that "already exists" there means it existed before.
   const std::wstring path =
@@ -432,6 +439,7 @@ bool CSystem::deleteFolderViaShell(const IURI* uri) {
 
 P<IURI> CSystem::copyFileUnique(const IURI* folder, const IURI* source,
                                 ICopyProgressListener* listener) {
+  QUON_DCHECK(folder && source);
   if (toWide(source->getScheme()) == L"file") return P<IURI>::adopt(new CURI(source));
   CMersenneTwisterRandomNumberGenerator random;
   createFolder(folder, false);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "quon/core/Check.h"
 #include "quon/core/errors/CException.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/text/uri/IURI.h"
@@ -121,11 +122,13 @@ String CSystem::getUserName() {
 }
 
 void CSystem::openURI(const IURI* uri) {
+  QUON_DCHECK(uri);
   ShellExecuteW(nullptr, L"open", WideText(uriToPath(uri, UriPathFallback::kUriText)).get(),
                 nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 P<IURI> CSystem::getAssociatedProgram(const IURI* uri) {
+  QUON_DCHECK(uri);
   wchar_t program[MAX_PATH] = {};
   DWORD length = MAX_PATH;
   HRESULT result = AssocQueryStringW(ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE,
@@ -231,9 +234,13 @@ P<IURI> CSystem::getSpecialFolderShellURI(int kind) {
 
 String CSystem::getLineSeparator() { return lineSeparator_; }
 
-bool CSystem::exists(const IURI* uri) { return pathes_->exists(uri); }
+bool CSystem::exists(const IURI* uri) {
+  QUON_DCHECK(uri);
+  return pathes_->exists(uri);
+}
 
 bool CSystem::folderExists(const IURI* uri) {
+  QUON_DCHECK(uri);
   String path = uriToPath(uri, UriPathFallback::kEmptyString);
   if (path->isNull() || path->isEmpty()) return false;
   if (!path->startsWith(L"\\\\?\\", 0)) {
@@ -247,6 +254,7 @@ bool CSystem::folderExists(const IURI* uri) {
 }
 
 std::int64_t CSystem::getFileSize(const IURI* uri) {
+  QUON_DCHECK(uri);
   String path = uriToPath(uri, UriPathFallback::kEmptyString);
   // FindFirstFileW would expand wildcards and report another file.
   String name = withoutLongPathPrefix(path);
@@ -261,6 +269,7 @@ std::int64_t CSystem::getFileSize(const IURI* uri) {
 }
 
 String CSystem::uriToPath(const IURI* uri, UriPathFallback fallback) {
+  QUON_DCHECK(uri);
   return pathes_->uriToPath(uri, fallback);
 }
 

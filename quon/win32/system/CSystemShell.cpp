@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "quon/core/Check.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/internal/BindExport.h"
@@ -135,6 +136,7 @@ LPITEMIDLIST copyItems(CSystem& system, const void* items, int size) {
 }  // namespace
 
 LPITEMIDLIST CSystem::splitItemIDList(LPCITEMIDLIST list, LPITEMIDLIST* last) {
+  QUON_DCHECK(list);
   int parentSize = 0;
   int lastSize = 0;
   const ITEMIDLIST* lastItem = list;
@@ -149,6 +151,7 @@ LPITEMIDLIST CSystem::splitItemIDList(LPCITEMIDLIST list, LPITEMIDLIST* last) {
 }
 
 LPITEMIDLIST CSystem::copyItemIDList(LPCITEMIDLIST list) {
+  QUON_DCHECK(list);
   int size = 0;
   for (const ITEMIDLIST* item = list; sizeOfItem(item) != 0; item = nextItem(item)) {
     size += sizeOfItem(item);
@@ -163,6 +166,7 @@ IShellFolder* CSystem::getDesktopShellFolder() {
 }
 
 void* CSystem::bindToObject(LPCITEMIDLIST list, REFIID iid) {
+  QUON_DCHECK(list);
   IShellFolder* desktop = getDesktopShellFolder();
   if (!desktop) return nullptr;
   void* object = nullptr;

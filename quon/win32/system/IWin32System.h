@@ -21,7 +21,8 @@ enum class Shortcuts { kKeep, kFollow };
 // answers 0, null or the null string.
 //
 // Item-ID lists are the shell's raw lists: items that start with their
-// 16-bit byte count, ended by a count of 0. The lists these helpers return
+// 16-bit byte count, ended by a count of 0; the lists handed in are not
+// null (freeItemIDList takes null too). The lists these helpers return
 // come from the shell allocator and belong to the caller, who frees them
 // with freeItemIDList. Interface pointers returned carry one reference for
 // the caller.

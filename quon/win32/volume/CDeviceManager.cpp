@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "quon/core/Check.h"
 #include "quon/core/memory/CMemoryBlock.h"
 #include "quon/win32/volume/CVolumeManager.h"
 
@@ -33,6 +34,7 @@ CDeviceManager::CDeviceManager(const GUID* interfaceClass)
 
 CDeviceManager::CDeviceManager(const GUID* interfaceClass, const DeviceCalls& calls)
     : functions_(calls), set_(INVALID_HANDLE_VALUE) {
+  QUON_DCHECK(interfaceClass);
   if (functions_.isComplete()) {
     set_ = functions_.getClassDevs(interfaceClass, nullptr, nullptr,
                                    DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
@@ -62,6 +64,7 @@ bool CDeviceManager::openParentDeviceInfo(SP_DEVINFO_DATA& parent, const SP_DEVI
 
 bool CDeviceManager::getRegistryProperty(IMemoryBlock* block, DWORD& type, SP_DEVINFO_DATA& device,
                                          DWORD property) {
+  QUON_DCHECK(block);
   type = 0;
   if (!isUsable()) return false;
   DWORD needed = 0;

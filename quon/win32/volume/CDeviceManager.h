@@ -25,7 +25,7 @@ extern const GUID kVolumeInterfaceClass;
 class CDeviceManager : public CObject {
  public:
   // Over DeviceCalls::current(); opens the present devices of the
-  // interface class |interfaceClass|.
+  // interface class |interfaceClass| (not null).
   explicit CDeviceManager(const GUID* interfaceClass);
   // Over |calls|, for a test that describes a device tree to this one
   // manager.
@@ -38,7 +38,8 @@ class CDeviceManager : public CObject {
   // Opens the device |instance| into the set and fills |device|.
   bool openDeviceInfo(SP_DEVINFO_DATA& device, DEVINST instance);
   bool openParentDeviceInfo(SP_DEVINFO_DATA& parent, const SP_DEVINFO_DATA& child);
-  // |block| holds the property's bytes and |type| its registry type.
+  // |block| (not null) receives the property's bytes and |type| its
+  // registry type.
   bool getRegistryProperty(IMemoryBlock* block, DWORD& type, SP_DEVINFO_DATA& device,
                            DWORD property);
   // A REG_SZ property's text up to its first zero or the end of the block,

@@ -1,5 +1,6 @@
 #include "quon/win32/volume/CFileSystemVolume.h"
 
+#include "quon/core/Check.h"
 #include "quon/core/containers/CArray.h"
 #include "quon/core/errors/CException.h"
 #include "quon/text/uri/IURI.h"
@@ -21,7 +22,9 @@ P<IURI> rootURI(const String& root) { return getPathes()->pathToURI(withTrailing
 
 CFileSystemVolume::CFileSystemVolume(const String& idOrPath)
     : name_(idOrPath->startsWith("osfs:", 0) ? withTrailingBackslash(idOrPath.substring(5, -1))
-                                             : String::toWCharString(idOrPath)) {}
+                                             : String::toWCharString(idOrPath)) {
+  QUON_DCHECK(!idOrPath->isNull());
+}
 
 String CFileSystemVolume::getVolumeGUIDName(DWORD* error) const {
   return volumes_.getVolumeNameForMountPoint(name_, error);

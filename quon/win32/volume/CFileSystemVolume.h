@@ -17,7 +17,7 @@ namespace win32 {
 class CFileSystemVolume : public CObject, public virtual IWin32FileSystemVolume {
  public:
   // "osfs:" (case-sensitive) and a name: the name with a final "\"; any
-  // other text is the name as it stands.
+  // other text (not null) is the name as it stands.
   explicit CFileSystemVolume(const String& idOrPath);
 
   // The GUID path of the name; null when the system has none.

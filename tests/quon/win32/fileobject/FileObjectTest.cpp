@@ -15,11 +15,15 @@
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/CFileSystemFileObject.h"
 #include "quon/win32/fileobject/CFileSystemFolderCursor.h"
+#include "quon/win32/fileobject/CShellFileObject.h"
+#include "quon/win32/fileobject/CShellFolderCursor.h"
 #include "quon/win32/fileobject/IFileObject.h"
+#include "quon/win32/fileobject/ItemChanges.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/filesystem/IFileSystemManager.h"
 #include "quon/win32/icon/IIconFactory.h"
 #include "quon/win32/icon/IconFactory.h"
+#include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
@@ -334,6 +338,37 @@ TEST(ShellFolderCursorTest, TheDesktopAndItsVirtualItems) {
   }
   EXPECT_GT(items, 0);
   EXPECT_GT(virtualItems, 0);
+}
+
+// The file objects and their changes on disk take URIs that are not null;
+// a null one stops at a check before anything is touched.
+TEST(FileObjectDeathTest, EveryMakerAndChangeChecksItsURIAgainstNull) {
+  using quon::win32::CFileSystemFileObject;
+  using quon::win32::CFileSystemFolderCursor;
+  using quon::win32::CShellFileObject;
+  using quon::win32::CShellFolder;
+  using quon::win32::CShellFolderCursor;
+  struct Case {
+    const char* name;
+    const char* check;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+      {"file object", "uri", [] { CFileSystemFileObject object(nullptr); }},
+      {"folder cursor", "folder", [] { CFileSystemFolderCursor cursor(nullptr, String()); }},
+      {"shell folder cursor", "uri", [] { CShellFolderCursor cursor(nullptr); }},
+      {"shell item without item", "folder && item",
+       [] {
+         P<CShellFolder> desktop = quon::win32::createShellFolder(nullptr);
+         CShellFileObject object(desktop.get(), nullptr);
+       }},
+      {"attributes", "uri", [] { quon::win32::setFileAttributesOfURI(nullptr, 0); }},
+      {"creation time", "uri", [] { quon::win32::setCreationTimeOfURI(nullptr, 0); }},
+  };
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    EXPECT_DEATH(c.call(), std::string("check failed: ") + c.check);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -15,13 +16,16 @@
 #include "quon/core/errors/CInvalidVolumeIDError.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/filesystem/CFileSystem.h"
+#include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/filesystem/FileSystemPicture.h"
+#include "quon/win32/filesystem/IFileSystemManager.h"
 #include "quon/win32/filesystem/ShellPaths.h"
 #include "quon/win32/icon/IWin32Icon.h"
 #include "quon/win32/icon/IconFactory.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Com.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
@@ -31,6 +35,7 @@ namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
 using testing_support::wide;
@@ -294,6 +299,30 @@ TEST(CFileSystemTest, ListenersChangingOnAnotherThreadWhileEventsArrive) {
   ASSERT_EQ(churn.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   EXPECT_EQ(resident->arrived, 2000);
   files->removeVolumeListener(resident.get());
+}
+
+// URIs handed to a file system are not null: both the operating system's
+// and the manager stop a null one at a check.
+TEST(CFileSystemDeathTest, EveryOperationOnAURIChecksItAgainstNull) {
+  struct Case {
+    const char* name;
+    std::function<void(IFileSystem&)> call;
+  };
+  const Case cases[] = {
+      {"supportsURI", [](IFileSystem& f) { f.supportsURI(nullptr); }},
+      {"getVolumeForURI", [](IFileSystem& f) { f.getVolumeForURI(nullptr); }},
+      {"getAvailableSpace", [](IFileSystem& f) { f.getAvailableSpace(nullptr); }},
+      {"getPathURIs", [](IFileSystem& f) { f.getPathURIs(nullptr); }},
+      {"createFolderCursor", [](IFileSystem& f) { f.createFolderCursor(nullptr, String()); }},
+      {"createShellFolderCursor", [](IFileSystem& f) { f.createShellFolderCursor(nullptr); }},
+      {"isVirtualURI", [](IFileSystem& f) { f.isVirtualURI(nullptr); }},
+      {"getFileObject", [](IFileSystem& f) { f.getFileObject(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    EXPECT_DEATH(c.call(*makeFileSystem()), "check failed: uri");
+    EXPECT_DEATH(c.call(*getFileSystemManager()), "check failed: uri");
+  }
 }
 
 }  // namespace

@@ -256,4 +256,9 @@ TEST(Pathes, FileURLsOfLongPathsHaveNoPrefix) {
   EXPECT_TRUE(wide(unc->toFileURL()) == L"file://///server/" + std::wstring(231, L'u'));
 }
 
+TEST(PathesDeathTest, NullURIsFailTheirCheck) {
+  EXPECT_DEATH(getPathes()->uriToPath(nullptr, UriPathFallback::kUriText), "check failed: uri");
+  EXPECT_DEATH(getPathes()->exists(nullptr), "check failed: uri");
+}
+
 }  // namespace

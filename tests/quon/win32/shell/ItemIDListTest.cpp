@@ -200,6 +200,12 @@ TEST(ItemIDListTest, AppendWithANullSide) {
   EXPECT_EQ(itemsOf(*copy), (Items{{1}, {2}, {3}}));
 }
 
+TEST(ItemIDListDeathTest, ItemsCopiesAndShellIdURIsAreCheckedAgainstNull) {
+  EXPECT_DEATH(createItemIDList()->appendItem(nullptr), "check failed: item");
+  EXPECT_DEATH(cloneItemIDList(nullptr), "check failed: list");
+  EXPECT_DEATH(shellIdURIToItemIDList(nullptr), "check failed: uri");
+}
+
 }  // namespace
 }  // namespace win32
 }  // namespace quon

@@ -2,6 +2,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellFolderCalls.h"
 #include "tests/quon/win32/shell/FakeShellFolder.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Com.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
@@ -21,6 +23,7 @@ namespace win32 {
 namespace {
 
 using fake::FakeFolder;
+using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
 using testing_support::wide;
@@ -257,6 +260,40 @@ TEST(ShellFolderTest, IconOfARealFile) {
       << wide(uri->toString());
   // Wine's folders offer no IShellIcon.
   EXPECT_EQ(shell.getIconIndex(item->get(), false), -1);
+}
+
+// Items handed to a folder are not null; a null one stops at a check before
+// the folder is asked.
+TEST(ShellFolderDeathTest, EveryItemQueryChecksItsItemAgainstNull) {
+  struct Case {
+    const char* name;
+    std::function<void(CShellFolder&)> call;
+  };
+  const Case cases[] = {
+      {"getAttributes", [](CShellFolder& f) { f.getAttributes(nullptr, SFGAO_FOLDER); }},
+      {"getDisplayName", [](CShellFolder& f) { f.getDisplayName(nullptr, SHGDN_NORMAL); }},
+      {"getTypeName", [](CShellFolder& f) { f.getTypeName(nullptr); }},
+      {"getIconIndex", [](CShellFolder& f) { f.getIconIndex(nullptr, false); }},
+      {"getIconLocation",
+       [](CShellFolder& f) {
+         String file;
+         int index = 0;
+         f.getIconLocation(nullptr, false, file, index);
+       }},
+      {"getIconURI", [](CShellFolder& f) { f.getIconURI(nullptr, false); }},
+  };
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    EXPECT_DEATH(
+        {
+          FakeFolder fake;
+          fake.AddRef();
+          CShellFolder folder(nullptr, &fake);
+          c.call(folder);
+        },
+        "check failed: item");
+  }
+  EXPECT_DEATH(iconURIForItemIDList(nullptr, false), "check failed: absoluteList");
 }
 
 }  // namespace

@@ -268,4 +268,50 @@ TEST(CSystemTest, FileTimesOfAFile) {
   EXPECT_TRUE(theSystem().createFileTimes(uri.get()));
 }
 
+// Every operation that takes URIs states that they are not null; its check
+// stops a null one before anything is touched.
+TEST(CSystemDeathTest, EveryOperationOnURIsChecksThemAgainstNull) {
+  // A URI of no local item: should a check be missing, nothing is touched.
+  const P<IURI> other = uriOf(L"shellid:/");
+  struct Case {
+    const char* name;
+    const char* check;
+    std::function<void(quon::ISystem&)> call;
+  };
+  const Case cases[] = {
+      {"openURI", "uri", [](quon::ISystem& s) { s.openURI(nullptr); }},
+      {"getAssociatedProgram", "uri", [](quon::ISystem& s) { s.getAssociatedProgram(nullptr); }},
+      {"createUniqueFile", "folder",
+       [](quon::ISystem& s) { s.createUniqueFile(nullptr, String(L"a"), String()); }},
+      {"createUniqueFolder", "folder",
+       [](quon::ISystem& s) { s.createUniqueFolder(nullptr, String(L"a"), String()); }},
+      {"exists", "uri", [](quon::ISystem& s) { s.exists(nullptr); }},
+      {"folderExists", "uri", [](quon::ISystem& s) { s.folderExists(nullptr); }},
+      {"getFileSize", "uri", [](quon::ISystem& s) { s.getFileSize(nullptr); }},
+      {"createFileInformation", "uri", [](quon::ISystem& s) { s.createFileInformation(nullptr); }},
+      {"moveFile", "source && destination",
+       [&](quon::ISystem& s) { s.moveFile(nullptr, other.get(), false); }},
+      {"moveFolder", "source && destination",
+       [&](quon::ISystem& s) { s.moveFolder(other.get(), nullptr, false); }},
+      {"copyFile", "source && destination",
+       [&](quon::ISystem& s) { s.copyFile(other.get(), nullptr, false); }},
+      {"copyFileUnique", "folder && source",
+       [&](quon::ISystem& s) { s.copyFileUnique(nullptr, other.get(), nullptr); }},
+      {"deleteFile", "uri", [](quon::ISystem& s) { s.deleteFile(nullptr); }},
+      {"deleteFileViaShell", "uri", [](quon::ISystem& s) { s.deleteFileViaShell(nullptr); }},
+      {"deleteFolder", "uri", [](quon::ISystem& s) { s.deleteFolder(nullptr); }},
+      {"deleteFolderRecursively", "uri",
+       [](quon::ISystem& s) { s.deleteFolderRecursively(nullptr); }},
+      {"deleteFolderViaShell", "uri", [](quon::ISystem& s) { s.deleteFolderViaShell(nullptr); }},
+      {"createFolder", "uri", [](quon::ISystem& s) { s.createFolder(nullptr, false); }},
+      {"uriToPath", "uri",
+       [](quon::ISystem& s) { s.uriToPath(nullptr, quon::UriPathFallback::kUriText); }},
+      {"createFileTimes", "uri", [](quon::ISystem& s) { s.createFileTimes(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    EXPECT_DEATH(c.call(*quon::getSystem()), std::string("check failed: ") + c.check);
+  }
+}
+
 }  // namespace

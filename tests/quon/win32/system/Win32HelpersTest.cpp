@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,31 @@ TEST(Win32HelpersTest, DllVersionsAndTheirCachedForms) {
   EXPECT_TRUE(unknown->isShell32VersionAtLeast(4, 0));
   EXPECT_FALSE(unknown->isShell32VersionAtLeast(4, 71));
   EXPECT_FALSE(unknown->isShell32VersionAtLeast(0xFFFF, 0));
+}
+
+// The list helpers read the lists they are handed without a test of their
+// own: a null list stops at a check.
+TEST(Win32HelpersDeathTest, EveryListHelperChecksItsListAgainstNull) {
+  using quon::win32::IWin32System;
+  struct Case {
+    const char* name;
+    std::function<void(IWin32System&)> call;
+  };
+  const Case cases[] = {
+      {"splitItemIDList", [](IWin32System& s) { s.splitItemIDList(nullptr, nullptr); }},
+      {"bindToParent", [](IWin32System& s) { s.bindToParent(nullptr, IID_IShellFolder, nullptr); }},
+      {"bindToObject", [](IWin32System& s) { s.bindToObject(nullptr, IID_IShellFolder); }},
+      {"getUIObjectOf",
+       [](IWin32System& s) { s.getUIObjectOf(nullptr, IID_IShellLinkW, nullptr); }},
+      {"getLinkTarget", [](IWin32System& s) { s.getLinkTarget(nullptr, NotShortcut::kCopy); }},
+      {"itemIDListToPath", [](IWin32System& s) { s.itemIDListToPath(nullptr, Shortcuts::kKeep); }},
+      {"itemIDListToURI", [](IWin32System& s) { s.itemIDListToURI(nullptr, Shortcuts::kFollow); }},
+      {"copyItemIDList", [](IWin32System& s) { s.copyItemIDList(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    EXPECT_DEATH(c.call(dynamic_cast<IWin32System&>(*quon::getSystem())), "check failed: list");
+  }
 }
 
 }  // namespace

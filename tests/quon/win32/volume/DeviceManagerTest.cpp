@@ -78,6 +78,18 @@ TEST(DeviceManagerTest, PropertyTexts) {
   EXPECT_TRUE(manager.getRegistryPropertyString(disk, SPDRP_MFG)->isNull());
 }
 
+TEST(DeviceManagerDeathTest, NullClassAndNullBlockFailTheirChecks) {
+  EXPECT_DEATH(CDeviceManager devices(nullptr, DeviceCalls{}), "check failed: interfaceClass");
+  EXPECT_DEATH(
+      {
+        CDeviceManager devices(&kVolumeInterfaceClass, DeviceCalls{});
+        DWORD type = 0;
+        SP_DEVINFO_DATA device{};
+        devices.getRegistryProperty(nullptr, type, device, SPDRP_CLASS);
+      },
+      "check failed: block");
+}
+
 }  // namespace
 }  // namespace win32
 }  // namespace quon

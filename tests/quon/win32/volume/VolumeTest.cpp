@@ -145,6 +145,10 @@ TEST(FakeVolumeTest, VolumeSearch) {
   EXPECT_TRUE(CVolumeManager(machine.table).enumVolumeNames().isNull());
 }
 
+TEST(FileSystemVolumeDeathTest, TheNullNameFailsItsCheck) {
+  EXPECT_DEATH(CFileSystemVolume volume((String())), "check failed: !idOrPath");
+}
+
 }  // namespace
 }  // namespace win32
 }  // namespace quon
