@@ -23,9 +23,10 @@ void throwWin32Error(std::uint32_t code, const String& text, IBase* object) {
 }
 
 String getSystemErrorText(std::uint32_t code) {
-  // Without FORMAT_MESSAGE_IGNORE_INSERTS the system would read the inserts
-  // of a message such as "%1 is not a valid application" from an argument
-  // list that is not there; Wine then answers nothing at all. The text goes
+  // Mend: without FORMAT_MESSAGE_IGNORE_INSERTS, as in the plain steps, the
+  // system would read the inserts of a message such as "%1 is not a valid
+  // application" from an argument list that is not there; Wine then answers
+  // nothing at all. The text goes
   // into a buffer that doubles until it fits, most texts fitting the first,
   // which saves the system's allocation of one.
   std::vector<wchar_t> heap;

@@ -14,6 +14,8 @@ namespace quon {
 namespace win32 {
 
 CDesktopFileObject::CDesktopFileObject() : list_(getSpecialFolderItemIDList(CSIDL_DESKTOP)) {
+  // Mend: without the shell's list the plain steps would hand the shell a
+  // null list, which names no item; that raises as a refused query does.
   if (!list_) list_ = createItemIDList();
   SHFILEINFOW info;
   ZeroMemory(&info, sizeof(info));

@@ -26,11 +26,14 @@ CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) {
   std::wstring path = wide.get() != nullptr ? std::wstring(wide.get(), wide.length()) : L"";
   if (path.size() == 3 && path[1] == L':') {
     record_.dwFileAttributes = GetFileAttributesW(path.c_str());
+    // Mend: a failure left as the all-ones word, as the plain steps leave
+    // it, would make a missing drive a hidden, read-only folder.
     if (record_.dwFileAttributes == INVALID_FILE_ATTRIBUTES) {
       throwWin32Error(GetLastError(), String(), const_cast<IURI*>(uri));
     }
   } else {
     if (!path.empty() && isSeparator(path.back())) path.pop_back();
+    // Mend: the search would expand "*" and "?" and describe another item.
     const size_t start = path.compare(0, 4, L"\\\\?\\") == 0 ? 4 : 0;
     if (path.find_first_of(L"*?", start) != std::wstring::npos) {
       throwWin32Error(ERROR_FILE_NOT_FOUND, String(), const_cast<IURI*>(uri));

@@ -23,6 +23,9 @@ bool isDotEntry(const WIN32_FIND_DATAW& entry) {
 CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& filter)
     : search_(INVALID_HANDLE_VALUE), first_(true) {
   QUON_DCHECK(folder);
+  // Mend: the entries are named against the folder's URI with a final "/";
+  // resolved against a URI without one, as the plain steps resolve them,
+  // they would name items beside the folder.
   const CURI walked = CURI::asFolder(folder);
   folderScheme_ = walked.getScheme();
   folderPath_ = walked.getPath();
@@ -30,6 +33,8 @@ CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const Strin
   folderPort_ = walked.getPortText();
   folderUserInfo_ = walked.getUserInfo();
   const bool noFilter = filter->isNull() || filter->isEmpty();
+  // Mend: a filter holding a separator would walk another folder while the
+  // entries are named in this one.
   if (!noFilter && (!filter->find(L"\\", 0).isEnd() || !filter->find(L"/", 0).isEnd())) {
     throw CInvalidArgError(String(L"filter"), String(L"CFileSystemFolderCursor"), nullptr, nullptr);
   }

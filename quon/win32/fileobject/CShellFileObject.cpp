@@ -27,8 +27,9 @@ CShellFileObject::CShellFileObject(CShellFolder* folder, LPCITEMIDLIST item)
 bool CShellFileObject::setItem(CShellFolder* folder, LPCITEMIDLIST item) {
   QUON_DCHECK(folder && item);
   folder_ = P<CShellFolder>(folder);
-  // The shell may report bits that were not asked for (Wine does): only
-  // the asked ones count.
+  // Mend: the shell may report bits that were not asked for (Wine does);
+  // counted as the plain steps count them, they would decide the type and
+  // keep items that have none of the asked attributes.
   const unsigned flags = folder->getAttributes(item, kAskedAttributes) & kAskedAttributes;
   if ((flags & SFGAO_FOLDER) && !(flags & SFGAO_BROWSABLE)) {
     type_ = 1;

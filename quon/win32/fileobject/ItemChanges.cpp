@@ -34,7 +34,8 @@ int setFileAttributesOfURI(const IURI* uri, int attributes) {
 void setCreationTimeOfURI(const IURI* uri, std::int64_t time) {
   QUON_DCHECK(uri);
   const WideText path(uriToWin32Path(uri, UriPathFallback::kEmptyString));
-  // FILE_FLAG_BACKUP_SEMANTICS: without it no folder opens.
+  // Mend: FILE_FLAG_BACKUP_SEMANTICS; without it, as in the plain steps, no
+  // folder opens, and a folder's creation time could not change.
   ScopedHandle item(CreateFileW(
       path.get(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr));

@@ -31,7 +31,8 @@ namespace {
 
 // The share root of a UNC path the volume functions cannot place:
 // "\\server\share\" for "\\server\share\..." and "\\?\UNC\server\share\...";
-// the whole path when it names no share.
+// the whole path when it names no share. Mend: the plain steps search the
+// long form as it stands and would give "\\?\UNC\" for every long path.
 String uncShareRoot(const String& path) {
   const bool prefixed = path->startsWithIgnoreCase("\\\\?\\UNC\\", 0);
   const String plain = prefixed ? String("\\\\") + path.substring(8, -1) : path;

@@ -16,6 +16,8 @@ IBase* identity(IFileSystem* fileSystem) { return static_cast<IBase*>(fileSystem
 
 CFileSystemManager::CFileSystemManager() : fileSystems_(CArray::create()) {}
 
+// Mend: the plain steps leave the subscriptions in place, and a file system
+// kept alive elsewhere would tell the destroyed manager of its volumes.
 CFileSystemManager::~CFileSystemManager() {
   MutexLock lock(mutex_);
   unsubscribeAll();
@@ -53,6 +55,8 @@ void CFileSystemManager::addFileSystem(IFileSystem* fileSystem) {
 
 void CFileSystemManager::removeFileSystem(IFileSystem* fileSystem) {
   MutexLock lock(mutex_);
+  // Mend: the list may hold the last reference; without this one the
+  // unsubscribing call would reach a destroyed file system.
   P<IFileSystem> keep(fileSystem);
   if (fileSystems_->remove(identity(fileSystem))) fileSystem->removeVolumeListener(this);
 }

@@ -49,6 +49,8 @@ P<CItemIDList> getSpecialFolderItemIDList(int csidl) {
 }
 
 P<IURI> getSpecialFolderURI(int csidl) {
+  // Mend: the plain steps would turn the missing list of a folder the shell
+  // does not have into the desktop's "shellid:/".
   P<CItemIDList> list = getSpecialFolderItemIDList(csidl);
   return list ? itemIDListToShellIdURI(list.get(), true) : nullptr;
 }

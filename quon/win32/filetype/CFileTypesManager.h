@@ -31,7 +31,9 @@ namespace win32 {
 // programs and shortcuts from the shell, per path.
 //
 // One service for the whole process: each of the three operations holds
-// one re-entrant mutex for its whole run, the visitor's calls included. A
+// one re-entrant mutex for its whole run, the visitor's calls included
+// (Mend: the plain steps take no lock, and two threads' lookups would
+// change the cache at once). A
 // visitor may use the manager itself, but must not wait for another
 // thread that uses it.
 class CFileTypesManager : public CObject, public virtual IFileTypesManager {

@@ -103,8 +103,8 @@ HICON extractSmallIcon(const String& path, int index) {
 }
 
 P<IIcon> loadIconFile(IURI* uri) {
-  // The host comes along: the icon of a file on a share is looked for on
-  // that share, not at its path on the current drive.
+  // Mend: the host comes along; dropped, as in the plain steps, the icon of
+  // a file on a share would be looked for at its path on the current drive.
   String path = filePath(uri->getPath(), uri->getHost());
   String fragment = uri->hasFragment() ? uri->getFragment() : String();
   HICON handle = nullptr;
@@ -112,8 +112,9 @@ P<IIcon> loadIconFile(IURI* uri) {
     handle = static_cast<HICON>(LoadImageW(nullptr, wideData(path), IMAGE_ICON, smallWidth(),
                                            smallHeight(), LR_LOADFROMFILE | LR_SHARED));
   } else {
-    // LoadImageW takes no index: an icon inside a module or icon file is
-    // extracted the way "winresicon" icons are.
+    // Mend: LoadImageW takes no index, and the path with "," and the index
+    // appended, as the plain steps pass it, names no file. An icon inside a
+    // module or icon file is extracted the way "winresicon" icons are.
     int index = 0;
     try {
       index = parseInt32Whole(fragment, 10);
@@ -181,8 +182,9 @@ P<IIcon> loadEmbeddedIcon(IURI* uri) {
   std::int32_t height = 0;
   readAvailable(in, &width, 4);
   readAvailable(in, &height, 4);
-  // The sizes come from outside: the system refuses 0, negative and huge
-  // ones, and the pixels would then be written through a null pointer.
+  // Mend: the sizes come from outside; the system refuses 0, negative and
+  // huge ones, and the plain steps would then write the pixels through a
+  // null pointer.
   if (width < 1 || width > kLargestEmbeddedSide || height < 1 || height > kLargestEmbeddedSide)
     throwLoadError(uri);
   const std::int64_t bytes = std::int64_t{width} * height * 4;

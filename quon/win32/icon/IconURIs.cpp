@@ -45,8 +45,9 @@ LoadedIcon fromModule(IURI* uri, int width, int height, unsigned flags) {
 }
 
 LoadedIcon fromHandle(IURI* uri) {
-  // Only the URI object that still holds its handle hands it over; a
-  // number alone never makes an icon destroy what it names.
+  // Mend: only the URI object that still holds its handle hands it over. A
+  // number alone, owned as the plain steps own it, would make an icon
+  // destroy a handle that belongs to another (or names nothing).
   if (CWin32IconHandleURI* owner = probeCast<CWin32IconHandleURI>(uri)) {
     if (HICON handle = owner->detachHandle()) return LoadedIcon{handle, IconOwnership::kOwned};
   }

@@ -18,6 +18,8 @@ DEVMODEW clearedMode() {
 }  // namespace
 
 CDisplayInformation::CDisplayInformation(DISPLAY_DEVICEW device) : settings_(createArray()) {
+  // Mend: a text that fills its field has no zero; copied as the plain
+  // steps copy it, it would run past the record.
   device.DeviceString[sizeof(device.DeviceString) / sizeof(wchar_t) - 1] = 0;
   device.DeviceName[sizeof(device.DeviceName) / sizeof(wchar_t) - 1] = 0;
   IString::WSet blank(L" ", 1);

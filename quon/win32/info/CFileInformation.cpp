@@ -40,6 +40,8 @@ void CFileInformation::readVersionBlock(const String& path) {
   std::vector<unsigned char> block(size);
   if (!GetFileVersionInfoW(file, 0, size, block.data())) return;
 
+  // Mend: a value shorter than the record it should hold is not read; the
+  // plain steps would read past it into the rest of the block.
   void* value = nullptr;
   UINT length = 0;
   if (VerQueryValueW(block.data(), L"\\", &value, &length) && value != nullptr &&

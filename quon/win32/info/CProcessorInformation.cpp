@@ -38,6 +38,11 @@ CProcessorInformation::CProcessorInformation() : vendor_(String::empty()), brand
     extendedFamily_ = bits(leaf1.eax, 20, 8);
     brandIndex_ = bits(leaf1.ebx, 0, 8);
   }
+  // Mend: only leaves the processor offers are read (an extended one only
+  // below 0x80010000, which a processor without them does not answer):
+  // beyond them it answers another leaf's registers, which the plain steps
+  // would take for these fields. Leaves whose answers change nothing are
+  // not asked.
   if (highestBasic >= 4) {
     const CpuIdRegisters leaf4 = cpuId(4, 0);
     if (bits(leaf4.eax, 4, 4) != 0) coresPerPackage_ = bits(leaf4.eax, 26, 6) + 1;

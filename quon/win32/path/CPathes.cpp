@@ -91,7 +91,8 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
   const wchar_t* path = wideData(pathText);
   std::size_t pathLength = wideLength(pathText);
   const std::size_t hostLength = wideLength(hostText);
-  // "%00" decodes to a NUL, where every Windows call would end the path.
+  // Mend: "%00" decodes to a NUL, where every Windows call would end the
+  // path: the plain steps would name another item.
   if (std::find(path, path + pathLength, L'\0') != path + pathLength) throw CURIFormatError(uri);
   if (pathLength > 0 && path[0] == L'/') {
     ++path;
@@ -166,7 +167,9 @@ bool CPathes::exists(const IURI* uri) {
   try {
     path = uriToPath(uri, UriPathFallback::kEmptyString);
   } catch (const CException&) {
-    return false;  // a path Windows cannot take names nothing
+    // Mend: a path Windows cannot take names nothing; the conversion's
+    // error would leave a test that never raises.
+    return false;
   }
   if (path->isNull() || path->isEmpty()) return false;
   const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | (isWinNT() ? FILE_SHARE_DELETE : 0);
@@ -214,8 +217,9 @@ String CPathes::unexpandEnvironmentStrings(const String& path) {
   if (PathUnExpandEnvStringsW(wideData(source), buffer.data(), kEnvironmentBuffer)) {
     return stringOf(buffer.data());
   }
-  // FALSE also means that no known folder applies: only a path too long
-  // for the buffer is an error.
+  // Mend: FALSE also means that no known folder applies; the plain steps
+  // would raise for every such path. Only a path too long for the buffer
+  // is an error.
   if (static_cast<DWORD>(source->getByteSize() / 2) >= kEnvironmentBuffer) {
     throw CError(String("error unexpanding environmental string"), String());
   }

@@ -133,8 +133,10 @@ String CRegistryValueStore::getString(const String& name, const String& defaultV
   const int units = block ? block->getSize() / 2 : 0;
   if (found) *found = units > 0;
   if (units == 0) return defaultValue;
-  // The text ends at its first zero unit, wherever the writer put it (none
-  // at the end, or a whole buffer's worth).
+  // Mend: the text ends at its first zero unit, wherever the writer put it
+  // (none at the end, or a whole buffer's worth); dropping the last unit,
+  // as the plain steps do, would cut the last character of a value stored
+  // without its zero and keep the padding of one stored with a buffer.
   const auto* text = reinterpret_cast<const wchar_t*>(block->getData());
   int length = 0;
   while (length < units && text[length] != 0) ++length;
@@ -223,6 +225,9 @@ P<IEnum> CRegistryValueStore::listNames(Listing listing) {
                                               : RegEnumKeyExW(key_, index, buffer.data(), &length,
                                                               nullptr, nullptr, nullptr, nullptr);
     if (result == ERROR_NO_MORE_ITEMS) break;
+    // Mend: the plain steps end the list at the first failure, so a name
+    // longer than the buffer would cut it short unseen, and a failure of
+    // the key would pass for its end.
     if (result == ERROR_MORE_DATA) {
       // The key gained a longer name since the size query.
       capacity *= 2;

@@ -21,7 +21,9 @@ namespace {
 [[noreturn]] void raise(const char* description) { throw CError(String(description), String()); }
 
 // The plain form of a "\\?\" path: "\\?\UNC\server\share" is
-// "\\server\share", any other loses the prefix; the rest as it is.
+// "\\server\share", any other loses the prefix; the rest as it is. Mend:
+// removing every "\\?\", as the plain steps do, would leave
+// "UNC\server\share" of a long UNC path, which names no share.
 String withoutLongPrefix(const String& path) {
   if (path->startsWithIgnoreCase("\\\\?\\UNC\\", 0)) return String("\\\\") + path.substring(8, -1);
   return path.substring(4, -1);

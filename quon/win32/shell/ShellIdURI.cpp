@@ -42,7 +42,8 @@ P<CItemIDList> shellIdURIToItemIDList(const IURI* uri) {
   for (int at = 1;;) {
     const int slash = path->find(static_cast<unsigned>('/'), at).index;
     const int end = slash < 0 ? length : slash;
-    // The count field is 16 bits: a longer item would wrap it.
+    // Mend: the count field is 16 bits; a longer item would wrap it, and
+    // the list would no longer say where its items end.
     if (2 + (end - at) / 2 > 0xFFFF) throw CURIFormatError(uri);
     hexToBytes(path.substring(at, end), block.get(), 2);
     const std::uint16_t count = static_cast<std::uint16_t>(block->getSize());

@@ -28,6 +28,8 @@ namespace {
 
 [[noreturn]] void throwLastError() { throwWin32Error(GetLastError(), String(), nullptr); }
 
+// Mend: a negative count, passed on as a DWORD as in the plain steps,
+// would ask for nearly 4 GB.
 void checkCount(int count) {
   if (count < 0) throwInvalidArgument();
 }
@@ -145,6 +147,8 @@ int CDiskIOStream::skip(int count) {
   MutexLock lock(mutex_);
   checkOpen();
   checkCount(count);
+  // Mend: past the end the plain steps' size - position is negative, and
+  // the skip would move backwards.
   const std::int64_t left = getSize() - getPosition();
   const int n = static_cast<int>(std::max<std::int64_t>(0, std::min<std::int64_t>(count, left)));
   seekRelative(n);
@@ -164,6 +168,8 @@ void CDiskIOStream::write(const void* data, int count) {
   MutexLock lock(mutex_);
   checkOpen();
   checkCount(count);
+  // Mend: one WriteFile, as in the plain steps, may take fewer bytes than
+  // asked, and with the count not returned the rest would be lost unseen.
   const char* next = static_cast<const char*>(data);
   DWORD left = static_cast<DWORD>(count);
   while (left > 0) {

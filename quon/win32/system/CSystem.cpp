@@ -162,9 +162,10 @@ void CSystem::callIdleCallbacks() {
 void CSystem::onTimer(CWindowTimer*) {
   {
     MutexLock lock(mutex_);
-    // The step's own drain, or a worker's modal loop, would otherwise run a
-    // further step inside this one, one level deeper on every tick that
-    // comes while the workers take longer than the interval.
+    // Mend: the step's own drain, or a worker's modal loop, would run a
+    // further step inside this one, as the plain steps allow, one level
+    // deeper on every tick that comes while the workers take longer than
+    // the interval.
     if (stepThread_ == GetCurrentThreadId()) return;
   }
   doWork();

@@ -70,15 +70,17 @@ std::wstring withoutFinalSeparator(std::wstring path) {
   return path;
 }
 
-// Windows names hold no "*" or "?"; the shell and the file search would
-// expand them, so such a path names no item.
+// Windows names hold no "*" or "?", so such a path names no item. Mend:
+// the shell would expand them and delete every item they match.
 bool holdsWildcard(const std::wstring& path) {
   const size_t start = path.compare(0, 4, L"\\\\?\\") == 0 ? 4 : 0;
   return path.find_first_of(L"*?", start) != std::wstring::npos;
 }
 
 // The converter answers the empty string (or null) for a URI that names no
-// Windows path, such as one of another scheme.
+// Windows path, such as one of another scheme. Mend: a test for null alone
+// would let such a URI reach the move or copy and fail as a refused one,
+// not as a URI without a path.
 bool hasNoPath(const String& path) { return path->isNull() || path->isEmpty(); }
 
 bool isMissingCode(DWORD code) {
@@ -140,8 +142,9 @@ bool removeLink(const std::wstring& path, DWORD attributes) {
 }
 
 // Deletes the contents of |folder| (ending with "\") and then the folder.
-// Never enters a reparse point: a junction or directory link inside would
-// otherwise lead the deletion into the folder it points to. Links are
+// Mend: it never enters a reparse point; the plain walk would follow a
+// junction or directory link inside into the folder it points to and
+// delete that folder's contents. Links are
 // removed after the folder's other entries, so that one that cannot be
 // removed (Wine removes no link to a folder that is not empty) still
 // leaves the folder's own contents deleted.
@@ -282,6 +285,7 @@ bool CSystem::deleteFolderRecursively(const IURI* uri) {
   // Mend: the plain steps would delete everything on a volume whose root
   // the URI names ("\", "C:", "\\server\share\" and their "\\?\" forms).
   if (path.empty() || internal::isVolumeRoot(asFolderPath(path))) return false;
+  // Mend: a URI that names a link removes the link, not what it points to.
   const DWORD attributes = GetFileAttributesW(withoutFinalSeparator(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     return removeLink(path, attributes);
@@ -290,8 +294,9 @@ bool CSystem::deleteFolderRecursively(const IURI* uri) {
 }
 
 // Moves with overwrite keep the old destination aside under a free name in
-// its own folder until the source has arrived, so that a failing move
-// (a folder to another volume, for one) loses nothing.
+// its own folder until the source has arrived. Mend: the plain steps delete
+// it first, so a move that then fails (a folder to another volume, for
+// one) loses the destination.
 void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwrite, ItemKind kind) {
   QUON_DCHECK(source && destination);
   const String sourcePath = uriToPath(source, UriPathFallback::kEmptyString);
@@ -368,8 +373,9 @@ void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwri
 
 void CSystem::createFolder(const IURI* uri, bool failIfExists) {
   QUON_DCHECK(uri);
-  // A final separator ends no prefix: the last call makes the folder, so
-  // that "already exists" there means it existed before.
+  // Mend: a final separator ends no prefix. The plain steps would make the
+  // folder at the last prefix and then find it existing, so a new folder
+  // URI with its final "/" would fail when |failIfExists|.
   const std::wstring path =
       withoutFinalSeparator(toWide(uriToPath(uri, UriPathFallback::kEmptyString)));
   for (size_t at = 1; at < path.size(); ++at) {
@@ -416,8 +422,8 @@ bool CSystem::deleteViaShell(const IURI* uri, ItemKind kind) {
   // Mend: the shell would move a whole volume whose root the URI names to
   // the recycle bin, also when asked to delete a file (a root is none).
   if (path.empty() || internal::isVolumeRoot(path)) return false;
-  // The shell deletes nothing, and reports success, for a folder path that
-  // ends with a separator.
+  // Mend: the shell deletes nothing, and reports success, for a folder path
+  // that ends with a separator.
   if (kind == ItemKind::kFolder) path = withoutFinalSeparator(path);
   if (holdsWildcard(path)) return false;
   const int code = shellDelete(path);

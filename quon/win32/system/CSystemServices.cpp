@@ -40,7 +40,8 @@ bool endsWithSeparator(const String& path) { return path->endsWith(L"\\") || pat
 // A Windows call that fills |buffer| and answers the length it wrote, or
 // the size it needs (with the terminator) when the buffer is too small,
 // or 0 on failure; the buffer doubles from |size| until the text fits.
-// Raises the Win32 error on failure.
+// Raises the Win32 error on failure. Mend: the fixed 520 units of the
+// plain steps would read the unfilled buffer of a longer folder as its name.
 template <class Call>
 String grownText(DWORD size, Call call) {
   std::vector<wchar_t> buffer;
@@ -242,6 +243,8 @@ bool CSystem::exists(const IURI* uri) {
 bool CSystem::folderExists(const IURI* uri) {
   QUON_DCHECK(uri);
   String path = uriToPath(uri, UriPathFallback::kEmptyString);
+  // Mend: the empty path of a URI without one would become "\.", the root
+  // of the current drive, which the plain steps would report as a folder.
   if (path->isNull() || path->isEmpty()) return false;
   if (!path->startsWith(L"\\\\?\\", 0)) {
     if (!endsWithSeparator(path)) path += L"\\";
@@ -256,7 +259,8 @@ bool CSystem::folderExists(const IURI* uri) {
 std::int64_t CSystem::getFileSize(const IURI* uri) {
   QUON_DCHECK(uri);
   String path = uriToPath(uri, UriPathFallback::kEmptyString);
-  // FindFirstFileW would expand wildcards and report another file.
+  // Mend: FindFirstFileW would expand "*" and "?" and report the size of
+  // another file; such a name names none.
   String name = withoutLongPathPrefix(path);
   if (path->isEmpty() || name->find(L'*', 0).index >= 0 || name->find(L'?', 0).index >= 0) {
     throw CFileNotFoundError(uri);

@@ -7,10 +7,11 @@
 namespace quon {
 namespace internal {
 
-// Each goes through the thread manager, made on first use. Once its holder
-// has been released at exit the system is called directly: the manager has
-// no state, so the answers are the same, and an exit-time destructor that
-// reads a thread-local slot or waits must not raise.
+// Each goes through the thread manager, made on first use. Mend: once its
+// holder has been released at exit the system is called directly; the
+// released accessor would raise in an exit-time destructor that reads a
+// thread-local slot or waits. The manager has no state, so the answers are
+// the same.
 
 std::uint64_t currentThreadId() {
   if (isThreadManagerReleased()) return GetCurrentThreadId();

@@ -15,7 +15,9 @@ CFileTimes::CFileTimes(const IURI* uri) : creation_(0), lastAccess_(0), lastWrit
   try {
     path = uriToWin32Path(uri, UriPathFallback::kEmptyString);
   } catch (const CException&) {
-    return;  // no Windows path: nothing to read
+    // Mend: no Windows path, nothing to read; the conversion's error (a
+    // path too long) would leave a maker that raises nothing.
+    return;
   }
   String wide = String::toWCharString(path);
   ScopedHandle file(CreateFileW(static_cast<const wchar_t*>(wide->getData()), GENERIC_READ,

@@ -30,9 +30,10 @@ bool join(const SYSTEMTIME& fields, std::int64_t& micros) {
   return true;
 }
 
-// |micros| through a system zone conversion, the microseconds below the
-// millisecond kept (the fields have none); false when the system cannot
-// convert it.
+// |micros| through a system zone conversion; false when the system cannot
+// convert it. Mend: the microseconds below the millisecond are kept; the
+// fields have none, and the plain round trip would take them off the time,
+// so that the local offset of a time would not be whole minutes.
 bool convert(TimeZoneCalls::ZoneConversion conversion, const TIME_ZONE_INFORMATION* zone,
              std::int64_t micros, std::int64_t& result) {
   FILETIME fileTime = fileTimeOf(microsToFileTime(micros));
@@ -191,6 +192,9 @@ std::int64_t CTimeManager::utcToLocal(std::int64_t micros) {
   std::int64_t result = 0;
   if (calls_.systemToLocal) {
     if (convert(calls_.systemToLocal, nullptr, micros, result)) return result;
+    // Mend: the plain steps ignore the failure and read the unfilled record
+    // (a time of 1601); a time the system cannot convert takes the standard
+    // offset.
     const TIME_ZONE_INFORMATION zone = currentZone();
     return micros - minutes(zone.Bias + zone.StandardBias);
   }
@@ -213,6 +217,8 @@ std::int64_t CTimeManager::localToUTC(std::int64_t micros) {
   std::int64_t result = 0;
   if (calls_.localToSystem) {
     if (convert(calls_.localToSystem, &zone, micros, result)) return result;
+    // Mend: a time the system cannot convert takes the standard offset, as
+    // in utcToLocal, rather than the unfilled record.
     return micros + minutes(zone.Bias + zone.StandardBias);
   }
   if (zone.DaylightDate.wMonth == 0) return micros + minutes(zone.Bias);

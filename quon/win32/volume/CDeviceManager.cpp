@@ -83,7 +83,8 @@ String CDeviceManager::getRegistryPropertyString(SP_DEVINFO_DATA& device, DWORD 
   if (!getRegistryProperty(block.get(), type, device, property) || type != REG_SZ) {
     return String();
   }
-  // A text stored without its zero ends at the block's end.
+  // Mend: a text stored without its zero ends at the block's end; read up
+  // to its zero, as the plain steps read it, it would run past the block.
   const int units = block->getSize() / 2;
   const wchar_t* text = reinterpret_cast<const wchar_t*>(block->getData());
   int length = 0;

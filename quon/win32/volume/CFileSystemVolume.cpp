@@ -35,8 +35,9 @@ String CFileSystemVolume::getID() {
   if (volumes_.hasMountPointNames()) {
     DWORD error = 0;
     id = getVolumeGUIDName(&error);
-    // Both not-found codes: Wine reports a missing drive with 2, Windows a
-    // missing folder with 3.
+    // Mend: both not-found codes; Wine reports a missing drive with 2,
+    // Windows a missing folder with 3, and a test of 3 alone would give a
+    // missing drive an id of its own.
     if (id->isNull() && (error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND)) {
       P<IURI> uri = getPathes()->pathToURI(name_);
       if (!getSystem()->folderExists(uri.get())) {

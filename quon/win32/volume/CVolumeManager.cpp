@@ -16,7 +16,9 @@ namespace {
 [[noreturn]] void raiseLastError() { throwWin32Error(GetLastError(), String(), nullptr); }
 
 // The zero-terminated texts of |buffer| one after the other, up to the
-// empty one (or the end of the buffer).
+// empty one or the end of the buffer. Mend: a call that found the buffer
+// too small answers the size it needs and writes no empty text; reading up
+// to one, as the plain steps do, would run past the buffer.
 P<IEnum> enumTextRun(const wchar_t* buffer, size_t units) {
   P<CArray> texts = CArray::create();
   for (size_t at = 0; at < units && buffer[at];) {

@@ -32,8 +32,10 @@ CMessageWindow::CMessageWindow(HWND owner) : window_(nullptr) {
 
 CMessageWindow::~CMessageWindow() {
   notifyDestructListeners();
+  // Mend: the messages of the window's end reach no half-destroyed object;
+  // and DestroyWindow refuses a window of another thread (error 5), which
+  // the plain steps would leave behind, so that thread is asked to close it.
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  // DestroyWindow refuses a window of another thread (error 5).
   if (!DestroyWindow(window_) && IsWindow(window_)) PostMessageW(window_, WM_CLOSE, 0, 0);
   window_ = nullptr;
 }
