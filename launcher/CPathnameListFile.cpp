@@ -19,8 +19,9 @@ bool CPathnameListFile::Load(const wchar_t* path) {
   if (!file.Open(path) || !file.GetLength(&length)) return false;
 
   // Whole code units plus a terminating zero; the odd last byte of an odd
-  // length shares the terminator's unit. Sized in 64 bits: a file this
-  // process cannot hold is a failed load, not an overflow.
+  // length shares the terminator's unit. Mend: sized in 64 bits, so that a
+  // file this process cannot hold is a failed load; the plain L + 2 in 32
+  // bits wraps, and the read would overrun the block.
   const uint64_t units = length / 2 + 1;
   if (units > PTRDIFF_MAX / sizeof(wchar_t) || length > UINT_MAX) return false;
   std::unique_ptr<wchar_t[]> text(new (std::nothrow) wchar_t[static_cast<size_t>(units)]);

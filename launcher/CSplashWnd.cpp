@@ -149,8 +149,9 @@ int CSplashWnd::OnCreate(CREATESTRUCTW* createStruct) {
 
 void CSplashWnd::OnPaint() {
   CPaintDC dc(this);
-  // Elapsed time rather than the clock itself, so that a wrap of the clock
-  // in between does not reset the opacity.
+  // Mend: elapsed time rather than the clock itself; min(now, fade end), as
+  // the plain steps take it, starts the fade again when the clock wraps in
+  // between.
   const DWORD span = m_fadeEndTime - m_startTime;
   const DWORD elapsed = std::min(g_pacing.now() - m_startTime, span);
   Draw(&dc, static_cast<BYTE>(elapsed * 255 / span));

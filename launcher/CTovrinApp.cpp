@@ -17,12 +17,13 @@ namespace {
 // instance of either program runs, the name marks it as running.
 HANDLE g_instanceMutex = nullptr;
 
-// Libraries are loaded by bare name: let them come from the program's folder
-// and the system's, never from the working folder, where anyone may have
-// left a DLL of the same name. Naming a DLL folder takes the working folder
-// out of the search order; the system folder adds nothing new to it. (The
-// empty name would do the same on Windows, but some loaders, Wine's among
-// them, take it as "back to the default order".)
+// Libraries are loaded by bare name. Mend: they come from the program's
+// folder and the system's, never from the working folder, where anyone may
+// have left a DLL of the same name for the default search order to load.
+// Naming a DLL folder takes the working folder out of the search order;
+// the system folder adds nothing new to it. (The empty name would do the
+// same on Windows, but some loaders, Wine's among them, take it as "back
+// to the default order".)
 void KeepWorkingFolderOutOfDllSearch() {
   wchar_t systemFolder[MAX_PATH] = {};
   const UINT length = GetSystemDirectoryW(systemFolder, MAX_PATH);

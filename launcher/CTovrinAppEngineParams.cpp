@@ -144,7 +144,8 @@ void CTovrinApp::BuildEngineParams() {
         BuildDataBlock(list);
       }
     }
-    // "-emptyproject" names no file: there is nothing to delete then.
+    // Mend: "-emptyproject" names no file; the plain steps would delete a
+    // file of that name in the working folder that nobody handed over.
     if ((audio || data) && !emptyProject) DeleteFileW(second);
   }
 }
@@ -171,8 +172,10 @@ void CTovrinApp::BuildDataBlock(const CPathnameListFile& list) {
 }
 
 void CTovrinApp::FreeEngineParamLists() {
-  // The engine may have changed the mode or the side block address; what to
-  // free comes from the launcher's own record of what it allocated.
+  // Mend: the engine may have changed the mode or the side block address;
+  // freed by what it left, as the plain steps free, the launcher's copies
+  // would leak, or memory it never allocated would be freed. What to free
+  // comes from the launcher's own record of what it allocated.
   m_openBlock.projectPath = nullptr;
   m_audioBlock.items = nullptr;
   m_dataBlock.entries = nullptr;

@@ -14,9 +14,10 @@ bool CTovrinApp::ReadRegistryString(HKEY root, const CString& subKey, const CStr
 
   DWORD size = 0;
   RegQueryValueExW(key, valueName, nullptr, nullptr, nullptr, &size);
-  // As many characters as the value has bytes, and one more, all zero: the
-  // text ends inside the buffer even when the value was stored without a
-  // terminating zero.
+  // As many characters as the value has bytes, and one more, all zero.
+  // Mend: the text ends inside the buffer even when the value was stored
+  // without a terminating zero; the plain buffer is not cleared, and the
+  // text would run on into whatever it held.
   const int capacity = static_cast<int>(size) + 1;
   wchar_t* buffer = value.GetBuffer(capacity);
   wmemset(buffer, L'\0', capacity);

@@ -29,8 +29,9 @@ bool IsDotNet4Installed() {
 
 bool IsRegistryVersionAtLeast(const wchar_t* keyPath, const wchar_t* valueName, int major,
                               int minor, int build, int revision) {
-  // One unit more than the value may fill, and zeroed: a value stored
-  // without its terminating zero still ends inside the buffer.
+  // Mend: one unit more than the value may fill, and zeroed; in the plain
+  // 260 bytes a value stored without its terminating zero would be read
+  // past the buffer's end.
   wchar_t text[kVersionBytes / sizeof(wchar_t) + 1] = {};
   HKEY key;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_READ, &key) == ERROR_SUCCESS) {

@@ -26,7 +26,9 @@ std::int32_t CThreadLocalStorageManager::allocateIndex() {
 }
 
 void CThreadLocalStorageManager::freeIndex(std::int32_t index) {
-  // Objects are dropped after the walk: their destructors may use slots.
+  // Mend: objects are dropped after the walk; their destructors may use
+  // slots, and dropped in it, as in the plain steps, they could grow the
+  // table the walk is reading.
   std::vector<IBase*> dropped;
   {
     MutexLock lock(lock_);
@@ -118,7 +120,8 @@ void CThreadLocalStorageManager::releaseThread(std::uint64_t threadId) {
   {
     MutexLock lock(lock_);
     node = unlinkThread(threadId);
-    // The caller's slot would otherwise keep pointing at the freed table.
+    // Mend: the plain steps leave the caller's native slot pointing at the
+    // freed table, which its next use of a library slot would write to.
     if (threadId == self) slot_->setValue(nullptr);
   }
   if (node) freeNode(node);

@@ -5,8 +5,9 @@
 namespace quon {
 
 const P<IMutexFactory>& getMutexFactory() {
-  // Never destroyed, like the global lock it makes: both stay usable by
-  // exit destructors of statics made before them.
+  // Mend: never destroyed, like the global lock it makes; released at exit,
+  // as in the plain steps, neither would be usable by the exit destructors
+  // of statics made before them.
   static const P<IMutexFactory>* const factory =
       new P<IMutexFactory>(internal::makeDefaultMutexFactory());
   return *factory;

@@ -12,11 +12,11 @@
 namespace quon {
 
 const Mutex& getSingletonMutex() {
-  // Made on first use rather than as a namespace-scope object: this
-  // toolchain runs static constructors of different files in reverse link
-  // order, so the first library constant could come before it. Never
-  // destroyed: an exit destructor of it would run before those of statics
-  // made earlier, which may still need it.
+  // Mend: made on first use rather than as a namespace-scope object, as the
+  // plain steps make it; this toolchain runs static constructors of
+  // different files in reverse link order, so the first library constant
+  // could come before it. Never destroyed: an exit destructor of it would
+  // run before those of statics made earlier, which may still need it.
   static const Mutex* const lock = new Mutex;
   return *lock;
 }

@@ -22,11 +22,14 @@ const Mutex& getSingletonMutex();
 // Whether a service is released when the process exits.
 enum class SingletonRelease {
   // The holder drops its object at exit, in reverse order of completion;
-  // later calls of its accessor raise CError.
+  // later calls of its accessor raise CError (Mend: the plain accessor
+  // would wait for ever on markers that nothing writes again).
   kAtExit,
   // The object lives until the process ends: constants that anything,
   // exit-time code and the error raised for a released service included,
-  // may need (the shared encodings and null strings).
+  // may need (the shared encodings and null strings). Mend: released at
+  // exit, as the plain steps release every service, they would be gone
+  // while exit-time code still builds strings.
   kNever,
 };
 

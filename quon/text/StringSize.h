@@ -9,8 +9,9 @@ namespace quon {
 // behind it (the encoded 0 included), are 32-bit signed values. Builders add
 // up the sizes of their parts in 64 bits and ask here before they allocate
 // or write anything: a result that does not fit raises std::bad_alloc, the
-// allocator's own answer to a request it cannot serve, instead of wrapping
-// around into a buffer that is too small.
+// allocator's own answer to a request it cannot serve. Mend: sizes added
+// up in 32 bits, as the plain steps count them, would wrap around into a
+// buffer that is too small.
 //
 //   std::int64_t bytes = std::int64_t{ranges} * insertionBytes + kept;
 //   int bufferSize = stringBufferSize(bytes, encoding->getEncodedSize(0));

@@ -71,10 +71,11 @@ UnicodeTable::UnicodeTable() : count_(0) {}
 UnicodeTable::~UnicodeTable() = default;
 
 const UnicodeTable& UnicodeTable::instance() {
-  // Built by the first caller, not by a static initialiser of this file:
-  // static constructors run in an order this file cannot choose, and a
-  // string constant built before the table would see identity mappings.
-  // Never destroyed, for the same reason at exit.
+  // Mend: built by the first caller, not by a static initialiser of this
+  // file as the plain start-up order has it; static constructors run in an
+  // order this file cannot choose, and a string constant built before the
+  // table would see identity mappings. Never destroyed, for the same reason
+  // at exit.
   static const UnicodeTable* const table = [] {
     UnicodeTable* t = new UnicodeTable;
     t->buildOrAbort(kPackedUnicodeTable);

@@ -66,7 +66,9 @@ void CPartitionedBucket::removeAll(const String& partition, IEnum* elements) {
     if (IArray* array = find(partition)) array->removeAll(elements);
     return;
   }
-  // Read once, so that every partition loses them, not only the first.
+  // Mend: read once; handed to every partition, as in the plain steps, the
+  // enumeration would be read to its end by the first, and the others would
+  // keep the elements.
   std::vector<P<IBase>> gone;
   while (elements->hasMore()) gone.push_back(elements->next());
   everyPartition([&](IArray& array) {

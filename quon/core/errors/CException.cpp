@@ -74,7 +74,8 @@ const char* CException::what() const noexcept {
     buffer.set(text->getData(), static_cast<int>(size));
     return reinterpret_cast<const char*>(buffer.getData());
   } catch (...) {
-    // what() must not throw: no memory, or no slot any more at exit.
+    // Mend: what() must not throw; an error of the plain steps here (no
+    // memory, or no slot any more at exit) would end the process.
     return "(the error text is not available)";
   }
 }

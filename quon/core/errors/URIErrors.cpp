@@ -20,8 +20,9 @@ const wchar_t kUnknownURI[] = L"<uri unknown>";
 String pathOf(const IURI* uri) { return systemUriToWin32Path(uri, UriPathFallback::kUriText); }
 
 String uriErrorText(const String& description, const IURI* uri, CURIError::Text text) {
-  // Converted only when the text asks for it: a URI that has no Windows
-  // path raises while converting, which must not hit every URI error.
+  // Mend: converted only when the text asks for it; a URI that has no
+  // Windows path raises while converting, and converted for every URI error
+  // that would replace errors whose text names no path.
   if (text == CURIError::Text::kAsGiven || !holdsPlaceholder(description, L"%URI%")) {
     return description;
   }

@@ -15,9 +15,9 @@ const P<IStringLocalizer>& getStringLocalizer() {
 }
 
 String localize(const String& key, const String& defaultText) {
-  // The localizer is usually made late, at the first keyed error, and so
-  // released early at exit: an error built by exit-time code after that
-  // still gets its text.
+  // Mend: the localizer is usually made late, at the first keyed error, and
+  // so released early at exit; an error built by exit-time code after that
+  // gets its default text instead of raising for the released service.
   if (isSingletonReleased<IStringLocalizer, &makeStringLocalizer>()) return defaultText;
   return getStringLocalizer()->localize(key, defaultText);
 }

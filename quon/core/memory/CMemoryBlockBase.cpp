@@ -27,9 +27,10 @@ void CMemoryBlockBase::fill(unsigned char value) {
 void CMemoryBlockBase::copyIn(int at, const void* data, int n) {
   QUON_DCHECK(at >= 0 && n >= 0);
   const unsigned char* source = static_cast<const unsigned char*>(data);
-  // Growing frees the old buffer (a pooled block hands it back to its pool,
-  // where another thread may take it): a source inside it must be copied
-  // out first.
+  // Mend: growing frees the old buffer (a pooled block hands it back to its
+  // pool, where another thread may take it), and the plain grow-then-copy
+  // would read a source inside it from freed memory: it is copied out
+  // first.
   std::unique_ptr<unsigned char[]> saved;
   if (at + n > capacity_ && data_ && source >= data_ && source < data_ + capacity_) {
     saved.reset(new unsigned char[static_cast<std::size_t>(n)]);

@@ -13,6 +13,8 @@ namespace quon {
 namespace internal {
 
 void checkCopyBufferSize(int size) {
+  // Mend: a buffer below one byte reads nothing while the source is not at
+  // its end, and the plain copy would never finish.
   if (size < 1) throw CInvalidArgError(String(), String(), nullptr, nullptr);
 }
 

@@ -148,7 +148,8 @@ P<IValueList> CValueList::clone() const {
 }
 
 void CValueList::assign(const IValueList* other) {
-  // Clearing first would lose every entry of the list itself.
+  // Mend: clearing first, as the plain steps do, would lose every entry of
+  // the list itself.
   if (static_cast<const IBase*>(other) == static_cast<const IBase*>(this)) return;
   clear();
   caseSensitive_ = other->isCaseSensitive();

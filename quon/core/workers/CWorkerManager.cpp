@@ -23,7 +23,8 @@ int gcd(int a, int b) {
 CWorkerManager::CWorkerManager() : interval_(0), lastWorkTime_(0) {}
 
 CWorkerManager::~CWorkerManager() {
-  // A parent's bare entry would otherwise outlive this manager.
+  // Mend: a parent's bare entry would outlive this manager, as the plain
+  // destructor leaves it, and the parent would call it after it is gone.
   parents_.forEachFromLast([this](IWorkerManager& parent) { parent.removeWorker(this); });
   workers_.forEachFromLast([this](IWorker& worker) { worker.detachManager(this); });
   interval_ = 0;

@@ -150,7 +150,8 @@ void CStringFormat::parseField(int at) {
     ++at;
   }
 
-  // A count of decimal digits, saturated at kMaxCount.
+  // A count of decimal digits, saturated at kMaxCount. Mend: read into an
+  // int, as the plain steps read it, a long count would overflow.
   auto readCount = [&]() {
     long long count = 0;
     for (unsigned int c = peek(); c >= '0' && c <= '9'; c = peek()) {
@@ -291,8 +292,9 @@ void CStringFormat::pushInt64(std::int64_t value, bool isSigned) {
 void CStringFormat::pushDouble(double value) {
   if (fillPendingStar(ArgKind::FLOATING, 0)) return;
   checkField(ArgKind::FLOATING);
-  // Room for the widest run-time text of the field, in 64-bit arithmetic so
-  // that a huge width or precision fails the allocation instead of wrapping.
+  // Room for the widest run-time text of the field. Mend: in 64-bit
+  // arithmetic, so that a huge width or precision fails the allocation; in
+  // the plain int sizing it would wrap into a buffer too small.
   const char c = conversion_;
   const long long b = (c == 'f' || c == 'g' || c == 'G') ? 308 : 1;
   long long bytes = (width_ > b ? width_ : b) + 1 + (precision_ >= 0 ? precision_ : 20) + 21;

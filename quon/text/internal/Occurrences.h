@@ -13,7 +13,10 @@
 // What the tokens, counts and replacements look for, one after the other:
 // next(self, from) gives the first occurrence at or after |from|. Empty
 // texts and empty list entries never occur here: they would occur at every
-// position without advancing.
+// position without advancing. Mend: an empty separator of the plain steps
+// gives an empty token and leaves the position where it was, so a loop
+// until the null token would never end; here it leaves the rest as one
+// token.
 namespace quon {
 namespace internal {
 

@@ -32,6 +32,8 @@ bool startsWithSlash(const String& text) { return !text->isNull() && text->charA
 using internal::endsWithSlash;
 
 // A port text is a decimal number up to 65535; the parse error otherwise.
+// Mend: the plain parse takes any 32-bit number, which names no port, and
+// one above 2^31 - 1 would turn negative in the signed port.
 int parsePort(const String& portText) {
   const std::uint32_t port = parseUInt32Whole(portText, 10);
   if (port > 65535) throw CParseError(String("Error parsing integer."));

@@ -77,8 +77,9 @@ CURI CURI::asFolder(const IURI* uri) {
 
 P<IEnum> CURI::getQueryNames() const {
   P<IArray> names = createArray();
-  // The raw query is split before decoding, so that an escaped "&" or "="
-  // stays inside its name or value.
+  // Mend: the raw query is split before decoding, so that an escaped "&"
+  // or "=" stays inside its name or value; the plain steps split the
+  // decoded query and would cut such a name or value apart.
   CStringTokenizerEnum tokens(text(kRawQuery), L'&');
   while (tokens.hasMoreTokens()) {
     names->add(String::toWCharString(splitPair(tokens.nextToken()).name).get());
@@ -118,8 +119,9 @@ void CURI::resolve(const IURI* base) {
         const String basePath = base->getRawPath();
         String merged = rawPath;
         if (base->hasAuthority() && basePath->isNull()) {
-          // Below an authority a path starts with "/": "g" against "s://h"
-          // is "s://h/g", not another host.
+          // Mend: below an authority a path starts with "/"; "g" against
+          // "s://h" is "s://h/g", where the plain merge gives "s://hg",
+          // another host.
           if (!rawPath->isNull()) {
             merged = String(L"/") + rawPath;
             normalizePath(merged);
@@ -140,7 +142,9 @@ void CURI::resolve(const IURI* base) {
 
 void CURI::relativize(const IURI* target) {
   if (isEmpty() || !sameText(text(kScheme), target->getScheme())) return;
-  // Paths below different hosts never relate.
+  // Mend: paths below different hosts never relate; the plain steps
+  // compare only the schemes and would name this host's item for
+  // another's.
   if (!sameText(text(kRawAuthority), target->getRawAuthority())) return;
   P<IURI> folder = clone();
   TextBuilder prefix(getUTF16Encoding());
@@ -166,8 +170,8 @@ String CURI::toFileURL() const {
   out.appendLatin1("file:///", 8);
   String path;
   try {
-    // A long path comes with the prefix that Windows calls need; a URL has
-    // none.
+    // Mend: a long path comes with the prefix that Windows calls need; a
+    // URL has none, and the plain steps would write it into the URL.
     path = withoutLongPathPrefix(systemUriToWin32Path(this, UriPathFallback::kEmptyString));
   } catch (const CException&) {
     // Mend: a URI the converter refuses (a zero unit, a path too long) has
@@ -179,7 +183,8 @@ String CURI::toFileURL() const {
   CodePointReader reader(*path);
   while (reader.next()) {
     const unsigned int c = reader.current();
-    // "%", "#" and "?" would read as an escape, the fragment or the query.
+    // Mend: written as they stand, as in the plain steps, "%", "#" and "?"
+    // would read as an escape, the fragment or the query.
     if (c == '\\') {
       out.appendLatin1("/", 1);
     } else if (c == '%') {
