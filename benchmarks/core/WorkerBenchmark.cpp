@@ -122,7 +122,7 @@ bench::Texts visitsOf(Pass pass) {
   return bench::textsOf(visits);
 }
 
-BENCH_RATIO(BM_WorkerManagerPass, BM_CountedPointerLoop, 1.5);
+BENCH_RATIO(BM_WorkerManagerPass, BM_CountedPointerLoop, 1.2);
 BENCH_SAME_TEXTS(
     BM_WorkerManagerPass, BM_CountedPointerLoop,
     [] { return visitsOf([](auto make) { managerOf(make)->doWork(); }); },
