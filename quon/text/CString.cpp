@@ -1,5 +1,6 @@
 #include "quon/text/CString.h"
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <typeinfo>
@@ -96,6 +97,15 @@ P<IString> CString::copy() const { return P<IString>::adopt(new CString(*this));
 P<IString> CString::makeEmptyLatin1() { return P<IString>::adopt(new CString("", 0, BORROW)); }
 
 int CString::compareTo(IBase* other) const {
+  // A string of this string's own class has its IString where this one has
+  // it, seen from its IBase: the cast would find that part, at a good share
+  // of a comparison's cost.
+  if (other && typeid(*other) == typeid(*this)) {
+    const std::ptrdiff_t toBase = reinterpret_cast<const char*>(static_cast<const IBase*>(this)) -
+                                  reinterpret_cast<const char*>(static_cast<const IString*>(this));
+    return compare(reinterpret_cast<const IString*>(reinterpret_cast<const char*>(other) - toBase),
+                   0, -1);
+  }
   if (const IString* text = probeCast<IString>(other)) return compare(text, 0, -1);
   return typeid(*this).before(typeid(*other)) ? -1 : 1;
 }

@@ -71,23 +71,22 @@ void removeEach(TSimpleArray<T>& items, const std::vector<T>& others) {
   for (auto it = others.rbegin(); it != others.rend(); ++it) items.remove(it->get());
 }
 
-// The heap sort of every array: ascending by |compare| (a callable taking
-// two slot pointers), not stable. Ties in choosing a child go to the left
-// one, and the heap is built only from count 4 up, parents count/2 - 1 down
-// to 1, the root being sifted by the first extraction. Slots are swapped,
+// The heap sort of every array over the positions 0..count-1: ascending by
+// |compare|(i, j), which ranks the elements at i and j, with |swap|(i, j)
+// exchanging them; not stable. Ties in choosing a child go to the left one,
+// and the heap is built only from count 4 up, parents count/2 - 1 down to
+// 1, the root being sifted by the first extraction. Elements are swapped,
 // never copied, so an error of |compare| leaves every element present once.
-template <class T, class Compare>
-void heapSort(TSimpleArray<T>& items, Compare compare) {
-  int count = items.getCount();
+template <class Compare, class Swap>
+void heapSortPositions(int count, Compare compare, Swap swap) {
   if (count < 2) return;
-  T* slot = items.data();
   auto siftDown = [&](int i, int last) {
     for (;;) {
       int child = 2 * i + 1;
       if (child > last) return;
-      if (child < last && compare(&slot[child + 1], &slot[child]) > 0) ++child;
-      if (compare(&slot[i], &slot[child]) >= 0) return;
-      std::swap(slot[i], slot[child]);
+      if (child < last && compare(child + 1, child) > 0) ++child;
+      if (compare(i, child) >= 0) return;
+      swap(i, child);
       i = child;
     }
   };
@@ -97,28 +96,56 @@ void heapSort(TSimpleArray<T>& items, Compare compare) {
   }
   while (last > 0) {
     siftDown(0, last);
-    std::swap(slot[0], slot[last]);
+    swap(0, last);
     --last;
   }
 }
 
+// The heap sort of an array by |compare| (a callable taking two slot
+// pointers).
+template <class T, class Compare>
+void heapSort(TSimpleArray<T>& items, Compare compare) {
+  T* slot = items.data();
+  heapSortPositions(
+      items.getCount(), [&](int i, int j) { return compare(&slot[i], &slot[j]); },
+      [&](int i, int j) { std::swap(slot[i], slot[j]); });
+}
+
 // The library's order: nulls first (ascending) or last (descending), other
 // elements by the first one's IComparable, which must be there; the second
-// is handed over as it is.
+// is handed over as it is. Each element's IComparable travels with it,
+// cast when the element is a first operand for the first time: the same
+// comparisons in the same order as a cast in every one, so a failing cast
+// raises at the same comparison.
 template <class T>
 void sortByOrder(TSimpleArray<T>& items, SortOrder order) {
-  bool ascending = order == SortOrder::kAscending;
-  heapSort(items, [ascending](const T* first, const T* second) {
-    IBase* a = const_cast<IBase*>(static_cast<const IBase*>(first->get()));
-    IBase* b = const_cast<IBase*>(static_cast<const IBase*>(second->get()));
-    if (!a || !b) {
-      if (a == b) return 0;
-      return (!a) == ascending ? -1 : 1;
-    }
-    int result = mustCast<IComparable>(a)->compareTo(b);
-    if (ascending) return result;
-    return result > 0 ? -1 : (result < 0 ? 1 : 0);  // negated without overflow
-  });
+  const bool ascending = order == SortOrder::kAscending;
+  const int count = items.getCount();
+  if (count < 2) return;
+  T* slot = items.data();
+  std::vector<IComparable*> comparable(static_cast<std::size_t>(count), nullptr);
+  auto elementAt = [slot](int i) {
+    return const_cast<IBase*>(static_cast<const IBase*>(slot[i].get()));
+  };
+  heapSortPositions(
+      count,
+      [&](int i, int j) {
+        IBase* a = elementAt(i);
+        IBase* b = elementAt(j);
+        if (!a || !b) {
+          if (a == b) return 0;
+          return (!a) == ascending ? -1 : 1;
+        }
+        IComparable*& first = comparable[static_cast<std::size_t>(i)];
+        if (!first) first = mustCast<IComparable>(a);
+        int result = first->compareTo(b);
+        if (ascending) return result;
+        return result > 0 ? -1 : (result < 0 ? 1 : 0);  // negated without overflow
+      },
+      [&](int i, int j) {
+        std::swap(slot[i], slot[j]);
+        std::swap(comparable[static_cast<std::size_t>(i)], comparable[static_cast<std::size_t>(j)]);
+      });
 }
 
 // The cursor of an array enumerator over the live store: it reads the

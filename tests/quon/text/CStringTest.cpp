@@ -397,6 +397,34 @@ TEST(CStringTest, BuiltEncodingRule) {
   EXPECT_EQ(hex({'a', 0x1F600}), hex(readAll(*utf8)));
 }
 
+// Strings of one class and of two classes order as their texts do.
+TEST(CStringTest, CompareToOrdersStringsOfAnyClassByTheirText) {
+  P<IString> source = makeString(getUTF16Encoding().get(), CodePoints{'x', 'a', 'b', 'y'});
+  struct Case {
+    const char* name;
+    P<IString> first;
+    P<IString> second;
+    int expected;
+  } cases[] = {
+      {"one class, equal", makeString(getUTF16Encoding().get(), CodePoints{'a', 'b'}),
+       makeString(getUTF16Encoding().get(), CodePoints{'a', 'b'}), 0},
+      {"one class, before", makeString(getUTF16Encoding().get(), CodePoints{'a', 'b'}),
+       makeString(getUTF16Encoding().get(), CodePoints{'a', 'c'}), -1},
+      {"one class, longer after", makeString(getUTF8Encoding().get(), CodePoints{'a', 'b', 'c'}),
+       makeString(getUTF8Encoding().get(), CodePoints{'a', 'b'}), 1},
+      {"a slice and a string", source->substring(1, 3),
+       makeString(getUTF16Encoding().get(), CodePoints{'a', 'c'}), -1},
+      {"two slices", source->substring(1, 3), source->substring(0, 2), -1},
+      {"UTF-8 and Latin-1", makeString(getUTF8Encoding().get(), CodePoints{0xE9}),
+       makeString(getLatin1Encoding().get(), CodePoints{0xE9}), 0},
+  };
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    EXPECT_EQ(c.expected, c.first->compareTo(c.second.get()));
+    EXPECT_EQ(-c.expected, c.second->compareTo(c.first.get()));
+  }
+}
+
 TEST(CStringTest, PropertiesAndTypeOrder) {
   for (const auto& choice : testing_support::allEncodings()) {
     CaseLabel label(choice.name);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "quon/core/containers/CArray.h"
 #include "quon/core/containers/CConstArray.h"
@@ -272,6 +273,77 @@ TEST(CArrayTest, SortPlacesTiesAsTheHeapStepsDo) {
     array->sort(SortOrder::kAscending);
     EXPECT_EQ(c.expected, contents(*array));
   }
+}
+
+// Ranks by its letter, after every other object; counts the casts asked of
+// it and the comparisons all such items make.
+class CCountingItem : public CObject, public virtual IComparable {
+ public:
+  CCountingItem(char letter, int* comparisons) : letter_(letter), comparisons_(comparisons) {}
+
+  bool queryCast(const std::type_info& type, IBase** redirect, CastNode** alternatives) override {
+    ++casts_;
+    return CObject::queryCast(type, redirect, alternatives);
+  }
+  int compareTo(IBase* other) const override {
+    ++*comparisons_;
+    const CCountingItem* item = dynamic_cast<const CCountingItem*>(other);
+    if (!item) return 1;
+    return letter_ < item->letter_ ? -1 : (letter_ > item->letter_ ? 1 : 0);
+  }
+
+  char letter() const { return letter_; }
+  int casts() const { return casts_; }
+
+ private:
+  const char letter_;
+  int* const comparisons_;
+  int casts_ = 0;
+};
+
+// An array of counting items, one per letter of |letters|; "X" stands for
+// a plain object, which offers no IComparable.
+P<IArray> countingArray(const std::string& letters, int* comparisons) {
+  P<IArray> array = createArray();
+  for (char letter : letters) {
+    P<IBase> element = letter == 'X' ? P<IBase>::adopt(new CObject)
+                                     : P<IBase>::adopt(new CCountingItem(letter, comparisons));
+    array->add(element.get());
+  }
+  return array;
+}
+
+std::string lettersOf(const IArray& array) {
+  std::string letters;
+  for (int i = 0; i < array.getCount(); ++i) {
+    const CCountingItem* item = dynamic_cast<const CCountingItem*>(array.get(i));
+    letters += item ? item->letter() : 'X';
+  }
+  return letters;
+}
+
+TEST(CArrayTest, SortByTheElementsOrderCastsEachElementOnceAtMost) {
+  for (SortOrder order : {SortOrder::kAscending, SortOrder::kDescending}) {
+    CaseLabel label(order == SortOrder::kAscending ? "ascending" : "descending");
+    int comparisons = 0;
+    P<IArray> array = countingArray("gdafbechij", &comparisons);
+    array->sort(order);
+    EXPECT_EQ(order == SortOrder::kAscending ? "abcdefghij" : "jihgfedcba", lettersOf(*array));
+    EXPECT_GT(comparisons, 10);
+    for (int i = 0; i < array->getCount(); ++i)
+      EXPECT_LE(dynamic_cast<CCountingItem*>(array->get(i))->casts(), 1) << lettersOf(*array);
+  }
+}
+
+// The plain object is only ever a second operand until, at the last
+// extraction, it comes to the root (worked out by hand): the error raises
+// at that comparison, however often the other elements were cast before.
+TEST(CArrayTest, ACastErrorOfTheElementsOrderRaisesWhereTheNonComparableFirstLeads) {
+  int comparisons = 0;
+  P<IArray> array = countingArray("acbXdef", &comparisons);
+  EXPECT_THROW(array->sort(SortOrder::kAscending), CCastError);
+  EXPECT_EQ(19, comparisons);
+  EXPECT_EQ("Xabcdef", lettersOf(*array));
 }
 
 TEST(CArrayTest, SortWithACallersComparison) {
