@@ -1,11 +1,16 @@
 #include "quon/text/CCPCharEncoding.h"
 
+#include <atomic>
 #include <climits>
+#include <clocale>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 #include "quon/core/errors/CMethodNotImplementedError.h"
+#include "quon/text/internal/Codecs.h"
 #include "quon/text/internal/TCodecEncodingBodies.h"
+#include "quon/text/internal/WideLoops.h"
 
 namespace quon {
 namespace {
@@ -80,6 +85,70 @@ struct CPRules : TVariableWidthWalk<CPCodec> {
 int codePointCPBytes(unsigned int codePoint) {
   char scratch[MB_LEN_MAX];
   return toMultibyte(codePoint, scratch);
+}
+
+namespace {
+
+// The code-page forms of the units 0x80-0xFF for one code page of the run
+// time, as the encoding writes them there. One is made for each code page
+// the process meets and kept for its life, so that a thread may go on
+// reading one while another makes the next.
+struct HighUnitForms {
+  unsigned int codePage;
+  const HighUnitForms* older;
+  unsigned char size[128];
+  unsigned char bytes[128][MB_LEN_MAX];
+};
+
+std::atomic<const HighUnitForms*> g_newestForms{nullptr};
+
+// The forms for the calling thread's current code page.
+const HighUnitForms& highUnitForms() {
+  const unsigned int codePage = ___lc_codepage_func();
+  const HighUnitForms* newest = g_newestForms.load(std::memory_order_acquire);
+  for (const HighUnitForms* forms = newest; forms; forms = forms->older) {
+    if (forms->codePage == codePage) return *forms;
+  }
+  HighUnitForms* made = new HighUnitForms;
+  made->codePage = codePage;
+  for (unsigned int unit = 0x80; unit < 0x100; ++unit) {
+    made->size[unit - 0x80] = static_cast<unsigned char>(
+        internal::CPRules::encode(unit, made->bytes[unit - 0x80], MB_LEN_MAX, 0));
+  }
+  made->older = newest;
+  while (!g_newestForms.compare_exchange_weak(made->older, made, std::memory_order_release,
+                                              std::memory_order_relaxed)) {
+  }
+  return *made;
+}
+
+}  // namespace
+
+int utf16ToCodePage(const wchar_t* units, int count, unsigned char* out) {
+  const HighUnitForms& forms = highUnitForms();
+  const int maxCharSize = internal::CPRules::maxCharSize();
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(units);
+  int size = 0;
+  for (int i = 0; i < count; ++i) {
+    const unsigned int unit = units[i];
+    if (unit < 0x80) {
+      // ASCII is itself in every code page.
+      const int end = internal::narrowAscii(bytes, 2 * i, 2 * count, out + size) / 2;
+      size += end - i;
+      i = end - 1;
+    } else if (unit < 0x100) {
+      const int formSize = forms.size[unit - 0x80];
+      std::memcpy(out + size, forms.bytes[unit - 0x80], static_cast<std::size_t>(formSize));
+      size += formSize;
+    } else if (!internal::isSurrogate(unit)) {
+      size = internal::CPRules::encode(unit, out, size + maxCharSize, size);
+    } else if (internal::isHighSurrogate(unit) && i + 1 < count &&
+               internal::isLowSurrogate(units[i + 1])) {
+      ++i;  // a pair: above 0xFFFF, which no code page holds
+    }
+  }
+  out[size] = 0;  // the zero character, ASCII too
+  return size;
 }
 
 template class internal::TCodecEncoding<internal::CPRules>;

@@ -14,6 +14,14 @@ struct CPRules;
 // page, 0 when it has no form there (every value above 0xFFFF included).
 int codePointCPBytes(unsigned int codePoint);
 
+// Writes the code-page form of |count| UTF-16 units and a zero behind it to
+// |out|, which has room for (count + 1) x the maximum character size, as
+// String::toCPString gives it (surrogates and code points without a form
+// are dropped); answers the bytes before the zero. The forms of 0x80-0xFF
+// come from a table made from the run time for each code page it has when
+// asked.
+int utf16ToCodePage(const wchar_t* units, int count, unsigned char* out);
+
 // The multibyte code page of the C run time's current locale, one 16-bit
 // wide character per code point. The library never changes that locale, so
 // in practice this is the C locale: byte b is U+00b, and code points above

@@ -1,6 +1,9 @@
 #include "quon/core/errors/CException.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 
 #include "quon/core/Cast.h"
 #include "quon/core/IThreadLocalStorage.h"
@@ -9,45 +12,41 @@
 #include "quon/text/CCPCharEncoding.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/Encodings.h"
-#include "quon/text/ICharEncoding.h"
 
 namespace quon {
 namespace {
+
+constexpr std::ptrdiff_t kNotLearnt = PTRDIFF_MIN;
+
+// The distance from a plain memory block's IBase part to its memory block
+// part, the same in every plain block: learnt from the first one found, it
+// spares the run-time cast for all later ones.
+std::atomic<std::ptrdiff_t> g_plainBlockPart{kNotLearnt};
 
 // The calling thread's text buffer, a memory block in the exception text
 // slot, made on first use and made anew in place of any other object found
 // there. It only grows, so that repeated calls neither allocate nor move it.
 IMemoryBlock& threadTextBuffer() {
   const P<IThreadLocalStorage>& slot = getExceptionTextStorage();
-  if (IMemoryBlock* buffer = probeCast<IMemoryBlock>(slot->getObject())) return *buffer;
-  P<CMemoryBlock> made = CMemoryBlock::create(0);
-  slot->setObject(made.get());
-  return *made;  // the slot holds it now
-}
-
-// The code-page form of |count| UTF-16 units, zero-terminated, as
-// String::toCPString gives it (surrogates and code points without a form are
-// dropped), converted straight into |buffer|: what() of a wide description
-// is the common case.
-const char* setFromUTF16(IMemoryBlock& buffer, const wchar_t* units, std::size_t count) {
-  const ICharEncoding& codePage = *getCPEncoding();
-  const int maxCharSize = codePage.getMaxCharSize();
-  const int capacity = static_cast<int>((count + 1) * static_cast<std::size_t>(maxCharSize));
-  buffer.setSize(capacity);
-  unsigned char* out = buffer.getData();
-  int size = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    unsigned int unit = units[i];
-    if (unit < 0x80) {
-      out[size++] = static_cast<unsigned char>(unit);
-    } else if (unit < 0xD800 || unit > 0xDFFF) {
-      size = codePage.encode(unit, out, size + maxCharSize, size);
-    } else if (unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      ++i;  // a pair: above 0xFFFF, which no code page holds
-    }
+  IBase* object = slot->getObject();
+  const bool plain = object && typeid(*object) == typeid(CMemoryBlock);
+  if (plain) {
+    const std::ptrdiff_t part = g_plainBlockPart.load(std::memory_order_relaxed);
+    if (part != kNotLearnt)
+      return *reinterpret_cast<IMemoryBlock*>(reinterpret_cast<char*>(object) + part);
   }
-  codePage.encode(0, out, size + maxCharSize, size);
-  return reinterpret_cast<const char*>(out);
+  IMemoryBlock* buffer = probeCast<IMemoryBlock>(object);
+  if (!buffer) {
+    P<CMemoryBlock> made = CMemoryBlock::create(0);
+    slot->setObject(made.get());
+    object = made.get();
+    buffer = made.get();  // the slot holds it now
+  }
+  if (typeid(*object) == typeid(CMemoryBlock)) {
+    g_plainBlockPart.store(reinterpret_cast<char*>(buffer) - reinterpret_cast<char*>(object),
+                           std::memory_order_relaxed);
+  }
+  return *buffer;
 }
 
 }  // namespace
@@ -61,13 +60,19 @@ CException::CException(const CException& other)
 CException::~CException() {}
 
 const char* CException::what() const noexcept {
-  if (description_->hasEncodingId(CCPCharEncoding::kId) && description_->isZeroTerminated())
+  const std::uint32_t encoding = description_->getEncodingId();
+  if (encoding == CCPCharEncoding::kId && description_->isZeroTerminated())
     return static_cast<const char*>(description_->getData());
   try {
     IMemoryBlock& buffer = threadTextBuffer();
-    if (description_->hasEncodingId(CUTF16CharEncoding::kId)) {
-      return setFromUTF16(buffer, static_cast<const wchar_t*>(description_->getData()),
-                          static_cast<std::size_t>(description_->getByteSize() / 2));
+    if (encoding == CUTF16CharEncoding::kId) {
+      // A wide description is the common case: converted straight
+      // into the buffer.
+      const int count = description_->getByteSize() / 2;
+      buffer.setSize((count + 1) * getCPEncoding()->getMaxCharSize());
+      utf16ToCodePage(static_cast<const wchar_t*>(description_->getData()), count,
+                      buffer.getData());
+      return reinterpret_cast<const char*>(buffer.getData());
     }
     String text = String::toCPString(description_);
     std::size_t size = static_cast<std::size_t>(text->getByteSize() + codePointCPBytes(0));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <random>
 #include <string>
@@ -9,6 +10,7 @@
 #include "quon/text/CCPCharEncoding.h"
 #include "quon/text/CUTF8CharEncoding.h"
 #include "quon/text/Encodings.h"
+#include "quon/text/String.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
@@ -511,6 +513,43 @@ TEST(CharEncodingTest, CodePageIsTheCLocaleMapping) {
   unsigned char out = 0x55;
   EXPECT_EQ(0, codePage().encode(0x100, &out, 1, 0));
   EXPECT_EQ(0x55, out);
+}
+
+// UTF-16 straight into the code page gives what the general conversion
+// gives, with the zero behind it and nothing written past it, in the C
+// locale and in one with other forms for 0x80-0xFF.
+TEST(CharEncodingTest, Utf16ToCodePageGivesTheCodePageStringsText) {
+  const std::wstring ascii = L"C:\\Users\\someone\\report-";
+  const std::wstring texts[] = {
+      L"",
+      ascii + ascii,
+      ascii + L"\x00E9t\x00E9" + ascii + L"\x0080\x00FF",
+      L"\x00C4\x00D6\x00DC\x00E4\x00F6\x00FC\x00DF\x00A0",
+      L"a\x0416\x0430b\x20AC" + ascii,
+      L"\xD83D\xDE00x\xDC00y\xD800",
+  };
+  int ran = 0;
+  for (const char* locale : {"C", ".1251"}) {
+    ASSERT_NE(nullptr, std::setlocale(LC_CTYPE, locale));
+    testing_support::forBothLoops([&](const char* loops) {
+      for (const std::wstring& text : texts) {
+        CaseLabel label(std::string(locale) + ", " + loops + ", " + std::to_string(text.size()) +
+                        " units");
+        String general =
+            String::toCPString(String::copyWideChars(text.data(), static_cast<int>(text.size())));
+        const int room = static_cast<int>(text.size() + 1) * codePage().getMaxCharSize();
+        std::vector<unsigned char> out(static_cast<std::size_t>(room) + 1, 0xEE);
+        const int size = utf16ToCodePage(text.data(), static_cast<int>(text.size()), out.data());
+        ASSERT_EQ(general->getByteSize(), size);
+        EXPECT_EQ(0, std::memcmp(general->getData(), out.data(), static_cast<std::size_t>(size)));
+        EXPECT_EQ(0, out[static_cast<std::size_t>(size)]);
+        EXPECT_EQ(0xEE, out[static_cast<std::size_t>(room)]);
+        ++ran;
+      }
+    });
+  }
+  ASSERT_NE(nullptr, std::setlocale(LC_CTYPE, "C"));
+  EXPECT_GT(ran, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,8 @@
 #include "quon/core/errors/CException.h"
 #include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/core/errors/CObjectError.h"
+#include "quon/core/memory/CMemoryBlock.h"
+#include "quon/core/memory/CMemoryManager.h"
 #include "quon/text/CCPString.h"
 #include "quon/text/CLatin1CharEncoding.h"
 #include "quon/text/CString.h"
@@ -189,6 +192,83 @@ TEST(CExceptionTest, WhatGivesCodePageText) {
   std::thread thread([&] { elsewhere = first.what(); });
   thread.join();
   EXPECT_NE(text, elsewhere);
+}
+
+// Runs of ASCII across the wide loops' blocks, units 0x80-0xFF (their forms
+// kept per thread), units above with and without a form, surrogates.
+TEST(CExceptionTest, WhatOfAWideDescriptionGivesItsCodePageForm) {
+  const std::wstring ascii40 = L"C:\\Users\\someone\\Documents\\report.txt";
+  struct Case {
+    const char* name;
+    std::wstring description;
+    std::string expected;
+  } cases[] = {
+      {"empty", L"", ""},
+      {"ASCII, a block and a half", ascii40, std::string(ascii40.begin(), ascii40.end())},
+      {"0x80 to 0xFF between runs", ascii40 + L"\x00E9t\x00E9" + ascii40 + L"\x0080\x00FF",
+       std::string(ascii40.begin(), ascii40.end()) + "\xE9t\xE9" +
+           std::string(ascii40.begin(), ascii40.end()) + "\x80\xFF"},
+      {"only high units", L"\x00C4\x00D6\x00DC\x00E4\x00F6\x00FC\x00DF\x00A0\x00B5",
+       "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xA0\xB5"},
+      {"no form above 0xFF",
+       L"a\x0100"
+       L"b\x20AC" +
+           ascii40,
+       "ab" + std::string(ascii40.begin(), ascii40.end())},
+      {"surrogates dropped", L"\xD83D\xDE00x\xDC00y\xD800", "xy"},
+  };
+  testing_support::forBothLoops([&](const char* loops) {
+    for (const Case& c : cases) {
+      CaseLabel label(std::string(loops) + ", " + c.name);
+      CError error(
+          String::copyWideChars(c.description.data(), static_cast<int>(c.description.size())),
+          String());
+      EXPECT_EQ(c.expected, std::string(error.what()));
+    }
+  });
+}
+
+// The forms of 0x80-0xFF follow the run time's code page when it changes:
+// what() gives what the general conversion gives there.
+TEST(CExceptionTest, WhatFollowsTheRunTimesCodePage) {
+  CError error(String(L"\x00E9\x0416"), String());
+  auto general = [&] {
+    String text = String::toCPString(error.getDescription());
+    return std::string(static_cast<const char*>(text->getData()),
+                       static_cast<std::size_t>(text->getByteSize()));
+  };
+  const std::string inC = error.what();
+  EXPECT_EQ("\xE9", inC);  // U+0416 has no form in the C locale
+  ASSERT_NE(nullptr, std::setlocale(LC_CTYPE, ".1251"));
+  EXPECT_EQ(general(), std::string(error.what()));
+  EXPECT_NE(inC, std::string(error.what()));  // Zhe has a form there
+  ASSERT_NE(nullptr, std::setlocale(LC_CTYPE, ".1252"));
+  EXPECT_EQ(general(), std::string(error.what()));
+  ASSERT_NE(nullptr, std::setlocale(LC_CTYPE, "C"));
+  EXPECT_EQ(inC, std::string(error.what()));
+}
+
+// A memory block that another puts in the slot takes the text from then on.
+TEST(CExceptionTest, WhatWritesIntoTheBlockFoundInTheSlot) {
+  std::thread thread([] {
+    CError error(String(L"text"), String());
+    error.what();
+    P<CMemoryBlock> other = CMemoryBlock::create(0);
+    getExceptionTextStorage()->setObject(other.get());
+    const char* text = error.what();
+    EXPECT_EQ(reinterpret_cast<const char*>(other->getData()), text);
+    EXPECT_STREQ("text", text);
+    // A pooled block is a memory block too.
+    P<IMemoryBlock> pooled =
+        P<IMemoryManager>::adopt(new CMemoryManager(CMemoryManager::kLibraryClassCount))
+            ->getBlock(8);
+    getExceptionTextStorage()->setObject(pooled.get());
+    text = error.what();
+    EXPECT_EQ(reinterpret_cast<const char*>(pooled->getData()), text);
+    EXPECT_STREQ("text", text);
+    getThreadLocalStorageManager()->releaseThread(CThreadLocalStorageManager::kCallingThread);
+  });
+  thread.join();
 }
 
 // The buffer is the thread's object in the exception text slot: releasing
