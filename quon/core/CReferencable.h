@@ -44,6 +44,9 @@ class CReferencable {
   bool dropReference() noexcept { return count_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
   // After dropReference() answered true, before the object is destroyed.
   void markDestroying() noexcept { count_.store(kDestroying, std::memory_order_relaxed); }
+  // Brings a recycled object from 0 to 1 for the one holder that takes it,
+  // which nothing else can reach meanwhile: no atomic step is needed.
+  void reviveReference() noexcept { count_.store(1, std::memory_order_relaxed); }
 
  private:
   std::atomic<std::int32_t> count_;

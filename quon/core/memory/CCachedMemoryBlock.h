@@ -1,6 +1,7 @@
 #ifndef QUON_CORE_MEMORY_CCACHEDMEMORYBLOCK_H
 #define QUON_CORE_MEMORY_CCACHEDMEMORYBLOCK_H
 
+#include "quon/core/CInterlockedStack.h"
 #include "quon/core/P.h"
 #include "quon/core/memory/CMemoryBlockBase.h"
 
@@ -14,16 +15,21 @@ class CMemoryManager;
 // count 0). A block in use keeps its manager alive. It grows by exchanging
 // buffers with a bigger block of its manager, keeping its identity, size
 // and bytes; it never shrinks its buffer and always owns it.
+//
+// A block is made in one allocation with its buffer behind it. Buffers
+// move between blocks when they grow, so that allocation is freed once
+// both the block made in it and the buffer made in it are gone.
 class CCachedMemoryBlock : public CMemoryBlockBase {
  public:
-  // A block of class |sizeClass| with |size| bytes in use, handed out by
-  // |manager|; the bytes are not initialised.
-  CCachedMemoryBlock(P<CMemoryManager> manager, int size, int sizeClass);
-  ~CCachedMemoryBlock() override;
+  // A new block of class |sizeClass| with |size| bytes in use, handed out
+  // by |manager|, with the count 1; the bytes are not initialised.
+  static CCachedMemoryBlock* make(P<CMemoryManager> manager, int size, int sizeClass);
 
   // At the last reference: back to the pool while the block has a manager,
   // destroyed otherwise.
   void release() override;
+  // Frees the block and, unless another block still uses it, its buffer.
+  void destroy() override;
 
   // Growing beyond the largest class raises CCastError (the manager hands
   // out a plain block there, which cannot trade buffers) and leaves the
@@ -40,9 +46,17 @@ class CCachedMemoryBlock : public CMemoryBlockBase {
  private:
   friend class CMemoryManager;
 
+  CCachedMemoryBlock(P<CMemoryManager> manager, int size, int sizeClass,
+                     unsigned char* data) noexcept;
+  ~CCachedMemoryBlock() override;
+
+  // The link of the block's own allocation, by which its pool lists it
+  // while it waits, and the block of such a link.
+  internal::CInterlockedStack::Node* freeLink();
+  static CCachedMemoryBlock* ofFreeLink(internal::CInterlockedStack::Node* link);
+
   int sizeClass_;
-  P<CMemoryManager> manager_;     // set while in use, null while pooled
-  CCachedMemoryBlock* nextFree_;  // the free list, guarded by its pool's mutex
+  P<CMemoryManager> manager_;  // set while in use, null while pooled
 };
 
 }  // namespace quon

@@ -13,26 +13,12 @@ int sizeClassOf(int size) { return 31 - __builtin_clz(static_cast<unsigned>(size
 
 std::uint32_t classWeight(int sizeClass) { return std::uint32_t{1} << sizeClass; }
 
-// Holds a pool's mutex for a scope. Unlike MutexLock it takes no reference:
-// the pools live as long as their manager, and the two counting steps would
-// be a good part of the cost of a cached take and give-back.
-class PoolLock {
- public:
-  explicit PoolLock(IMutex* mutex) : mutex_(mutex) { mutex_->lock(); }
-  PoolLock(const PoolLock&) = delete;
-  PoolLock& operator=(const PoolLock&) = delete;
-  ~PoolLock() { mutex_->unlock(); }
-
- private:
-  IMutex* mutex_;
-};
-
 }  // namespace
 
 CMemoryManager::CMemoryManager(int classCount)
     : purgeLimit_(0xFFFFFFFFu),
       cachedCount_(0),
-      pools_(new Pool[static_cast<std::size_t>(classCount)]),
+      pools_(new internal::CInterlockedStack[static_cast<std::size_t>(classCount)]),
       classCount_(classCount) {
   QUON_DCHECK(classCount >= 1 && classCount <= kLibraryClassCount);
 }
@@ -43,34 +29,23 @@ P<IMemoryBlock> CMemoryManager::getBlock(int size) {
   QUON_DCHECK(size >= 1);
   int sizeClass = sizeClassOf(size);
   if (sizeClass >= classCount_) return P<IMemoryBlock>::adopt(new CMemoryBlock(size));
-  Pool& pool = pools_[sizeClass];
-  CCachedMemoryBlock* reused;
-  {
-    PoolLock lock(pool.mutex.get().get());
-    reused = pool.head;
-    if (reused) {
-      pool.head = reused->nextFree_;
-      reused->nextFree_ = nullptr;
-    }
+  internal::CInterlockedStack::Node* link = pools_[sizeClass].pop();
+  if (!link) {
+    return P<IMemoryBlock>::adopt(
+        CCachedMemoryBlock::make(P<CMemoryManager>(this), size, sizeClass));
   }
-  if (!reused) {
-    return P<IMemoryBlock>::adopt(new CCachedMemoryBlock(P<CMemoryManager>(this), size, sizeClass));
-  }
+  CCachedMemoryBlock* reused = CCachedMemoryBlock::ofFreeLink(link);
   cachedCount_.fetch_sub(classWeight(sizeClass), std::memory_order_relaxed);
   reused->size_ = size;
   reused->manager_ = this;
-  // A pooled block waits with the count 0; this pointer brings it to 1.
-  return P<IMemoryBlock>(reused);
+  // A pooled block waits with the count 0; it is this pointer's from now on.
+  reused->reviveReference();
+  return P<IMemoryBlock>::adopt(reused);
 }
 
 void CMemoryManager::giveBack(CCachedMemoryBlock* block) {
   int sizeClass = block->sizeClass_;
-  {
-    Pool& pool = pools_[sizeClass];
-    PoolLock lock(pool.mutex.get().get());
-    block->nextFree_ = pool.head;
-    pool.head = block;
-  }
+  pools_[sizeClass].push(block->freeLink());
   std::uint32_t cached = cachedCount_.fetch_add(classWeight(sizeClass), std::memory_order_relaxed) +
                          classWeight(sizeClass);
   if (cached > purgeLimit_) purge();
@@ -78,12 +53,11 @@ void CMemoryManager::giveBack(CCachedMemoryBlock* block) {
 
 void CMemoryManager::purge() {
   for (int sizeClass = 0; sizeClass < classCount_; ++sizeClass) {
-    Pool& pool = pools_[sizeClass];
-    PoolLock lock(pool.mutex.get().get());
     std::uint32_t freed = 0;
-    while (CCachedMemoryBlock* block = pool.head) {
-      pool.head = block->nextFree_;
-      delete block;
+    for (internal::CInterlockedStack::Node* link = pools_[sizeClass].popAll(); link;) {
+      CCachedMemoryBlock* block = CCachedMemoryBlock::ofFreeLink(link);
+      link = link->next;
+      block->destroy();
       ++freed;
     }
     if (freed) cachedCount_.fetch_sub(freed * classWeight(sizeClass), std::memory_order_relaxed);

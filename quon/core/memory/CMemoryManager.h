@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "quon/core/CInterlockedStack.h"
 #include "quon/core/CObject.h"
-#include "quon/core/Mutex.h"
 #include "quon/core/memory/IMemoryManager.h"
 
 namespace quon {
@@ -14,9 +14,9 @@ namespace quon {
 class CCachedMemoryBlock;
 
 // Pools of CCachedMemoryBlock in size classes: class c serves the sizes
-// 2^c to 2^(c+1) - 1 with a capacity of 2^(c+1). Each class has its own
-// mutex and free list, so threads asking for different classes never meet;
-// new blocks are allocated outside any lock. Sizes from 2^classCount up get
+// 2^c to 2^(c+1) - 1 with a capacity of 2^(c+1). Each class has a free
+// list of its own that threads take from and give back to without a lock;
+// new blocks are allocated outside any list. Sizes from 2^classCount up get
 // plain CMemoryBlock objects. A handed-out pooled block keeps its manager
 // alive, so dropping the manager while blocks are in use is safe.
 //
@@ -41,11 +41,6 @@ class CMemoryManager : public CObject, public virtual IMemoryManager {
  private:
   friend class CCachedMemoryBlock;
 
-  struct Pool {
-    Mutex mutex;
-    CCachedMemoryBlock* head = nullptr;
-  };
-
   // The last release of |block|, which has this manager: pushes it on the
   // free list of its class.
   void giveBack(CCachedMemoryBlock* block);
@@ -54,7 +49,7 @@ class CMemoryManager : public CObject, public virtual IMemoryManager {
   // the count never exceeds: blocks are not purged automatically.
   const std::uint32_t purgeLimit_;
   std::atomic<std::uint32_t> cachedCount_;
-  std::unique_ptr<Pool[]> pools_;
+  std::unique_ptr<internal::CInterlockedStack[]> pools_;  // the free lists, one per class
   int classCount_;
 };
 

@@ -250,6 +250,53 @@ TEST(CMemoryManagerTest, GrowingPooledBlockTradesBuffersAndKeepsIdentitySizeAndB
   EXPECT_EQ(manager->getBlock(64)->getCapacity(), 128);
 }
 
+// A block and its first buffer share one allocation; after a trade each
+// buffer lives on in the other block, past the purge of the block it was
+// made with.
+TEST(CMemoryManagerTest, ATradedBufferOutlivesThePurgeOfTheBlockItWasMadeWith) {
+  P<IMemoryManager> manager = newManager();
+  P<IMemoryBlock> block = manager->getBlock(100);
+  block->setSize(200);  // takes a new class 7 block's buffer; that block waits in class 6
+  for (int i = 0; i < 200; ++i) block->getData()[i] = static_cast<unsigned char>(i);
+  manager->purge();
+  // Whatever was freed is handed out again and written over.
+  std::vector<P<IMemoryBlock>> others;
+  for (int i = 0; i < 1000; ++i) {
+    others.push_back(manager->getBlock(200));
+    std::memset(others.back()->getData(), 0xEE, 256);
+  }
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(block->getData()[i], static_cast<unsigned char>(i));
+  block = nullptr;
+  others.clear();
+  manager->purge();
+  EXPECT_EQ(manager->getCachedSize(), 0u);
+}
+
+// Two threads take, grow and give back blocks of the same classes while
+// one of them purges now and then: no block is handed out twice, and bytes
+// survive every trade of buffers.
+TEST(CMemoryManagerTest, TwoThreadsTakeGrowAndGiveBackBlocksWhilePurgesRun) {
+  P<IMemoryManager> manager = newManager();
+  constexpr int kRounds = 3000;
+  std::atomic<int> clashes{0};
+  testing_support::RunTogether(2, [&](int thread) {
+    const unsigned char stamp = static_cast<unsigned char>(thread + 1);
+    for (int round = 0; round < kRounds; ++round) {
+      P<IMemoryBlock> block = manager->getBlock(64 + round % 64);
+      std::memset(block->getData(), stamp, 64);
+      if (round % 3 == 0) block->setSize(200);
+      for (int i = 0; i < 64; ++i) {
+        if (block->getData()[i] != stamp) ++clashes;
+      }
+      block = nullptr;
+      if (thread == 1 && round % 7 == 0) manager->purge();
+    }
+  });
+  EXPECT_EQ(clashes.load(), 0);
+  manager->purge();
+  EXPECT_EQ(manager->getCachedSize(), 0u);
+}
+
 // Counts its destructions, so a test sees when the last block lets go.
 class CCountedManager : public CMemoryManager {
  public:
