@@ -181,8 +181,9 @@ void BM_MultiByteToWideCharBuild(benchmark::State& state, Script script) {
 
 void BM_Utf8StringFromUtf16(benchmark::State& state, Script script) {
   const std::wstring& in = bench::utf16Sample(script, kMB);
-  quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1, quon::CString::BORROW);
   for (auto _ : state) {
+    quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1,
+                              quon::CString::BORROW);
     quon::CString built(source, quon::getUTF8Encoding().get());
     benchmark::DoNotOptimize(built.getData());
   }

@@ -143,47 +143,30 @@ int fillDirect(const unsigned char* data, int size, unsigned char* out, int /*ro
   return static_cast<int>(at - out);
 }
 
-// UTF-16 into UTF-8 takes a loop of its own. Runs of ASCII go to the wide
-// loop; other units below 0x10000 are written four at a time without
-// branching on their size, one store of four bytes each, of which the next
-// code points overwrite what is not theirs. Near the end of the room, and
-// around surrogates, code points are written one by one.
-inline unsigned char* putUnitBranchless(unsigned int unit, unsigned char* at) {
-  const unsigned int one = unit;
-  const unsigned int two = (0xC0 | (unit >> 6)) | (0x80 | (unit & 0x3F)) << 8;
-  const unsigned int three =
-      (0xE0 | (unit >> 12)) | (0x80 | ((unit >> 6) & 0x3F)) << 8 | (0x80 | (unit & 0x3F)) << 16;
-  internal::storeUnit32(at, unit >= 0x800 ? three : unit >= 0x80 ? two : one);
-  return at + 1 + (unit >= 0x80) + (unit >= 0x800);
-}
-
+// UTF-16 into UTF-8 takes a loop of its own: runs of ASCII go to the wide
+// narrowing loop, runs of other units below 0x10000 to the wide UTF-8 loop,
+// and the units they stop at (surrogates) are decoded one by one.
 template <>
 int fillDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size, unsigned char* out,
                                       int room) {
   unsigned char* at = out;
-  const unsigned char* const end = out + room;
+  unsigned char* const end = out + room;
+  const int evenSize = size & ~1;
   int p = 0;
   while (p + 2 <= size) {
     if (p + 4 <= size && (internal::loadUnit32(data, p) & 0xFF80FF80u) == 0) {
-      const int next = internal::narrowAscii(data, p, size & ~1, at);
+      const int next = internal::narrowAscii(data, p, evenSize, at);
       at += (next - p) / 2;
       p = next;
       continue;
     }
-    if (p + 8 <= size && end - at >= 16) {
-      const unsigned int a = internal::loadUnit16(data, p);
-      const unsigned int b = internal::loadUnit16(data, p + 2);
-      const unsigned int c = internal::loadUnit16(data, p + 4);
-      const unsigned int d = internal::loadUnit16(data, p + 6);
-      if (!(internal::isSurrogate(a) | internal::isSurrogate(b) | internal::isSurrogate(c) |
-            internal::isSurrogate(d))) {
-        at = putUnitBranchless(a, at);
-        at = putUnitBranchless(b, at);
-        at = putUnitBranchless(c, at);
-        at = putUnitBranchless(d, at);
-        p += 8;
-        continue;
-      }
+    int written = 0;
+    const int next =
+        internal::utf8OfBmpUnits(data, p, evenSize, at, static_cast<int>(end - at), &written);
+    if (next != p) {
+      at += written;
+      p = next;
+      continue;
     }
     unsigned int codePoint;
     const int step = UTF16Codec::decodeAt(data, p, size, &codePoint);
@@ -218,16 +201,13 @@ TranscodedSize measureDirect<UTF8Codec, UTF16Codec>(const unsigned char* data, i
 template <>
 TranscodedSize measureDirect<UTF16Codec, UTF8Codec>(const unsigned char* data, int size) {
   TranscodedSize result{0, 0};
+  const int evenSize = size & ~1;
   int p = 0;
   while (p + 2 <= size) {
-    const unsigned int unit = internal::loadUnit16(data, p);
-    if (!internal::isSurrogate(unit)) {
-      result.byteSize += 1 + (unit >= 0x80) + (unit >= 0x800);
-      ++result.length;
-      p += 2;
-      continue;
-    }
-    p = measureOne<UTF16Codec, UTF8Codec>(data, p, size, &result);
+    const int next = internal::measureUtf8OfBmpUnits(data, p, evenSize, &result.byteSize);
+    result.length += (next - p) / 2;
+    p = next;
+    if (p + 2 <= size) p = measureOne<UTF16Codec, UTF8Codec>(data, p, size, &result);
   }
   return result;
 }

@@ -2,7 +2,11 @@
 
 #include <emmintrin.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "quon/core/internal/OverrideForTesting.h"
+#include "quon/text/internal/Codecs.h"
 
 namespace quon {
 namespace internal {
@@ -20,8 +24,6 @@ bool goWide() {
   const ScanLoops* loops = OverrideForTesting<ScanLoops>::installed();
   return !(loops && *loops == ScanLoops::kPlain) && hasSse2();
 }
-
-bool isSurrogate(unsigned int unit) { return (unit & 0xF800) == 0xD800; }
 
 // --- plain loops -------------------------------------------------------------
 
@@ -68,6 +70,23 @@ int findUtf8BmpRunPlain(const unsigned char* data, int p, int size, int* count) 
   int n = 0;
   for (int step; p < size && (step = utf8BmpSequenceAt(data, p, size)) > 0; p += step) ++n;
   *count = n;
+  return p;
+}
+
+int utf8OfBmpUnitsPlain(const unsigned char* data, int p, int size, unsigned char* out,
+                        int* written) {
+  int n = 0;
+  for (unsigned int unit; p + 2 <= size && !isSurrogate(unit = loadUnit16(data, p)); p += 2)
+    n += UTF8Codec::put(unit, out + n);
+  *written = n;
+  return p;
+}
+
+int measureUtf8OfBmpUnitsPlain(const unsigned char* data, int p, int size, std::int64_t* bytes) {
+  std::int64_t n = 0;
+  for (unsigned int unit; p + 2 <= size && !isSurrogate(unit = loadUnit16(data, p)); p += 2)
+    n += UTF8Codec::encodedSize(unit);
+  *bytes += n;
   return p;
 }
 
@@ -189,6 +208,114 @@ __attribute__((target("sse2"))) int findUtf8BmpRunSse2(const unsigned char* data
   return p;
 }
 
+// What the UTF-8 forms of eight units below 0x10000 need.
+struct Utf8Classes {
+  __m128i ascii;  // lanes of units below 0x80
+  __m128i small;  // below 0x800
+  __m128i surrogate;
+};
+
+__attribute__((target("sse2"), always_inline)) inline Utf8Classes classesOf(__m128i units) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i highBits = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xF800)));
+  return {_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), zero),
+          _mm_cmpeq_epi16(highBits, zero),
+          _mm_cmpeq_epi16(highBits, _mm_set1_epi16(static_cast<short>(0xD800)))};
+}
+
+// Eight units at a time: a block of two-byte units is written whole, a
+// block of ASCII packed, any other block without surrogates as one form of
+// up to four bytes per unit (its lead, second and third bytes), each stored
+// where the unit's UTF-8 starts and overwritten by the next unit's. A block
+// with a surrogate, and the last blocks, where room for the overlap runs
+// out, go to the plain loop.
+__attribute__((target("sse2"))) int utf8OfBmpUnitsSse2(const unsigned char* data, int p, int size,
+                                                       unsigned char* out, int room, int* written) {
+  const __m128i low6 = _mm_set1_epi16(0x3F);
+  const __m128i continuation = _mm_set1_epi16(0x80);
+  unsigned char* at = out;
+  unsigned char* const end = out + room;
+  // Eight units take 24 bytes at most; the last form stored overlaps by 3.
+  while (p + 16 <= size && end - at >= 27) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    const Utf8Classes classes = classesOf(units);
+    if (_mm_movemask_epi8(classes.surrogate) != 0) break;
+    const int ascii = _mm_movemask_epi8(classes.ascii);
+    if (ascii == 0xFFFF) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(units, units));
+      at += 8;
+      p += 16;
+      continue;
+    }
+    const __m128i two = _mm_andnot_si128(classes.ascii, classes.small);
+    const __m128i lastBits = _mm_or_si128(_mm_and_si128(units, low6), continuation);
+    const __m128i middleBits =
+        _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), low6), continuation);
+    if (_mm_movemask_epi8(two) == 0xFFFF) {
+      const __m128i lead = _mm_or_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0xC0));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                       _mm_or_si128(lead, _mm_slli_epi16(lastBits, 8)));
+      at += 16;
+      p += 16;
+      continue;
+    }
+    const __m128i three = _mm_andnot_si128(classes.small, _mm_cmpeq_epi16(units, units));
+    const __m128i lead = _mm_or_si128(
+        _mm_or_si128(
+            _mm_and_si128(classes.ascii, units),
+            _mm_and_si128(two, _mm_or_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0xC0)))),
+        _mm_and_si128(three, _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xE0))));
+    const __m128i second =
+        _mm_or_si128(_mm_and_si128(two, lastBits), _mm_and_si128(three, middleBits));
+    const __m128i firstTwo = _mm_or_si128(lead, _mm_slli_epi16(second, 8));
+    const __m128i third = _mm_and_si128(three, lastBits);
+    // 3 less one for each of the two tests a unit passes.
+    const __m128i sizes =
+        _mm_add_epi16(_mm_add_epi16(_mm_set1_epi16(3), classes.ascii), classes.small);
+    alignas(16) std::uint32_t forms[8];
+    alignas(16) std::uint16_t formSizes[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(forms), _mm_unpacklo_epi16(firstTwo, third));
+    _mm_store_si128(reinterpret_cast<__m128i*>(forms + 4), _mm_unpackhi_epi16(firstTwo, third));
+    _mm_store_si128(reinterpret_cast<__m128i*>(formSizes), sizes);
+    for (int i = 0; i < 8; ++i) {
+      std::memcpy(at, &forms[i], 4);
+      at += formSizes[i];
+    }
+    p += 16;
+  }
+  int rest = 0;
+  p = utf8OfBmpUnitsPlain(data, p, size, at, &rest);
+  *written = static_cast<int>(at - out) + rest;
+  return p;
+}
+
+// The sizes of eight units at a time, summed in 16-bit lanes for a stretch
+// of blocks that cannot overflow them.
+__attribute__((target("sse2"))) int measureUtf8OfBmpUnitsSse2(const unsigned char* data, int p,
+                                                              int size, std::int64_t* bytes) {
+  constexpr int kBlocksPerSum = 8192;  // 3 x 8192 per lane fits 16 bits
+  std::int64_t n = 0;
+  bool surrogate = false;
+  while (!surrogate && p + 16 <= size) {
+    __m128i sums = _mm_setzero_si128();
+    for (int block = 0; block < kBlocksPerSum && p + 16 <= size; ++block, p += 16) {
+      const Utf8Classes classes =
+          classesOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p)));
+      if (_mm_movemask_epi8(classes.surrogate) != 0) {
+        surrogate = true;
+        break;
+      }
+      sums = _mm_add_epi16(
+          sums, _mm_add_epi16(_mm_add_epi16(_mm_set1_epi16(3), classes.ascii), classes.small));
+    }
+    alignas(16) std::int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_madd_epi16(sums, _mm_set1_epi16(1)));
+    n += static_cast<std::int64_t>(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+  }
+  *bytes += n;
+  return measureUtf8OfBmpUnitsPlain(data, p, size, bytes);
+}
+
 }  // namespace
 
 int findUnitOrSurrogate(const wchar_t* units, int from, int count, wchar_t target) {
@@ -214,6 +341,17 @@ int narrowAscii(const unsigned char* data, int from, int size, unsigned char* ou
 int findUtf8BmpRun(const unsigned char* data, int from, int size, int* count) {
   return goWide() ? findUtf8BmpRunSse2(data, from, size, count)
                   : findUtf8BmpRunPlain(data, from, size, count);
+}
+
+int utf8OfBmpUnits(const unsigned char* data, int from, int size, unsigned char* out, int room,
+                   int* written) {
+  return goWide() ? utf8OfBmpUnitsSse2(data, from, size, out, room, written)
+                  : utf8OfBmpUnitsPlain(data, from, size, out, written);
+}
+
+int measureUtf8OfBmpUnits(const unsigned char* data, int from, int size, std::int64_t* bytes) {
+  return goWide() ? measureUtf8OfBmpUnitsSse2(data, from, size, bytes)
+                  : measureUtf8OfBmpUnitsPlain(data, from, size, bytes);
 }
 
 }  // namespace internal

@@ -1,6 +1,8 @@
 #ifndef QUON_TEXT_INTERNAL_WIDELOOPS_H
 #define QUON_TEXT_INTERNAL_WIDELOOPS_H
 
+#include <cstdint>
+
 // Scans that read 16 bytes at a time with SSE2, for the hottest loops of the
 // text classes. The library is built for the i686 baseline, which lacks
 // SSE2, so each scan has its plain loop beside the wide one and goes wide
@@ -46,6 +48,19 @@ int narrowAscii(const unsigned char* data, int from, int size, unsigned char* ou
 // other byte is, or where the rest is too short for a block, at |from|
 // itself at worst.
 int findUtf8BmpRun(const unsigned char* data, int from, int size, int* count);
+
+// Bytes [from, size) of |data| are little-endian UTF-16 units (|from| and
+// |size| even). Writes them into |out| as UTF-8 as far as they are not
+// surrogates (units of one to three bytes there); answers the offset of the
+// first unit it did not write, |size| when it wrote them all, and puts the
+// bytes written in |*written|. |out| has |room| bytes, at least as many as
+// those units take.
+int utf8OfBmpUnits(const unsigned char* data, int from, int size, unsigned char* out, int room,
+                   int* written);
+
+// As utf8OfBmpUnits, without writing: adds the bytes those units take in
+// UTF-8 to |*bytes|.
+int measureUtf8OfBmpUnits(const unsigned char* data, int from, int size, std::int64_t* bytes);
 
 }  // namespace internal
 }  // namespace quon

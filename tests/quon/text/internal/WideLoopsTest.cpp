@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "quon/text/CUTF8CharEncoding.h"
 #include "tests/support/Strings.h"
 
 namespace quon {
@@ -169,6 +171,81 @@ TEST(WideLoopsTest, Utf8BmpRunsEndWhereAFormOutsideThemStands) {
       }
     }
     EXPECT_GT(ran, 0);
+  });
+}
+
+struct BmpCase {
+  const char* name;
+  std::vector<wchar_t> cycle;  // the units repeat it
+};
+
+// Runs of one to three bytes per unit, pure and mixed, over the eight-unit
+// blocks of the wide loop, cut by a surrogate at one place or none. The
+// UTF-8 expected comes from the encoder, unit by unit.
+TEST(WideLoopsTest, Utf8OfBmpUnitsWritesEachUnitUpToTheFirstSurrogate) {
+  const BmpCase cases[] = {
+      {"ASCII", {'a', 'b', 0x7F}},
+      {"two bytes", {0x80, 0x416, 0x7FF}},
+      {"three bytes", {0x800, 0x4E2D, 0xFFFF, 0xD7FF, 0xE000}},
+      {"two bytes and blanks", {0x416, 0x430, 0x44F, ' '}},
+      {"three bytes and blanks", {0x4E00, 0x9FA5, ' '}},
+      {"all three", {0x430, 'x', 0x4E00, 0x7FF, 0x800, 0x7F, 0x80}},
+  };
+  const wchar_t surrogates[] = {0xD800, 0xDBFF, 0xDC00, 0xDFFF};
+  forBothLoops([&](const char* path) {
+    int ran = 0;
+    for (const BmpCase& c : cases) {
+      for (int length : kLengths) {
+        for (int at : {-1, 0, 1, 7, 8, 9, 16, length - 1}) {
+          if (at >= length) continue;
+          std::wstring units;
+          for (int i = 0; i < length; ++i) units += c.cycle[i % c.cycle.size()];
+          if (at >= 0) units[at] = surrogates[at % 4];
+          const int from = length > 3 && at != 0 ? 1 : 0;
+          const int stop = at >= from ? at : length;
+          std::vector<unsigned char> expected;
+          for (int i = from; i < stop; ++i) {
+            unsigned char sequence[4];
+            const int size = utf8Encode(units[i], sequence, 4, 0);
+            expected.insert(expected.end(), sequence, sequence + size);
+          }
+          const std::string trace = std::string(c.name) + ", " + std::to_string(length) +
+                                    " units, surrogate at " + std::to_string(at) + ", " + path;
+          const unsigned char* data = reinterpret_cast<const unsigned char*>(units.data());
+          // Exactly the room the bytes take, a guard behind it.
+          std::vector<unsigned char> out(expected.size() + 1, 0xEE);
+          int written = -1;
+          EXPECT_EQ(internal::utf8OfBmpUnits(data, 2 * from, 2 * length, out.data(),
+                                             static_cast<int>(expected.size()), &written),
+                    2 * stop)
+              << trace;
+          ASSERT_EQ(written, static_cast<int>(expected.size())) << trace;
+          EXPECT_EQ(std::vector<unsigned char>(out.begin(), out.end() - 1), expected) << trace;
+          EXPECT_EQ(out.back(), 0xEE) << trace;
+          std::int64_t measured = 5;
+          EXPECT_EQ(internal::measureUtf8OfBmpUnits(data, 2 * from, 2 * length, &measured),
+                    2 * stop)
+              << trace;
+          EXPECT_EQ(measured, 5 + static_cast<std::int64_t>(expected.size())) << trace;
+          ++ran;
+        }
+      }
+    }
+    EXPECT_GT(ran, 0);
+  });
+}
+
+// Longer than the stretch the wide loop sums its sizes over.
+TEST(WideLoopsTest, MeasuringALongRunOfThreeByteUnitsCountsEveryByte) {
+  const std::wstring units(3 * 8192 * 8 + 5, static_cast<wchar_t>(0xFFFF));
+  const int size = static_cast<int>(units.size() * 2);
+  forBothLoops([&](const char* path) {
+    std::int64_t bytes = 0;
+    EXPECT_EQ(internal::measureUtf8OfBmpUnits(reinterpret_cast<const unsigned char*>(units.data()),
+                                              0, size, &bytes),
+              size)
+        << path;
+    EXPECT_EQ(bytes, 3 * static_cast<std::int64_t>(units.size())) << path;
   });
 }
 
