@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::int64_t kMicrosPerMinute = 60000000;
 
+// The system's time now, in 100-ns units since 1601.
+std::int64_t fileTimeNow() {
+  FILETIME now = {};
+  CoFileTimeNow(&now);
+  return fileTimeValue(now);
+}
+
 // The fields of |micros|, to the millisecond; zeros when the system cannot
 // split it (before 1601 or after 30827).
 SYSTEMTIME split(std::int64_t micros) {
@@ -128,13 +135,11 @@ int compareToTransition(const SYSTEMTIME& time, const SYSTEMTIME& rule) {
 
 CTimeManager::CTimeManager() : calls_(TimeZoneCalls::current()) {}
 
-std::int64_t CTimeManager::nowMillis() { return nowMicros() / 1000; }
+// One division instead of the microseconds' two: truncated divisions by 10
+// and then 1000 give what one by 10000 gives.
+std::int64_t CTimeManager::nowMillis() { return fileTimeToMillis(fileTimeNow()); }
 
-std::int64_t CTimeManager::nowMicros() {
-  FILETIME now = {};
-  CoFileTimeNow(&now);
-  return fileTimeToMicros(fileTimeValue(now));
-}
+std::int64_t CTimeManager::nowMicros() { return fileTimeToMicros(fileTimeNow()); }
 
 void CTimeManager::toLocalFieldsMillis(TimeFields& fields, std::int64_t millis) {
   toLocalFields(fields, millis * 1000);

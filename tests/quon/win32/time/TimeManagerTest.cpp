@@ -48,6 +48,15 @@ TEST(TimeManager, NowFollowsTheSystemClock) {
   EXPECT_LE(now, millis(after) + 20);
 }
 
+// Milliseconds are the microseconds of the same clock divided by 1000.
+TEST(TimeManager, NowInMillisecondsIsNowInMicrosecondsDividedBy1000) {
+  const std::int64_t before = getTimeManager()->nowMillis();
+  const std::int64_t micros = getTimeManager()->nowMicros();
+  const std::int64_t after = getTimeManager()->nowMillis();
+  EXPECT_LE(before, micros / 1000);
+  EXPECT_GE(after, micros / 1000);
+}
+
 TEST(TimeManager, UTCFieldsCarryMicrosecondAndWeekday) {
   TimeFields fields;
   getTimeManager()->toUTCFields(fields, kMillennium + 45296789012);  // 12:34:56.789012
