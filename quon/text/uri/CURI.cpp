@@ -98,6 +98,11 @@ CURI::CURI(const String& text) : CURI() { parse(text); }
 
 CURI::CURI(const String& scheme, const String& path, const String& host, const String& portText,
            const String& userInfo, const String& query, const String& fragment)
+    : CURI(PathForm::kDecoded, scheme, path, host, portText, userInfo, query, fragment) {}
+
+CURI::CURI(PathForm form, const String& scheme, const String& path, const String& host,
+           const String& portText, const String& userInfo, const String& query,
+           const String& fragment)
     : CURI() {
   fields_[kScheme].setHeld(scheme);
   relative_ = scheme->isNull();
@@ -113,7 +118,7 @@ CURI::CURI(const String& scheme, const String& path, const String& host, const S
   bool normalized = false;
   if (!path->isNull()) {
     if (!host->isNull() && !startsWithSlash(path)) full = String(L"/") + path;
-    String raw = escape(full, kPathAllowed);
+    String raw = form == PathForm::kRaw ? full : escape(full, kPathAllowed);
     const IString* escaped = raw.get();
     normalizePath(raw);
     normalized = raw.get() != escaped;
@@ -126,7 +131,7 @@ CURI::CURI(const String& scheme, const String& path, const String& host, const S
   decodeComponents();
   // Every escape of a path escaped here stands for one ASCII code point, so
   // decoding gives the units of |full| back: they are the decoded path.
-  if (!path->isNull() && !normalized && internal::plainUnits(*full)) {
+  if (form == PathForm::kDecoded && !path->isNull() && !normalized && internal::plainUnits(*full)) {
     fields_[kPath].setHeld(full);
   }
 }
@@ -147,6 +152,12 @@ P<CURI> CURI::create(const String& scheme, const String& path, const String& hos
                      const String& portText, const String& userInfo, const String& query,
                      const String& fragment) {
   return P<CURI>::adopt(new CURI(scheme, path, host, portText, userInfo, query, fragment));
+}
+
+P<CURI> CURI::createFromRawPath(const String& scheme, const String& rawPath, const String& host,
+                                const String& portText, const String& userInfo) {
+  return P<CURI>::adopt(
+      new CURI(PathForm::kRaw, scheme, rawPath, host, portText, userInfo, String(), String()));
 }
 
 P<CURI> CURI::create(const CURI* other) { return P<CURI>::adopt(new CURI(other)); }

@@ -1,6 +1,8 @@
 #ifndef QUON_TEXT_URI_CURI_H
 #define QUON_TEXT_URI_CURI_H
 
+#include <initializer_list>
+
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
 #include "quon/text/String.h"
@@ -64,6 +66,11 @@ class CURI : public CObject, public virtual IURI {
                         const String& portText, const String& userInfo, const String& query,
                         const String& fragment);
   static P<CURI> create(const CURI* other);
+  // As create(scheme, decode(rawPath), host, portText, userInfo, null,
+  // null), for a raw path that joinRawPath made: the path is not escaped a
+  // second time and its decoded form is made on first request.
+  static P<CURI> createFromRawPath(const String& scheme, const String& rawPath, const String& host,
+                                   const String& portText, const String& userInfo);
   // A copy of |uri| read as a folder: "/" appended to a path that is not
   // empty and does not end with one.
   //   asFolder(file:///C:/work) is file:///C:/work/
@@ -114,6 +121,22 @@ class CURI : public CObject, public virtual IURI {
   // followed by "/"; -1 when there is none.
   //   findPathSegment(L"a/../..x/..", "..", 3) == 9
   static int findPathSegment(const String& path, const char* segment, int from);
+  // How joinRawPath writes a piece: as it stands (already the escaping of
+  // a path), escaped for a path, or a Windows path escaped for a path with
+  // each "\\" read as "/".
+  enum class PieceForm { kRaw, kEscaped, kWindowsPath };
+  // UTF-16 units of a raw path.
+  struct PathPiece {
+    const wchar_t* units;
+    int count;
+    PieceForm form;
+  };
+  // The pieces joined into one new UTF-16 string, measured first and
+  // written into one buffer; every escape it writes stands for an ASCII
+  // code point. Null when a piece holds a surrogate unit, which decoding
+  // would not give back: the caller then goes through the components.
+  //   joinRawPath({{L"/a b/", 5, kRaw}, {L"c d", 3, kEscaped}}) == "/a b/c%20d"
+  static String joinRawPath(std::initializer_list<PathPiece> pieces);
   // |reference| against the folder of |base| (raw paths), normalized.
   static String mergePaths(const String& base, const String& reference);
 
@@ -194,6 +217,11 @@ class CURI : public CObject, public virtual IURI {
   void decodePathParts();
 
  private:
+  // Whether the components constructor's path is decoded or already raw.
+  enum class PathForm { kDecoded, kRaw };
+  CURI(PathForm form, const String& scheme, const String& path, const String& host,
+       const String& portText, const String& userInfo, const String& query, const String& fragment);
+
   // ["//" raw authority] [raw path] ["?" raw query] ["#" raw fragment],
   // each only when present.
   void appendHierarchicalPart(internal::TextBuilder& out) const;

@@ -202,6 +202,29 @@ int normalizeInPlace(T* p, int length) {
   }
 }
 
+// |c| at |p|, as "%" and two upper-case hexadecimal digits when |escaped|
+// (an ASCII unit); the place after it.
+wchar_t* writeUnit(wchar_t* p, wchar_t c, bool escaped) {
+  if (!escaped) {
+    *p++ = c;
+    return p;
+  }
+  *p++ = L'%';
+  *p++ = static_cast<wchar_t>(kHexUpper[c >> 4]);
+  *p++ = static_cast<wchar_t>(kHexUpper[c & 0xF]);
+  return p;
+}
+
+// The escape set without the code points of |allowed| (may be null).
+AsciiSet escapeSetAllowing(const wchar_t* allowed) {
+  static const AsciiSet kEscapeSet = makeEscapeSet();
+  AsciiSet set = kEscapeSet;
+  for (const wchar_t* a = allowed; a && *a; ++a) {
+    if (*a < 128) set.remove(static_cast<unsigned int>(*a));
+  }
+  return set;
+}
+
 }  // namespace
 
 const wchar_t CURI::kUserInfoAllowed[] = L";:,&=+$";
@@ -209,11 +232,7 @@ const wchar_t CURI::kPathAllowed[] = L";:,/@&=+$";
 const wchar_t CURI::kQueryAllowed[] = L";:,/?@&=+$";
 
 String CURI::escape(const String& text, const wchar_t* allowed) {
-  static const AsciiSet kEscapeSet = makeEscapeSet();
-  AsciiSet set = kEscapeSet;
-  for (const wchar_t* a = allowed; a && *a; ++a) {
-    if (*a < 128) set.remove(static_cast<unsigned int>(*a));
-  }
+  const AsciiSet set = escapeSetAllowing(allowed);
   if (!text->isNull() && text->hasEncodingId(CUTF16CharEncoding::kId)) {
     // Mend: a UTF-16 text is escaped unit by unit, so that an unpaired
     // surrogate is kept wherever it stands; the code-point walk passes over
@@ -229,14 +248,7 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
     wchar_t* out = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(size) + 2));
     wchar_t* p = out;
     for (int i = 0; i < n; ++i) {
-      const wchar_t c = units[i];
-      if (set.has(c)) {
-        *p++ = L'%';
-        *p++ = static_cast<wchar_t>(kHexUpper[c >> 4]);
-        *p++ = static_cast<wchar_t>(kHexUpper[c & 0xF]);
-      } else {
-        *p++ = c;
-      }
+      p = writeUnit(p, units[i], set.has(units[i]));
     }
     *p = 0;
     return CString::make(out, 2 * size, text->getLength() + 2 * escapes, true,
@@ -245,6 +257,32 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
   return rewrite(
       text, [&](unsigned int c) { return set.has(c); },
       [](TextBuilder& out, unsigned int c) { appendEscapedByte(out, c); });
+}
+
+String CURI::joinRawPath(std::initializer_list<PathPiece> pieces) {
+  static const AsciiSet kSet = escapeSetAllowing(kPathAllowed);
+  const auto unitOf = [](const PathPiece& piece, int i) {
+    const wchar_t c = piece.units[i];
+    return piece.form == PieceForm::kWindowsPath && c == L'\\' ? L'/' : c;
+  };
+  int size = 0;
+  for (const PathPiece& piece : pieces) {
+    for (int i = 0; i < piece.count; ++i) {
+      const wchar_t c = unitOf(piece, i);
+      if (internal::isSurrogate(c)) return String();
+      size += piece.form != PieceForm::kRaw && kSet.has(c) ? 3 : 1;
+    }
+  }
+  wchar_t* out = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(size) + 2));
+  wchar_t* p = out;
+  for (const PathPiece& piece : pieces) {
+    for (int i = 0; i < piece.count; ++i) {
+      const wchar_t c = unitOf(piece, i);
+      p = writeUnit(p, c, piece.form != PieceForm::kRaw && kSet.has(c));
+    }
+  }
+  *p = 0;
+  return CString::make(out, 2 * size, size, true, getUTF16Encoding().get(), CString::ADOPT);
 }
 
 String CURI::escapeNonASCII(const String& text) {

@@ -1,9 +1,12 @@
 #include "quon/win32/fileobject/CFileSystemFolderCursor.h"
 
+#include <cwchar>
+
 #include "quon/core/Check.h"
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/localizer/Localize.h"
+#include "quon/text/CUTF16CharEncoding.h"
 #include "quon/win32/WideText.h"
 #include "quon/win32/path/Pathes.h"
 
@@ -32,6 +35,14 @@ CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const Strin
   folderHost_ = walked.getHost();
   folderPort_ = walked.getPortText();
   folderUserInfo_ = walked.getUserInfo();
+  // Mend: entry URIs are written into one buffer behind the folder's path
+  // escaped once here; concatenated and escaped anew per entry, as in the
+  // plain steps, each cost four strings. Escaping works unit by unit on
+  // UTF-16, so the joined text is the same; a folder path in another
+  // encoding keeps the plain steps, whose result keeps that encoding.
+  if (!folderPath_->isNull() && folderPath_->hasEncodingId(CUTF16CharEncoding::kId)) {
+    folderRawPath_ = CURI::escape(folderPath_, CURI::kPathAllowed);
+  }
   const bool noFilter = filter->isNull() || filter->isEmpty();
   // Mend: a filter holding a separator would walk another folder while the
   // entries are named in this one.
@@ -72,6 +83,17 @@ bool CFileSystemFolderCursor::next() {
 }
 
 P<IURI> CFileSystemFolderCursor::getURI() {
+  if (!folderRawPath_->isNull()) {
+    const String raw =
+        CURI::joinRawPath({{static_cast<const wchar_t*>(folderRawPath_->getData()),
+                            folderRawPath_->getByteSize() / 2, CURI::PieceForm::kRaw},
+                           {record_.cFileName, static_cast<int>(wcslen(record_.cFileName)),
+                            CURI::PieceForm::kEscaped},
+                           {L"/", isFolder() ? 1 : 0, CURI::PieceForm::kRaw}});
+    if (!raw->isNull()) {
+      return CURI::createFromRawPath(folderScheme_, raw, folderHost_, folderPort_, folderUserInfo_);
+    }
+  }
   String name = String::copyWide(record_.cFileName);
   if (isFolder()) name = name + L"/";
   // An entry name holds no "/" and is no dot entry, so resolving it against

@@ -41,6 +41,8 @@ class CFileSystemFolderCursor : public CFindRecordObject, public virtual IFileOb
   String folderHost_;
   String folderPort_;
   String folderUserInfo_;
+  // The folder's path escaped for a URI when it is UTF-16; else null.
+  String folderRawPath_;
   HANDLE search_;
   bool first_;
 };

@@ -146,20 +146,30 @@ P<IURI> CPathes::pathToURI(const String& text) {
   const wchar_t* end = path + wideLength(wide);
   const auto isSlash = [](wchar_t unit) { return unit == L'\\' || unit == L'/'; };
   const String none;
+  String scheme;
+  String host;
+  const wchar_t* from = path;
+  Lead lead = Lead::kNone;
   if (end - path >= 2 && isSlash(path[0]) && isSlash(path[1])) {
     const wchar_t* slash = std::find_if(path + 2, end, isSlash);
     if (slash == end) {
       return CURI::create(kFile, none, uriPathOf(path + 2, end, Lead::kNone), none, none, none,
                           none);
     }
-    return CURI::create(kFile, uriPathOf(slash, end, Lead::kNone),
-                        uriPathOf(path + 2, slash, Lead::kNone), none, none, none, none);
+    scheme = kFile;
+    host = uriPathOf(path + 2, slash, Lead::kNone);
+    from = slash;
+  } else if (end - path > 1 && path[1] == L':') {
+    scheme = kFile;
+    host = String::empty();
+    lead = Lead::kSlash;
   }
-  if (end - path > 1 && path[1] == L':') {
-    return CURI::create(kFile, uriPathOf(path, end, Lead::kSlash), String::empty(), none, none,
-                        none, none);
-  }
-  return CURI::create(none, uriPathOf(path, end, Lead::kNone), none, none, none, none, none);
+  // Escaped while it is written: the path is made once.
+  const String raw =
+      CURI::joinRawPath({{L"/", lead == Lead::kSlash ? 1 : 0, CURI::PieceForm::kRaw},
+                         {from, static_cast<int>(end - from), CURI::PieceForm::kWindowsPath}});
+  if (!raw->isNull()) return CURI::createFromRawPath(scheme, raw, host, none, none);
+  return CURI::create(scheme, uriPathOf(from, end, lead), host, none, none, none, none);
 }
 
 bool CPathes::exists(const IURI* uri) {
