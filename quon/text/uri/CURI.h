@@ -282,20 +282,6 @@ class CURI : public CObject, public virtual IURI {
 
   internal::URIField fields_[kFieldCount];
   int port_;
-  String rawPath_;
-  String path_;
-  String rawFileName_;
-  String fileName_;
-  String rawName_;
-  String name_;
-  String rawExtension_;
-  String extension_;
-  String rawParentPath_;
-  String parentPath_;
-  String rawQuery_;
-  String query_;
-  String rawFragment_;
-  String fragment_;
   bool relative_;
   bool hierarchical_;
 };
