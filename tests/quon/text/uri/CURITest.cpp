@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quon/core/errors/CParseError.h"
+#include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/uri/CURI.h"
 #include "tests/quon/text/uri/URITestSupport.h"
 #include "tests/support/CaseLabel.h"
@@ -519,6 +520,97 @@ TEST(CURIComponents, PortTextsThatAreNoPortRaise) {
       CURI(String(L"s"), String(), String(L"h"), String(L"65535"), String(), String(), String())
           .getPort(),
       65535);
+}
+
+struct JoinCase {
+  const char* name;
+  // Two pieces; an unused one has no units.
+  CURI::PathPiece first;
+  CURI::PathPiece second;
+  // Null: no one-buffer form.
+  const wchar_t* joined;
+};
+
+TEST(CURIComponents, JoinRawPathAsTheTableSays) {
+  using Form = CURI::PieceForm;
+  const JoinCase kCases[] = {
+      {"kept piece as it stands, escaped piece escaped",
+       {L"/a b/", 5, Form::kRaw},
+       {L"c d%#", 5, Form::kEscaped},
+       L"/a b/c%20d%25%23"},
+      {"Windows path: backslashes become slashes before escaping",
+       {L"/", 1, Form::kRaw},
+       {L"C:\\x y\\z", 8, Form::kWindowsPath},
+       L"/C:/x%20y/z"},
+      {"a backslash of an escaped piece is escaped",
+       {L"a\\b", 3, Form::kEscaped},
+       {L"", 0, Form::kRaw},
+       L"a%5Cb"},
+      {"non-ASCII kept", {L"\u00E9 ", 2, Form::kEscaped}, {L"/", 1, Form::kEscaped}, L"\u00E9%20/"},
+      {"empty pieces", {L"", 0, Form::kRaw}, {L"x", 0, Form::kEscaped}, L""},
+      {"unpaired surrogate in an escaped piece",
+       {L"a\xD800", 2, Form::kEscaped},
+       {L"", 0, Form::kRaw},
+       nullptr},
+      {"surrogate pair in a kept piece",
+       {L"/", 1, Form::kRaw},
+       {L"\U0001F600", 2, Form::kRaw},
+       nullptr},
+  };
+  int ran = 0;
+  for (const JoinCase& c : kCases) {
+    CaseLabel label(c.name);
+    ++ran;
+    const String joined = CURI::joinRawPath({c.first, c.second});
+    if (!c.joined) {
+      EXPECT_TRUE(joined->isNull());
+      continue;
+    }
+    EXPECT_EQ(wide(joined), c.joined);
+    EXPECT_TRUE(joined->hasEncodingId(CUTF16CharEncoding::kId));
+  }
+  EXPECT_GT(ran, 0);
+}
+
+struct RawPathCase {
+  const char* name;
+  const wchar_t* scheme;
+  const wchar_t* path;
+  const wchar_t* host;
+  const wchar_t* portText;
+  const wchar_t* userInfo;
+};
+
+// A raw path that joinRawPath made builds the URI that its decoded path
+// builds through the components, in every field and encoding.
+TEST(CURIComponents, ARawPathBuildsWhatItsDecodedPathBuilds) {
+  const RawPathCase kCases[] = {
+      {"blank, empty host", L"file", L"/C:/a b/c.txt", L"", nullptr, nullptr},
+      {"host puts a slash before the path", L"s", L"x y", L"h", nullptr, nullptr},
+      {"relative", nullptr, L"a%b#c", nullptr, nullptr, nullptr},
+      {"dot segments normalized", L"s", L"/a/./b/../c d/", nullptr, nullptr, nullptr},
+      {"leading dot segments kept", nullptr, L"../../x", nullptr, nullptr, nullptr},
+      {"every authority part", L"s", L"/\u00E9/?", L"h", L"80", L"u:p@"},
+      {"empty path", L"s", L"", L"h", nullptr, nullptr},
+  };
+  int ran = 0;
+  for (const RawPathCase& c : kCases) {
+    CaseLabel label(c.name);
+    ++ran;
+    const String path(c.path);
+    const String raw = CURI::joinRawPath({{c.path, path->getLength(), CURI::PieceForm::kEscaped}});
+    ASSERT_FALSE(raw->isNull());
+    const P<CURI> expected =
+        CURI::create(orNull(c.scheme), path, orNull(c.host), orNull(c.portText), orNull(c.userInfo),
+                     String(), String());
+    const P<CURI> built = CURI::createFromRawPath(orNull(c.scheme), raw, orNull(c.host),
+                                                  orNull(c.portText), orNull(c.userInfo));
+    EXPECT_EQ(wide(built->toString()), wide(expected->toString()));
+    EXPECT_EQ(fieldsOf(*built), fieldsOf(*expected));
+    EXPECT_EQ(built->getPath()->getEncodingId(), expected->getPath()->getEncodingId());
+    EXPECT_EQ(built->getRawPath()->getEncodingId(), expected->getRawPath()->getEncodingId());
+  }
+  EXPECT_GT(ran, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "quon/core/P.h"
 #include "quon/core/errors/CError.h"
@@ -27,6 +28,7 @@
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
+#include "tests/quon/text/uri/URITestSupport.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
@@ -261,6 +263,48 @@ TEST(FileSystemFolderCursorTest, EntryURIsAndChildCursors) {
       EXPECT_EQ(L"The file object is not a folder.", wide(error.getDescription()));
     }
   }
+}
+
+// Each entry's URI is the one the URI class builds from the folder's
+// components with the entry's name behind its path, whatever the encoding
+// of the folder's path, which the entry's paths keep as that build does.
+TEST(FileSystemFolderCursorTest, EntryURIsAreTheFolderComponentsWithTheName) {
+  TestFolder folder;
+  ASSERT_TRUE(CreateDirectoryW((folder / L"sub dir").c_str(), nullptr));
+  ASSERT_TRUE(WriteBytes(folder / L"a b%#;\u00e9.txt", "x"));
+  const P<IURI> base = uriOfPath(folder.path() + L"\\");
+  const String path = base->getPath();
+  std::vector<unsigned int> units;
+  for (int i = 0; i < path->getLength(); ++i) units.push_back(path->charAt(i));
+  struct Case {
+    const char* name;
+    String folderPath;
+  };
+  const Case cases[] = {
+      {"UTF-16 folder path", path},
+      {"UTF-32 folder path", String::copyUTF32Chars(units.data(), static_cast<int>(units.size()))},
+  };
+  int entries = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    const P<IURI> uri = quon::CURI::create(base->getScheme(), c.folderPath, base->getHost(),
+                                           String(), String(), String(), String());
+    const P<IFileObjectCursor> cursor = folderCursor(uri, String());
+    while (cursor->next()) {
+      ++entries;
+      String name = cursor->getName();
+      if (cursor->isFolder()) name = name + L"/";
+      const P<IURI> expected =
+          quon::CURI::create(base->getScheme(), c.folderPath + name, base->getHost(), String(),
+                             String(), String(), String());
+      const P<IURI> entry = cursor->getURI();
+      EXPECT_EQ(uriText(entry), uriText(expected));
+      EXPECT_EQ(testing_support::fieldsOf(*entry), testing_support::fieldsOf(*expected));
+      EXPECT_EQ(entry->getPath()->getEncodingId(), expected->getPath()->getEncodingId());
+      EXPECT_EQ(entry->getRawPath()->getEncodingId(), expected->getRawPath()->getEncodingId());
+    }
+  }
+  EXPECT_EQ(entries, 4);
 }
 
 TEST(FileSystemFolderCursorTest, AFilterThatIsAPathRaises) {

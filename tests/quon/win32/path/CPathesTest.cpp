@@ -10,7 +10,9 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/path/Pathes.h"
+#include "tests/quon/text/uri/URITestSupport.h"
 #include "tests/quon/win32/Win32TestChild.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
@@ -24,6 +26,7 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using quon::UriPathFallback;
+using testing_support::CaseLabel;
 using testing_support::TestFolder;
 using testing_support::wide;
 
@@ -144,6 +147,40 @@ TEST(Pathes, PathsBecomeURIs) {
   P<IURI> drive = getPathes()->pathToURI(String(L"C:\\x"));
   EXPECT_EQ(wide(drive->getHost()), L"") << "empty, not null";
   EXPECT_FALSE(getPathes()->pathToURI(String(L"a\\b"))->hasScheme());
+}
+
+// The URI of a path is the one the URI class builds from its components,
+// in every field and in the encoding of its paths, also where the path
+// holds a surrogate.
+TEST(Pathes, PathsBecomeTheURIsOfTheirComponents) {
+  struct Case {
+    const char* name;
+    const wchar_t* path;
+    const wchar_t* scheme;
+    const wchar_t* uriPath;
+    const wchar_t* host;
+  };
+  const Case cases[] = {
+      {"drive path to escape", L"C:\\a b\\100%\\#1;x.txt", L"file", L"/C:/a b/100%/#1;x.txt", L""},
+      {"UNC path to escape", L"\\\\server\\share\\a b", L"file", L"/share/a b", L"server"},
+      {"relative path with dot segments", L"..\\a\\.\\b c", nullptr, L"../a/./b c", nullptr},
+      {"unpaired surrogate", L"C:\\a\xD800 b", L"file", L"/C:/a\xD800 b", L""},
+      {"surrogate pair", L"C:\\\U0001F600 b", L"file", L"/C:/\U0001F600 b", L""},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    ++ran;
+    const auto orNull = [](const wchar_t* text) { return text ? String(text) : String(); };
+    const P<IURI> uri = getPathes()->pathToURI(String::copyWide(c.path));
+    const P<CURI> expected = CURI::create(orNull(c.scheme), String(c.uriPath), orNull(c.host),
+                                          String(), String(), String(), String());
+    EXPECT_EQ(wide(uri->toString()), wide(expected->toString()));
+    EXPECT_EQ(testing_support::fieldsOf(*uri), testing_support::fieldsOf(*expected));
+    EXPECT_EQ(uri->getPath()->getEncodingId(), expected->getPath()->getEncodingId());
+    EXPECT_EQ(uri->getRawPath()->getEncodingId(), expected->getRawPath()->getEncodingId());
+  }
+  EXPECT_GT(ran, 0);
 }
 
 TEST(Pathes, PathsSurviveTheRoundTrip) {
