@@ -22,7 +22,7 @@
 #include "quon/core/values/CInt.h"
 #include "quon/core/values/CValueList.h"
 #include "quon/text/String.h"
-#include "quon/win32/WideString.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ using quon::IBase;
 using quon::KeyCase;
 using quon::P;
 using quon::String;
-using quon::win32::wideOf;
+using quon::win32::internal::WideText;
 
 constexpr int kNames = 1000;
 
@@ -139,7 +139,8 @@ NameMap loweredMap() {
 
 std::vector<std::wstring> flippedQueries() {
   std::vector<std::wstring> queries;
-  for (const String& query : nameStrings(Spelling::kCaseFlipped)) queries.push_back(wideOf(query));
+  for (const String& query : nameStrings(Spelling::kCaseFlipped))
+    queries.push_back(WideText(query).toWString());
   return queries;
 }
 
@@ -211,7 +212,7 @@ Entries entriesOf(const CValueList& list) {
   P<quon::IConstEnum> walk = list.getNames();
   while (walk->hasMore()) {
     String name(quon::nextAsString(*walk));
-    entries.emplace_back(wideOf(name), list.get(name).get());
+    entries.emplace_back(WideText(name).toWString(), list.get(name).get());
   }
   std::sort(entries.begin(), entries.end());
   return entries;
@@ -338,7 +339,7 @@ BENCH_RATIO(BM_ArraySortAscending, BM_StdHeapSort, 1.0);
 std::vector<std::wstring> textsOf(const std::vector<IBase*>& elements) {
   std::vector<std::wstring> texts;
   for (IBase* element : elements)
-    texts.push_back(wideOf(String(quon::probeCast<quon::IString>(element))));
+    texts.push_back(WideText(String(quon::probeCast<quon::IString>(element))).toWString());
   return texts;
 }
 

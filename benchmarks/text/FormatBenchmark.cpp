@@ -18,12 +18,12 @@
 #include "quon/text/String.h"
 #include "quon/text/format/CStringFormat.h"
 #include "quon/text/format/NumberConversion.h"
-#include "quon/win32/WideString.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace {
 
 using bench::Texts;
-using quon::win32::wideOf;
+using quon::win32::internal::WideText;
 
 // The unique-name format: an 8-character prefix, an unsigned value, a
 // 4-character suffix.
@@ -41,7 +41,9 @@ quon::String oursUniqueName(const quon::String& format, const quon::String& pref
   return name.getString();
 }
 
-Texts oursUniqueNameText() { return {wideOf(oursUniqueName(kFormat, kPrefix, kSuffix))}; }
+Texts oursUniqueNameText() {
+  return {WideText(oursUniqueName(kFormat, kPrefix, kSuffix)).toWString()};
+}
 
 void BM_FormatUniqueName(benchmark::State& state) {
   const quon::String prefix(kPrefix), suffix(kSuffix), format(kFormat);
@@ -108,7 +110,8 @@ void BM_SnwprintfInt64(benchmark::State& state) {
 BENCHMARK(BM_SnwprintfInt64);
 BENCH_RATIO(BM_Int64ToString, BM_SnwprintfInt64, 2.0);
 BENCH_SAME_TEXTS(
-    BM_Int64ToString, BM_SnwprintfInt64, [] { return Texts{wideOf(quon::int64ToString(kInt64))}; },
+    BM_Int64ToString, BM_SnwprintfInt64,
+    [] { return Texts{WideText(quon::int64ToString(kInt64)).toWString()}; },
     [] {
       wchar_t buffer[32];
       return Texts{std::wstring(buffer, std::max(printfInt64(kInt64, buffer), 0))};
@@ -230,7 +233,8 @@ void BM_CryptBinaryToStringHexRaw(benchmark::State& state) {
 BENCHMARK(BM_CryptBinaryToStringHexRaw);
 BENCH_RATIO(BM_BytesToHex, BM_CryptBinaryToStringHexRaw, 1.0);
 BENCH_SAME_TEXTS(
-    BM_BytesToHex, BM_CryptBinaryToStringHexRaw, [] { return Texts{wideOf(oursHex(kibibyte()))}; },
+    BM_BytesToHex, BM_CryptBinaryToStringHexRaw,
+    [] { return Texts{WideText(oursHex(kibibyte())).toWString()}; },
     [] {
       DWORD units;
       std::unique_ptr<wchar_t[]> text = systemHex(kibibyte(), &units);

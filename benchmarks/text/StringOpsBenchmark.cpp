@@ -11,11 +11,11 @@
 
 #include "benchmarks/Ratio.h"
 #include "quon/text/String.h"
-#include "quon/win32/WideString.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace {
 
-using quon::win32::wideOf;
+using quon::win32::internal::WideText;
 
 constexpr long kKB = 1024;
 constexpr long kMB = 1024 * kKB;
@@ -148,7 +148,7 @@ void BM_LCMapStringLowercase(benchmark::State& state) {
 }
 BENCHMARK(BM_LCMapStringLowercase)->Arg(kMB);
 
-std::wstring oursLower() { return wideOf(ours(kMB)->toLowerCase()); }
+std::wstring oursLower() { return WideText(ours(kMB)->toLowerCase()).toWString(); }
 BENCH_RATIO(BM_ToLowerCase / 1048576, BM_CopyCharLowerBuffW / 1048576, 1.0);
 BENCH_SAME_OUTPUT(BM_ToLowerCase / 1048576, BM_CopyCharLowerBuffW / 1048576, oursLower,
                   [] { return charLowerBuff(haystack(kMB)); });
@@ -303,7 +303,7 @@ BENCHMARK(BM_WstringReplaceAll)->Arg(kMB);
 BENCH_RATIO(BM_ReplaceAll / 1048576, BM_WstringReplaceAll / 1048576, 1.0);
 BENCH_SAME_OUTPUT(
     BM_ReplaceAll / 1048576, BM_WstringReplaceAll / 1048576,
-    [] { return wideOf(ours(kMB)->replace(kFind, kReplacement)); },
+    [] { return WideText(ours(kMB)->replace(kFind, kReplacement)).toWString(); },
     [] { return wstringReplaceAll(haystack(kMB)); });
 BENCH_GROWTH(BM_ReplaceAll);
 

@@ -18,14 +18,14 @@
 #include "quon/core/P.h"
 #include "quon/text/String.h"
 #include "quon/text/uri/CURI.h"
-#include "quon/win32/WideString.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace {
 
 using bench::Texts;
 using quon::CURI;
 using quon::P;
-using quon::win32::wideOf;
+using quon::win32::internal::WideText;
 
 // With user info for wxURI. Wine's UrlCanonicalizeW leaves the dot segments
 // of a URL with user info as they are, so the system's pair parses the same
@@ -50,9 +50,11 @@ P<CURI> oursParse(const quon::String& text) { return P<CURI>::adopt(new CURI(tex
 // The path normalized; the raw query and fragment, as the peers keep them.
 Texts oursParts(const wchar_t* text) {
   P<CURI> uri = oursParse(quon::String(text));
-  return components(wideOf(uri->getScheme()), wideOf(uri->getUserInfo()), wideOf(uri->getHost()),
-                    wideOf(uri->getPortText()), wideOf(uri->getPath()), wideOf(uri->getRawQuery()),
-                    wideOf(uri->getRawFragment()));
+  return components(WideText(uri->getScheme()).toWString(),
+                    WideText(uri->getUserInfo()).toWString(), WideText(uri->getHost()).toWString(),
+                    WideText(uri->getPortText()).toWString(), WideText(uri->getPath()).toWString(),
+                    WideText(uri->getRawQuery()).toWString(),
+                    WideText(uri->getRawFragment()).toWString());
 }
 
 void BM_ParseURI(benchmark::State& state, const wchar_t* uri) {
@@ -256,8 +258,9 @@ Texts resolved(References set, Resolve resolve) {
 
 Texts oursResolved(References set) {
   const P<CURI> base = oursBase();
-  return resolved(set,
-                  [&](const wchar_t* reference) { return wideOf(oursResolve(*base, reference)); });
+  return resolved(set, [&](const wchar_t* reference) {
+    return WideText(oursResolve(*base, reference)).toWString();
+  });
 }
 
 BENCH_RATIO(BM_ResolveReferences / wx_rules, BM_WxURIResolve / wx_rules, 0.5);
@@ -321,7 +324,7 @@ BENCHMARK(BM_UrlEscape);
 BENCH_RATIO(BM_EscapePath, BM_UrlEscape, 1.0);
 BENCH_SAME_TEXTS(
     BM_EscapePath, BM_UrlEscape,
-    [] { return Texts{wideOf(oursEscape(quon::String(longPath().c_str())))}; },
+    [] { return Texts{WideText(oursEscape(quon::String(longPath().c_str()))).toWString()}; },
     [] {
       wchar_t escaped[1024];
       return Texts{std::wstring(escaped, systemEscape(longPath(), escaped))};

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/internal/ScopedHandles.h"
 
 namespace bench {
 
@@ -50,8 +50,8 @@ std::wstring BenchFolder::fileOfSize(const std::wstring& name, long long bytes) 
   const bool known = files().count(folderPath() + L"\\" + name) != 0;
   std::wstring path = file(name);
   if (known) return path;
-  const quon::win32::ScopedHandle out(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const quon::win32::internal::ScopedHandle out(CreateFileW(
+      path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   // 251 is prime: the pattern lines up with no block size of a reader.
   std::vector<char> block(1 << 20);
   for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i % 251);
@@ -66,9 +66,9 @@ std::wstring BenchFolder::fileOfSize(const std::wstring& name, long long bytes) 
 }
 
 std::string fileBytes(const std::wstring& path) {
-  const quon::win32::ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                                   nullptr));
+  const quon::win32::internal::ScopedHandle file(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size;
   if (!file.isValid() || !GetFileSizeEx(file.get(), &size)) return std::string();
   std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');

@@ -10,7 +10,7 @@
 #include "benchmarks/win32/BenchFolder.h"
 #include "quon/core/P.h"
 #include "quon/core/stream/StreamManager.h"
-#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/internal/ScopedHandles.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/stream/CDiskInStream.h"
 #include "quon/win32/stream/CDiskOutStream.h"
@@ -22,7 +22,7 @@ using quon::ShareMode;
 using quon::String;
 using quon::win32::CDiskInStream;
 using quon::win32::CDiskOutStream;
-using quon::win32::ScopedHandle;
+using quon::win32::internal::ScopedHandle;
 
 constexpr long long kFileBytes = 64LL << 20;
 

@@ -19,12 +19,12 @@
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/ScopedHandle.h"
-#include "quon/win32/WideString.h"
 #include "quon/win32/fileobject/CFileSystemFolderCursor.h"
 #include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/info/IFileInformation.h"
 #include "quon/win32/info/IVersion.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
@@ -35,8 +35,8 @@ namespace {
 using quon::IURI;
 using quon::P;
 using quon::String;
-using quon::win32::ScopedHandle;
-using quon::win32::wideOf;
+using quon::win32::internal::ScopedHandle;
+using quon::win32::internal::WideText;
 
 String text(const std::wstring& value) {
   return String::copyWideChars(value.data(), static_cast<int>(value.size()));
@@ -45,7 +45,8 @@ String text(const std::wstring& value) {
 P<IURI> uriOf(const std::wstring& path) { return quon::getSystem()->pathToURI(text(path)); }
 
 std::wstring pathOf(const IURI* uri) {
-  return wideOf(quon::getSystem()->uriToPath(uri, quon::UriPathFallback::kEmptyString));
+  return WideText(quon::getSystem()->uriToPath(uri, quon::UriPathFallback::kEmptyString))
+      .toWString();
 }
 
 // Owns a search of FindFirstFileW.
@@ -482,11 +483,14 @@ struct FileFacts {
 
 FileFacts factsOf(quon::IFileInformation& information) {
   FileFacts facts;
-  facts.texts = {
-      wideOf(information.getCompanyName()),     wideOf(information.getLegalCopyright()),
-      wideOf(information.getLegalTrademarks()), wideOf(information.getOriginalFilename()),
-      wideOf(information.getProductName()),     wideOf(information.getProductVersion()),
-      wideOf(information.getFileDescription()), wideOf(information.getInternalName())};
+  facts.texts = {WideText(information.getCompanyName()).toWString(),
+                 WideText(information.getLegalCopyright()).toWString(),
+                 WideText(information.getLegalTrademarks()).toWString(),
+                 WideText(information.getOriginalFilename()).toWString(),
+                 WideText(information.getProductName()).toWString(),
+                 WideText(information.getProductVersion()).toWString(),
+                 WideText(information.getFileDescription()).toWString(),
+                 WideText(information.getInternalName()).toWString()};
   if (const P<quon::IVersion> version = information.getFileVersion()) {
     facts.version = {version->getMajor(), version->getMinor(), version->getRelease(),
                      version->getBuild()};

@@ -17,11 +17,11 @@
 #include "benchmarks/win32/Handles.h"
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
-#include "quon/win32/ScopedHandle.h"
-#include "quon/win32/WideString.h"
 #include "quon/win32/filesystem/CFileSystem.h"
 #include "quon/win32/filesystem/CFileSystemManager.h"
 #include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/shell/CShellFolder.h"
 #include "quon/win32/shell/ShellIdURI.h"
 #include "quon/win32/system/ISystem.h"
@@ -33,6 +33,8 @@ namespace {
 using quon::P;
 using quon::String;
 using namespace quon::win32;
+using quon::win32::internal::ScopedHandle;
+using quon::win32::internal::WideText;
 
 class ComOnThisThread {
  public:
@@ -199,7 +201,8 @@ BENCH_SAME_OUTPUT(
       WalkedItems items;
       CShellFolder shell(pathToItemIDList(String::copyWide(walkedFolder().c_str())).get());
       walkOurs(shell, [&](unsigned attributes, const String& name, const String& parsingName) {
-        items.emplace_back(attributes, wideOf(name), wideOf(parsingName));
+        items.emplace_back(attributes, WideText(name).toWString(),
+                           WideText(parsingName).toWString());
       });
       return items;
     },
@@ -308,7 +311,7 @@ P<quon::IURI> programURI() {
 }
 
 std::wstring volumeName(const P<quon::IFileSystemVolume>& volume) {
-  return wideOf(dynamic_cast<CFileSystemVolume&>(*volume).getName());
+  return WideText(dynamic_cast<CFileSystemVolume&>(*volume).getName()).toWString();
 }
 
 std::wstring rawVolumePath(const std::wstring& path) {
@@ -420,7 +423,8 @@ BENCH_SAME_OUTPUT(
       P<CFileSystem> files = P<CFileSystem>::adopt(new CFileSystem());
       std::vector<std::wstring> names;
       P<quon::IEnum> ids = files->getVolumes(String());
-      while (ids->hasMore()) names.push_back(wideOf(String(quon::nextAsString(*ids))));
+      while (ids->hasMore())
+        names.push_back(WideText(String(quon::nextAsString(*ids))).toWString());
       return names;
     },
     rawVolumeIds);

@@ -18,16 +18,16 @@
 #include "quon/core/Cast.h"
 #include "quon/core/P.h"
 #include "quon/core/containers/IEnum.h"
-#include "quon/win32/WideString.h"
 #include "quon/win32/filetype/CFileType.h"
 #include "quon/win32/filetype/CFileTypesManager.h"
 #include "quon/win32/icon/IconFactory.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace {
 
 using quon::P;
 using quon::String;
-using quon::win32::wideOf;
+using quon::win32::internal::WideText;
 
 constexpr UINT kFileInfoFlags = 0x4411;
 
@@ -85,8 +85,9 @@ NamedPicture cachedType() {
   P<quon::IFileType> type = manager->getFileTypeForExtension(extension);
   if (!type) return {};
   P<quon::IURI> icon = type->getIconURI();
-  return {wideOf(type->getName()), bench::iconPicture(quon::getIconFactory()->loadIcon(icon.get()),
-                                                      bench::IconParts::kColour)};
+  return {
+      WideText(type->getName()).toWString(),
+      bench::iconPicture(quon::getIconFactory()->loadIcon(icon.get()), bench::IconParts::kColour)};
 }
 
 NamedPicture shellType() {
@@ -118,8 +119,8 @@ class ExtensionTypes : public quon::IFileTypeVisitor {
     if (fileType->isGroup()) return true;
     P<quon::IEnum> extensions = fileType->getExtensions();
     extensions->reset();
-    types.push_back(ScannedType{wideOf(String(quon::nextAsString(*extensions))),
-                                wideOf(fileType->getName()), fileType->getIconIndex(),
+    types.push_back(ScannedType{WideText(String(quon::nextAsString(*extensions))).toWString(),
+                                WideText(fileType->getName()).toWString(), fileType->getIconIndex(),
                                 fileType->getPerceivedType()});
     return true;
   }

@@ -21,7 +21,7 @@
 #include "quon/core/workers/IWorker.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/WideString.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/registry/CRegistryValueStore.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/window/CWindowTimer.h"
@@ -33,7 +33,7 @@ using quon::String;
 using quon::win32::CRegistryValueStore;
 using quon::win32::CSystem;
 using quon::win32::CWindowTimer;
-using quon::win32::wideOf;
+using quon::win32::internal::WideText;
 
 class CNoOpWorker : public quon::CObject, public virtual quon::IWorker {
  public:
@@ -342,7 +342,7 @@ BENCH_SAME_OUTPUT(
     [] {
       BenchKey key;
       CRegistryValueStore store(HKEY_CURRENT_USER, String(kBenchKey), CRegistryValueStore::kRead);
-      return wideOf(store.getString(String(kPersonal), String(), nullptr));
+      return WideText(store.getString(String(kPersonal), String(), nullptr)).toWString();
     },
     [] {
       BenchKey benchKey;
@@ -376,7 +376,7 @@ BENCH_RATIO(BM_ShellFoldersLookup, BM_RegOpenQueryClose, 1.1);
 // Only read: the prefix's own Desktop entry, which every prefix has.
 BENCH_SAME_OUTPUT(
     BM_ShellFoldersLookup, BM_RegOpenQueryClose,
-    [] { return wideOf(shellFolder(String(kShellFolders), String(kDesktop))); },
+    [] { return WideText(shellFolder(String(kShellFolders), String(kDesktop))).toWString(); },
     [] { return withoutStoredZero(regOpenQueryClose(kDesktop)); });
 
 constexpr int kSubSystems = 100;

@@ -16,9 +16,9 @@
 #include "benchmarks/win32/Handles.h"
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
-#include "quon/win32/ScopedHandle.h"
-#include "quon/win32/WideString.h"
 #include "quon/win32/Win32Error.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/time/CTimeManager.h"
@@ -29,7 +29,7 @@ namespace {
 
 using quon::P;
 using quon::String;
-using quon::win32::wideOf;
+using quon::win32::internal::WideText;
 
 const wchar_t kFileURL[] = L"file:///C:/Program%20Files/Some%20Folder/notes%20file.txt";
 const wchar_t kPath[] = L"C:\\Program Files\\Some Folder\\notes file.txt";
@@ -70,7 +70,7 @@ BENCHMARK(BM_PathCreateFromUrlW);
 BENCH_RATIO(BM_UriToPath, BM_PathCreateFromUrlW, 1.0);
 BENCH_SAME_OUTPUT(
     BM_UriToPath, BM_PathCreateFromUrlW,
-    [] { return wideOf(oursUriToPath(*quon::getPathes(), fileURL().get())); },
+    [] { return WideText(oursUriToPath(*quon::getPathes(), fileURL().get())).toWString(); },
     [] {
       wchar_t path[MAX_PATH];
       return std::wstring(path, systemPathOfURL(path));
@@ -95,7 +95,7 @@ BENCHMARK(BM_UrlCreateFromPathW);
 BENCH_RATIO(BM_PathToURI, BM_UrlCreateFromPathW, 2.0);
 BENCH_SAME_OUTPUT(
     BM_PathToURI, BM_UrlCreateFromPathW,
-    [] { return wideOf(quon::getPathes()->pathToURI(String(kPath))->toString()); },
+    [] { return WideText(quon::getPathes()->pathToURI(String(kPath))->toString()).toWString(); },
     [] {
       wchar_t url[kMaxURL];
       return std::wstring(url, systemURLOfPath(url));
@@ -225,7 +225,7 @@ DWORD oursThreadRun(quon::IThreadManager& threads) {
 
 DWORD systemThreadRun() {
   DWORD ranOn = 0;
-  const quon::win32::ScopedHandle thread(reinterpret_cast<HANDLE>(
+  const quon::win32::internal::ScopedHandle thread(reinterpret_cast<HANDLE>(
       _beginthreadex(nullptr, 0, &noteThreadAndReturn, &ranOn, 0, nullptr)));
   WaitForSingleObject(thread.get(), INFINITE);
   return ranOn;
@@ -235,7 +235,7 @@ DWORD systemThreadRun() {
 // id names no thread any more, or one whose object is signalled.
 bool ranOnEndedThread(DWORD thread) {
   if (thread == 0 || thread == GetCurrentThreadId()) return false;
-  const quon::win32::ScopedHandle handle(OpenThread(SYNCHRONIZE, FALSE, thread));
+  const quon::win32::internal::ScopedHandle handle(OpenThread(SYNCHRONIZE, FALSE, thread));
   if (!handle.isValid()) return GetLastError() == ERROR_INVALID_PARAMETER;
   return WaitForSingleObject(handle.get(), 0) == WAIT_OBJECT_0;
 }
@@ -279,7 +279,7 @@ BENCH_RATIO(BM_SystemErrorText, BM_FormatMessageW, 1.3);
 // Ours drops the line break that closes the system's message.
 BENCH_SAME_OUTPUT(
     BM_SystemErrorText, BM_FormatMessageW,
-    [] { return wideOf(quon::win32::getSystemErrorText(kAccessDenied)); },
+    [] { return WideText(quon::win32::getSystemErrorText(kAccessDenied)).toWString(); },
     [] {
       const bench::LocalText text = systemErrorText(kAccessDenied);
       std::wstring message = text ? text.get() : L"";

@@ -12,14 +12,21 @@
 namespace quon {
 namespace win32 {
 
-void throwWin32Error(std::uint32_t code, const String& text, IBase* object) {
+void throwWin32Error(std::uint32_t code, const String& text, const IBase* object) {
   if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
-    if (IURI* uri = probeCast<IURI>(object)) throw CFileNotFoundError(uri);
+    // The probing cast asks the object itself, which changes nothing.
+    if (IURI* uri = probeCast<IURI>(const_cast<IBase*>(object))) throw CFileNotFoundError(uri);
     throw CFileNotFoundError();
   }
   String description = getSystemErrorText(code);
   if (!text->isNull()) description = text.replace(String("%ERRORDESC%"), description);
   throw CError(description, String());
+}
+
+void throwLastWin32Error(const IBase* object) {
+  // Read before anything else runs: making a string may call Windows.
+  const DWORD code = GetLastError();
+  throwWin32Error(code, String(), object);
 }
 
 String getSystemErrorText(std::uint32_t code) {

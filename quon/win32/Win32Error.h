@@ -19,7 +19,14 @@ namespace win32 {
 //
 //   if (!RemoveDirectoryW(path))
 //     throwWin32Error(GetLastError(), "Cannot remove (%ERRORDESC%)", uri);
-[[noreturn]] void throwWin32Error(std::uint32_t code, const String& text, IBase* object);
+[[noreturn]] void throwWin32Error(std::uint32_t code, const String& text = String(),
+                                  const IBase* object = nullptr);
+
+// throwWin32Error with the calling thread's last error and no text: for the
+// Windows call that has just failed.
+//
+//   if (!FlushFileBuffers(file)) throwLastWin32Error();
+[[noreturn]] void throwLastWin32Error(const IBase* object = nullptr);
 
 // The system's message for |code| without its closing line break, its "%1"
 // inserts left as written; the empty string when the system has none.

@@ -7,7 +7,7 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/text/CUTF16CharEncoding.h"
-#include "quon/win32/WideText.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 
 namespace quon {
@@ -24,7 +24,7 @@ bool isDotEntry(const WIN32_FIND_DATAW& entry) {
 }  // namespace
 
 CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& filter)
-    : search_(INVALID_HANDLE_VALUE), first_(true) {
+    : first_(true) {
   QUON_DCHECK(folder);
   // Mend: the entries are named against the folder's URI with a final "/";
   // resolved against a URI without one, as the plain steps resolve them,
@@ -52,34 +52,29 @@ CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const Strin
   String pattern = uriToWin32Path(folder, UriPathFallback::kEmptyString);
   if (!pattern->endsWith(L"/") && !pattern->endsWith(L"\\")) pattern = pattern + L"\\";
   pattern = pattern + (noFilter ? String(L"*") : filter);
-  search_ = FindFirstFileW(WideText(pattern).get(), &record_);
+  search_.reset(FindFirstFileW(internal::WideText(pattern).get(), &record_));
   skipDotEntries();
 }
 
-CFileSystemFolderCursor::~CFileSystemFolderCursor() { endSearch(); }
-
-void CFileSystemFolderCursor::endSearch() {
-  if (search_ != INVALID_HANDLE_VALUE) FindClose(search_);
-  search_ = INVALID_HANDLE_VALUE;
-}
+CFileSystemFolderCursor::~CFileSystemFolderCursor() = default;
 
 void CFileSystemFolderCursor::skipDotEntries() {
-  while (search_ != INVALID_HANDLE_VALUE && isDotEntry(record_)) {
-    if (!FindNextFileW(search_, &record_)) endSearch();
+  while (search_.isValid() && isDotEntry(record_)) {
+    if (!FindNextFileW(search_.get(), &record_)) search_.reset();
   }
 }
 
 bool CFileSystemFolderCursor::next() {
   if (first_) {
     first_ = false;
-  } else if (search_ != INVALID_HANDLE_VALUE) {
-    if (FindNextFileW(search_, &record_)) {
+  } else if (search_.isValid()) {
+    if (FindNextFileW(search_.get(), &record_)) {
       skipDotEntries();
     } else {
-      endSearch();
+      search_.reset();
     }
   }
-  return search_ != INVALID_HANDLE_VALUE;
+  return search_.isValid();
 }
 
 P<IURI> CFileSystemFolderCursor::getURI() {

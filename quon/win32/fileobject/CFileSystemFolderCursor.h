@@ -5,6 +5,7 @@
 
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/fileobject/CFindRecordObject.h"
+#include "quon/win32/internal/ScopedHandles.h"
 
 namespace quon {
 namespace win32 {
@@ -32,7 +33,6 @@ class CFileSystemFolderCursor : public CFindRecordObject, public virtual IFileOb
 
  private:
   void skipDotEntries();
-  void endSearch();
 
   // The components of the folder's URI, with its final "/", that every
   // entry URI shares.
@@ -43,7 +43,7 @@ class CFileSystemFolderCursor : public CFindRecordObject, public virtual IFileOb
   String folderUserInfo_;
   // The folder's path escaped for a URI when it is UTF-16; else null.
   String folderRawPath_;
-  HANDLE search_;
+  internal::ScopedFindHandle search_;
   bool first_;
 };
 

@@ -24,18 +24,17 @@ CShellFolderCursor::CShellFolderCursor(const IURI* uri) : CShellFileObject(nullp
   }
   walked_ = createShellFolder(list.get());
   try {
-    items_ = walked_->enumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
+    items_ = internal::TComPtr<IEnumIDList>::adopt(
+        walked_->enumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS));
   } catch (const CException&) {
-    items_ = nullptr;
+    items_.reset();
   }
 }
 
-CShellFolderCursor::~CShellFolderCursor() {
-  if (items_ != nullptr) items_->Release();
-}
+CShellFolderCursor::~CShellFolderCursor() = default;
 
 bool CShellFolderCursor::next() {
-  if (items_ == nullptr) return false;
+  if (!items_) return false;
   for (;;) {
     LPITEMIDLIST raw = nullptr;
     if (items_->Next(1, &raw, nullptr) != S_OK) return false;

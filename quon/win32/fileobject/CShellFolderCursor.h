@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "quon/win32/fileobject/CShellFileObject.h"
+#include "quon/win32/internal/TComPtr.h"
 
 namespace quon {
 namespace win32 {
@@ -25,7 +26,7 @@ class CShellFolderCursor : public CShellFileObject, public virtual IFileObjectCu
 
  private:
   P<CShellFolder> walked_;
-  IEnumIDList* items_ = nullptr;
+  internal::TComPtr<IEnumIDList> items_;
 };
 
 }  // namespace win32

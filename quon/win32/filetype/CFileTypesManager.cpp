@@ -7,15 +7,16 @@
 #include "quon/core/MutexLock.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/text/uri/CURI.h"
-#include "quon/win32/WideString.h"
 #include "quon/win32/icon/IconFactory.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 
 namespace quon {
 
 namespace {
 
-using win32::wideOf;
+using win32::internal::fromWide;
+using win32::internal::WideText;
 
 // The registry name buffer and the longest name taken from it, in UTF-16
 // units.
@@ -42,16 +43,14 @@ constexpr int kGroupOrder[] = {PERCEIVED_TYPE_IMAGE,      PERCEIVED_TYPE_AUDIO,
 
 std::wstring lowerOf(const String& text) {
   if (text->isNull()) return std::wstring();
-  return wideOf(String(text->toLowerCase()));
+  return WideText(String(text->toLowerCase())).toWString();
 }
-
-String stringOf(const std::wstring& text) { return String::copyWide(text.c_str()); }
 
 // The path of a stock icon URI ("winresicon:imageres.dll,-2" gives
 // "imageres.dll,-2").
 std::wstring stockIconPath(int index) {
   P<IURI> uri = getIconFactory()->getStockIconURI(index);
-  return wideOf(uri->hasPath() ? uri->getPath() : uri->getSchemeSpecificPart());
+  return WideText(uri->hasPath() ? uri->getPath() : uri->getSchemeSpecificPart()).toWString();
 }
 
 }  // namespace
@@ -116,7 +115,7 @@ bool CFileTypesManager::scan(IFileTypeVisitor* visitor, void* userData) {
     SHFILEINFOW record;
     fileInfo(extension.c_str(), FILE_ATTRIBUTE_NORMAL, &record);
     P<CFileType> type = P<CFileType>::adopt(new CFileType);
-    type->addExtension(stringOf(extension));
+    type->addExtension(fromWide(extension.c_str(), -1));
     type->setName(String::copyWide(record.szTypeName));
     type->setIconIndex(record.iIcon);
     PERCEIVED perceived = PERCEIVED_TYPE_UNSPECIFIED;
@@ -158,7 +157,7 @@ P<IFileType> CFileTypesManager::getFileTypeForExtension(const String& extension)
   const std::wstring key = lowerOf(extension);
   auto cached = cache_.find(key);
   if (cached != cache_.end()) return cached->second;
-  const std::wstring asked = wideOf(extension);
+  const std::wstring asked = WideText(extension).toWString();
 
   wchar_t answer[kAssocBuffer];
   DWORD size = kAssocBuffer;
@@ -196,8 +195,8 @@ P<IFileType> CFileTypesManager::getFileTypeForExtension(const String& extension)
 
   P<CFileType> type = P<CFileType>::adopt(new CFileType);
   type->addExtension(extension);
-  type->setName(stringOf(typeName));
-  P<IURI> iconFile = getPathes()->pathToURI(stringOf(iconText));
+  type->setName(fromWide(typeName.c_str(), -1));
+  P<IURI> iconFile = getPathes()->pathToURI(fromWide(iconText.c_str(), -1));
   P<IURI> icon = P<IURI>::adopt(new CURI(String(L"winresicon"), iconFile->getPath(), String(),
                                          String(), String(), String(), String()));
   type->setIconURI(icon.get());
@@ -210,18 +209,18 @@ P<IFileType> CFileTypesManager::getFileTypeForURI(IURI* uri) {
   const std::wstring extension = lowerOf(uri->getExtension());
   const bool folder = uri->isFolderPath();
   if (!folder && extension != L".exe" && extension != L".lnk")
-    return getFileTypeForExtension(stringOf(extension));
+    return getFileTypeForExtension(fromWide(extension.c_str(), -1));
 
   const String windowsPath = uriToWin32Path(uri, UriPathFallback::kEmptyString);
   const std::wstring key = lowerOf(windowsPath);
   auto cached = cache_.find(key);
   if (cached != cache_.end()) return cached->second;
-  const std::wstring path = wideOf(windowsPath);
+  const std::wstring path = WideText(windowsPath).toWString();
   SHFILEINFOW record;
   if (!fileInfo(path.c_str(), folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL, &record))
     return nullptr;
   P<CFileType> type = P<CFileType>::adopt(new CFileType);
-  type->addExtension(stringOf(extension));
+  type->addExtension(fromWide(extension.c_str(), -1));
   type->setName(String::copyWide(record.szTypeName));
   type->setIconIndex(record.iIcon);
   if (!key.empty()) cache_[key] = type;

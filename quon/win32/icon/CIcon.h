@@ -5,6 +5,7 @@
 
 #include "quon/core/CObject.h"
 #include "quon/win32/icon/IWin32Icon.h"
+#include "quon/win32/internal/ScopedHandles.h"
 
 namespace quon {
 namespace win32 {
@@ -17,8 +18,10 @@ enum class IconOwnership { kOwned, kBorrowed };
 // is never destroyed here.
 class CIcon : public CObject, public virtual IWin32Icon {
  public:
-  CIcon(HICON handle, IconOwnership ownership) : handle_(handle), ownership_(ownership) {}
-  ~CIcon() override;
+  CIcon(HICON handle, IconOwnership ownership)
+      : handle_(handle),
+        ownership_(ownership),
+        owned_(ownership == IconOwnership::kOwned ? handle : nullptr) {}
   CIcon(const CIcon&) = delete;
   CIcon& operator=(const CIcon&) = delete;
 
@@ -31,6 +34,8 @@ class CIcon : public CObject, public virtual IWin32Icon {
  private:
   HICON handle_;
   IconOwnership ownership_;
+  // The handle once more when the icon owns it, else none.
+  internal::ScopedIcon owned_;
 };
 
 }  // namespace win32

@@ -17,10 +17,11 @@
 #include "quon/text/format/CStringFormat.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/text/uri/CURI.h"
-#include "quon/win32/WideString.h"
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/icon/CIcon.h"
 #include "quon/win32/icon/IconURIs.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 
 namespace quon {
@@ -88,18 +89,15 @@ int smallHeight() { return GetSystemMetrics(SM_CYSMICON); }
 String filePath(const String& path, const String& host) {
   P<IURI> file =
       P<IURI>::adopt(new CURI(String(L"file"), path, host, String(), String(), String(), String()));
-  return String::toWCharString(uriToWin32Path(file.get(), UriPathFallback::kEmptyString));
+  return uriToWin32Path(file.get(), UriPathFallback::kEmptyString);
 }
 
 // The small icon |index| of the module or icon file at |path|, or null.
 HICON extractSmallIcon(const String& path, int index) {
-  HICON small = nullptr;
-  UINT count = ExtractIconExW(wideData(path), index, nullptr, &small, 1);
-  if (count == 0 || count == UINT(-1)) {
-    if (small) DestroyIcon(small);
-    return nullptr;
-  }
-  return small;
+  internal::ScopedIcon small;
+  UINT count = ExtractIconExW(internal::WideText(path).get(), index, nullptr, small.receive(), 1);
+  if (count == 0 || count == UINT(-1)) return nullptr;
+  return small.detach();
 }
 
 P<IIcon> loadIconFile(IURI* uri) {
@@ -109,8 +107,9 @@ P<IIcon> loadIconFile(IURI* uri) {
   String fragment = uri->hasFragment() ? uri->getFragment() : String();
   HICON handle = nullptr;
   if (fragment->isNull() || fragment->isEmpty() || fragment->equals(L"-1", 0, -1)) {
-    handle = static_cast<HICON>(LoadImageW(nullptr, wideData(path), IMAGE_ICON, smallWidth(),
-                                           smallHeight(), LR_LOADFROMFILE | LR_SHARED));
+    handle =
+        static_cast<HICON>(LoadImageW(nullptr, internal::WideText(path).get(), IMAGE_ICON,
+                                      smallWidth(), smallHeight(), LR_LOADFROMFILE | LR_SHARED));
   } else {
     // Mend: LoadImageW takes no index, and the path with "," and the index
     // appended, as the plain steps pass it, names no file. An icon inside a
@@ -129,35 +128,22 @@ P<IIcon> loadIconFile(IURI* uri) {
 
 P<IIcon> loadResourceIcon(IURI* uri) {
   String text = uri->hasPath() ? uri->getPath() : uri->getSchemeSpecificPart();
-  std::wstring whole = wideOf(text);
+  std::wstring whole = internal::WideText(text).toWString();
   std::wstring file = whole;
   int index = 0;
   std::size_t comma = whole.find(L',');
   if (comma != std::wstring::npos) {
     file = whole.substr(0, comma);
     try {
-      index = parseInt32Whole(String::copyWide(whole.substr(comma + 1).c_str()), 10);
+      index = parseInt32Whole(internal::fromWide(whole.c_str() + comma + 1, -1), 10);
     } catch (const CParseError&) {
       index = 0;
     }
   }
-  HICON small = extractSmallIcon(filePath(String::copyWide(file.c_str()), String()), index);
+  HICON small = extractSmallIcon(filePath(internal::fromWide(file.c_str(), -1), String()), index);
   if (!small) throwResourceIconError(uri);
   return ownedIcon(small);
 }
-
-// The device context and bitmaps of one embedded icon, freed on every way
-// out.
-struct EmbeddedIconParts {
-  HDC dc = nullptr;
-  HBITMAP section = nullptr;
-  HBITMAP mask = nullptr;
-  ~EmbeddedIconParts() {
-    if (section) DeleteObject(section);
-    if (mask) DeleteObject(mask);
-    if (dc) DeleteDC(dc);
-  }
-};
 
 // Reads up to |count| bytes; a short text leaves the rest as it was.
 void readAvailable(IInStream& in, void* buffer, std::int64_t count) {
@@ -171,7 +157,7 @@ void readAvailable(IInStream& in, void* buffer, std::int64_t count) {
 }
 
 P<IIcon> loadEmbeddedIcon(IURI* uri) {
-  std::wstring path = wideOf(uri->getPath());
+  std::wstring path = internal::WideText(uri->getPath()).toWString();
   std::string text;
   for (wchar_t unit : path) {
     if (unit == 0) break;
@@ -196,18 +182,19 @@ P<IIcon> loadEmbeddedIcon(IURI* uri) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   info.bmiHeader.biSizeImage = static_cast<DWORD>(bytes);
-  EmbeddedIconParts parts;
   void* pixels = nullptr;
-  parts.dc = CreateCompatibleDC(nullptr);
-  if (parts.dc)
-    parts.section = CreateDIBSection(parts.dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  if (parts.section) parts.mask = CreateBitmap(width, height, 1, 1, nullptr);
-  if (!parts.mask || !pixels) throwLoadError(uri);
+  const internal::ScopedDeviceContext dc(CreateCompatibleDC(nullptr));
+  const internal::ScopedGdiObject<HBITMAP> section(
+      dc.isValid() ? CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &pixels, nullptr, 0)
+                   : nullptr);
+  const internal::ScopedGdiObject<HBITMAP> mask(
+      section.isValid() ? CreateBitmap(width, height, 1, 1, nullptr) : nullptr);
+  if (!mask.isValid() || !pixels) throwLoadError(uri);
   readAvailable(in, pixels, bytes);
   ICONINFO icon = {};
   icon.fIcon = TRUE;
-  icon.hbmMask = parts.mask;
-  icon.hbmColor = parts.section;
+  icon.hbmMask = mask.get();
+  icon.hbmColor = section.get();
   HICON handle = CreateIconIndirect(&icon);
   if (!handle) throwLoadError(uri);
   return ownedIcon(handle);

@@ -23,15 +23,9 @@ CWin32IconHandleURI::CWin32IconHandleURI(HICON handle)
            String()),
       handle_(handle) {}
 
-CWin32IconHandleURI::~CWin32IconHandleURI() {
-  if (handle_) DestroyIcon(handle_);
-}
+CWin32IconHandleURI::~CWin32IconHandleURI() = default;
 
-HICON CWin32IconHandleURI::detachHandle() {
-  HICON handle = handle_;
-  handle_ = nullptr;
-  return handle;
-}
+HICON CWin32IconHandleURI::detachHandle() { return handle_.detach(); }
 
 }  // namespace win32
 }  // namespace quon

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "quon/text/uri/CURI.h"
+#include "quon/win32/internal/ScopedHandles.h"
 
 namespace quon {
 namespace win32 {
@@ -23,12 +24,12 @@ class CWin32IconHandleURI : public CURI {
   CWin32IconHandleURI& operator=(const CWin32IconHandleURI&) = delete;
 
   // The handle while the URI still owns it, else null.
-  HICON getHandle() const { return handle_; }
+  HICON getHandle() const { return handle_.get(); }
   // Gives the handle up (answering it); the URI no longer destroys it.
   HICON detachHandle();
 
  private:
-  HICON handle_;
+  internal::ScopedIcon handle_;
 };
 
 }  // namespace win32

@@ -6,8 +6,9 @@
 #include "quon/text/format/CStringFormat.h"
 #include "quon/text/format/NumberConversion.h"
 #include "quon/text/uri/CURI.h"
-#include "quon/win32/WideString.h"
 #include "quon/win32/icon/CWin32IconHandleURI.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 
 namespace quon {
@@ -26,8 +27,9 @@ String withoutLeadingSlash(const IURI* uri) {
 bool namesIcon(HICON handle) {
   ICONINFO info = {};
   if (!GetIconInfo(handle, &info)) return false;
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
+  // The call made copies of the icon's bitmaps for the caller.
+  const internal::ScopedGdiObject<HBITMAP> color(info.hbmColor);
+  const internal::ScopedGdiObject<HBITMAP> mask(info.hbmMask);
   return true;
 }
 
@@ -39,8 +41,8 @@ LoadedIcon fromModule(IURI* uri, int width, int height, unsigned flags) {
   }
   String name = withoutLeadingSlash(uri);
   if (name->isNull()) return LoadedIcon{nullptr, IconOwnership::kOwned};
-  name = String::toWCharString(String(name->replace(L"*", L"#")));
-  HANDLE image = LoadImageW(module, wideData(name), IMAGE_ICON, width, height, flags);
+  HANDLE image = LoadImageW(module, internal::WideText(String(name->replace(L"*", L"#"))).get(),
+                            IMAGE_ICON, width, height, flags);
   return LoadedIcon{static_cast<HICON>(image), IconOwnership::kOwned};
 }
 
@@ -60,9 +62,8 @@ LoadedIcon fromHandle(IURI* uri) {
 LoadedIcon fromFile(IURI* uri, int width, int height, unsigned flags) {
   String path = uriToWin32Path(uri, UriPathFallback::kEmptyString);
   if (path->isNull() || path->isEmpty()) return LoadedIcon{nullptr, IconOwnership::kOwned};
-  path = String::toWCharString(path);
-  HANDLE image =
-      LoadImageW(nullptr, wideData(path), IMAGE_ICON, width, height, flags | LR_LOADFROMFILE);
+  HANDLE image = LoadImageW(nullptr, internal::WideText(path).get(), IMAGE_ICON, width, height,
+                            flags | LR_LOADFROMFILE);
   return LoadedIcon{static_cast<HICON>(image), IconOwnership::kOwned};
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "quon/win32/WideText.h"
 #include "quon/win32/info/CFileVersion.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
@@ -31,7 +31,7 @@ CFileInformation::CFileInformation(const IURI* uri) {
 }
 
 void CFileInformation::readVersionBlock(const String& path) {
-  const WideText wide(path);
+  const internal::WideText wide(path);
   const wchar_t* file = wide.get();
   if (file == nullptr) return;
   DWORD ignored = 0;

@@ -12,13 +12,14 @@
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CURIFormatError.h"
 #include "quon/text/CString.h"
-#include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/ScopedHandle.h"
 #include "quon/win32/WinVersion.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/TryUriToWin32Path.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace quon {
 namespace win32 {
@@ -31,22 +32,6 @@ constexpr std::size_t kLongPath = 240;
 
 // The environment calls' buffer, in UTF-16 units.
 constexpr DWORD kEnvironmentBuffer = 32000;
-
-const wchar_t* wideData(const String& wide) { return static_cast<const wchar_t*>(wide->getData()); }
-
-// |text| as UTF-16 units to read by wideData and wideLength: itself when it
-// is UTF-16 (zero-terminated or not), else a copy.
-String asUTF16(const String& text) {
-  if (text->hasEncodingId(CUTF16CharEncoding::kId)) return text;
-  return String::toWCharString(text);
-}
-
-// The length of a UTF-16 string in units; 0 for the null string.
-std::size_t wideLength(const String& wide) {
-  return static_cast<std::size_t>(wide->getByteSize() / 2);
-}
-
-String stringOf(const wchar_t* text) { return String::copyWide(text); }
 
 // Whether |scheme| is "file" in any case; as IURI::isScheme, without a
 // string made for the comparison.
@@ -86,11 +71,11 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
   if (uri->hasScheme() && !isFileScheme(uri->getScheme())) {
     return fallback == UriPathFallback::kUriText ? uri->toString() : String::empty();
   }
-  const String pathText = asUTF16(uri->getPath());
-  const String hostText = asUTF16(uri->getHost());
-  const wchar_t* path = wideData(pathText);
-  std::size_t pathLength = wideLength(pathText);
-  const std::size_t hostLength = wideLength(hostText);
+  const internal::WideText pathText(uri->getPath(), internal::WideTextEnd::kCounted);
+  const internal::WideText hostText(uri->getHost(), internal::WideTextEnd::kCounted);
+  const wchar_t* path = pathText.get();
+  std::size_t pathLength = static_cast<std::size_t>(pathText.length());
+  const std::size_t hostLength = static_cast<std::size_t>(hostText.length());
   // Mend: "%00" decodes to a NUL, where every Windows call would end the
   // path: the plain steps would name another item.
   if (std::find(path, path + pathLength, L'\0') != path + pathLength) throw CURIFormatError(uri);
@@ -108,7 +93,7 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
   if (hostLength > 0) {
     *out++ = L'\\';
     *out++ = L'\\';
-    out = std::copy(wideData(hostText), wideData(hostText) + hostLength, out);
+    out = std::copy(hostText.get(), hostText.get() + hostLength, out);
     *out++ = L'\\';
   }
   out = std::replace_copy(path, path + pathLength, out, L'/', L'\\');
@@ -141,9 +126,9 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
 P<IURI> CPathes::pathToURI(const String& text) {
   // Made on first use and never destroyed: every file URI shares it.
   static const String& kFile = *new String("file");
-  const String wide = asUTF16(withoutLongPathPrefix(text));
-  const wchar_t* path = wideData(wide);
-  const wchar_t* end = path + wideLength(wide);
+  const internal::WideText wide(withoutLongPathPrefix(text), internal::WideTextEnd::kCounted);
+  const wchar_t* path = wide.get();
+  const wchar_t* end = path + wide.length();
   const auto isSlash = [](wchar_t unit) { return unit == L'\\' || unit == L'/'; };
   const String none;
   String scheme;
@@ -173,18 +158,13 @@ P<IURI> CPathes::pathToURI(const String& text) {
 }
 
 bool CPathes::exists(const IURI* uri) {
-  String path;
-  try {
-    path = uriToPath(uri, UriPathFallback::kEmptyString);
-  } catch (const CException&) {
-    // Mend: a path Windows cannot take names nothing; the conversion's
-    // error would leave a test that never raises.
-    return false;
-  }
+  // Mend: a path Windows cannot take names nothing; the conversion's error
+  // would leave a test that never raises.
+  const String path = internal::tryUriToWin32Path(*this, uri);
   if (path->isNull() || path->isEmpty()) return false;
   const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | (isWinNT() ? FILE_SHARE_DELETE : 0);
-  ScopedHandle file(CreateFileW(wideData(String::toWCharString(path)), 0, share, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const internal::ScopedHandle file(CreateFileW(internal::WideText(path).get(), 0, share, nullptr,
+                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.isValid();
 }
 
@@ -205,32 +185,32 @@ bool CPathes::checkFileName(const String& name, String& forbidden) {
 
 String CPathes::expandEnvironmentStrings(const String& text) {
   QUON_DCHECK(!text->isNull());
-  const String source = String::toWCharString(text);
+  const internal::WideText source(text);
   std::vector<wchar_t> buffer(kEnvironmentBuffer);
-  DWORD needed = ExpandEnvironmentStringsW(wideData(source), buffer.data(), kEnvironmentBuffer);
+  DWORD needed = ExpandEnvironmentStringsW(source.get(), buffer.data(), kEnvironmentBuffer);
   if (needed > kEnvironmentBuffer) {
     // Too large for the buffer: the call answered the size it needs. Some
     // systems cap an expansion at 32767 units and answer the full size
     // with a cut text, so the text must be as long as the count says.
     buffer.resize(needed);
-    DWORD again = ExpandEnvironmentStringsW(wideData(source), buffer.data(), needed);
+    DWORD again = ExpandEnvironmentStringsW(source.get(), buffer.data(), needed);
     if (again != needed || wcslen(buffer.data()) + 1 != needed) needed = 0;
   }
   if (needed == 0) throw CError(String("error expanding environmental string"), String());
-  return stringOf(buffer.data());
+  return internal::fromWide(buffer.data(), -1);
 }
 
 String CPathes::unexpandEnvironmentStrings(const String& path) {
   QUON_DCHECK(!path->isNull());
-  const String source = String::toWCharString(path);
+  const internal::WideText source(path);
   std::vector<wchar_t> buffer(kEnvironmentBuffer);
-  if (PathUnExpandEnvStringsW(wideData(source), buffer.data(), kEnvironmentBuffer)) {
-    return stringOf(buffer.data());
+  if (PathUnExpandEnvStringsW(source.get(), buffer.data(), kEnvironmentBuffer)) {
+    return internal::fromWide(buffer.data(), -1);
   }
   // Mend: FALSE also means that no known folder applies; the plain steps
   // would raise for every such path. Only a path too long for the buffer
   // is an error.
-  if (static_cast<DWORD>(source->getByteSize() / 2) >= kEnvironmentBuffer) {
+  if (static_cast<DWORD>(source.length()) >= kEnvironmentBuffer) {
     throw CError(String("error unexpanding environmental string"), String());
   }
   return path;

@@ -9,9 +9,10 @@
 #include "quon/core/containers/CEmptyEnum.h"
 #include "quon/core/containers/IEnum.h"
 #include "quon/core/memory/CMemoryBlock.h"
-#include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/WinVersion.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace quon {
 namespace win32 {
@@ -21,44 +22,39 @@ namespace {
 // The listing buffer's least length, in UTF-16 units.
 constexpr DWORD kLeastNameBuffer = 0x800;
 
-[[noreturn]] void raise(LONG result) {
-  throwWin32Error(static_cast<std::uint32_t>(result), String(), nullptr);
-}
-
 void check(LONG result) {
-  if (result != ERROR_SUCCESS) raise(result);
+  if (result != ERROR_SUCCESS) throwWin32Error(static_cast<std::uint32_t>(result));
 }
 
 }  // namespace
 
-CRegistryValueStore::CRegistryValueStore(HKEY root, const String& path, int mode) : key_(nullptr) {
+CRegistryValueStore::CRegistryValueStore(HKEY root, const String& path, int mode) {
   const REGSAM access = (mode & kRead) ? KEY_READ : 0;
   if (mode & kWrite) {
-    key_ = createKey(root, path, access | KEY_WRITE);
+    key_.reset(createKey(root, path, access | KEY_WRITE));
     return;
   }
   HKEY key = nullptr;
-  LONG result = RegOpenKeyExW(root, WideText(path).get(), 0, access, &key);
+  LONG result = RegOpenKeyExW(root, internal::WideText(path).get(), 0, access, &key);
   if (result == ERROR_SUCCESS) {
-    key_ = key;
+    key_.reset(key);
   } else if (result != ERROR_FILE_NOT_FOUND) {
-    raise(result);
+    check(result);
   }
 }
 
-CRegistryValueStore::~CRegistryValueStore() {
-  if (key_) RegCloseKey(key_);
-}
+CRegistryValueStore::~CRegistryValueStore() = default;
 
 HKEY CRegistryValueStore::createKey(HKEY root, const String& path, REGSAM access) {
-  const WideText widePath(path);
+  const internal::WideText widePath(path);
   HKEY key = nullptr;
   LONG result =
       RegCreateKeyExW(root, widePath.get(), 0, nullptr, 0, access, nullptr, &key, nullptr);
   if (result == ERROR_FILE_NOT_FOUND) {
     StringPosition slash = path->findLast(L'\\', -1);
     if (slash.index >= 0) {
-      RegCloseKey(createKey(root, path.substring(0, slash.index), access));
+      // Made for the key below it only.
+      const internal::ScopedRegKey parent(createKey(root, path.substring(0, slash.index), access));
       result = RegCreateKeyExW(root, widePath.get(), 0, nullptr, 0, access, nullptr, &key, nullptr);
     }
   }
@@ -68,12 +64,13 @@ HKEY CRegistryValueStore::createKey(HKEY root, const String& path, REGSAM access
 
 void CRegistryValueStore::setRawValue(const String& name, DWORD type, const void* data,
                                       DWORD size) {
-  if (!key_) raise(ERROR_ACCESS_DENIED);
-  check(RegSetValueExW(key_, WideText(name).get(), 0, type, static_cast<const BYTE*>(data), size));
+  if (!key_.isValid()) throwWin32Error(ERROR_ACCESS_DENIED);
+  check(RegSetValueExW(key_.get(), internal::WideText(name).get(), 0, type,
+                       static_cast<const BYTE*>(data), size));
 }
 
 void CRegistryValueStore::setString(const String& name, const String& text) {
-  const WideText wide(text);
+  const internal::WideText wide(text);
   const wchar_t* data = wide.get() ? wide.get() : L"";
   setRawValue(name, REG_SZ, data, static_cast<DWORD>(wide.length() + 1) * 2);
 }
@@ -101,10 +98,10 @@ void CRegistryValueStore::setBinary(const String& name, const void* data, int si
 }
 
 bool CRegistryValueStore::readFixedValue(const String& name, DWORD type, void* data, DWORD size) {
-  if (!key_) return false;
+  if (!key_.isValid()) return false;
   DWORD actualType = 0;
   DWORD actualSize = size;
-  LONG result = RegQueryValueExW(key_, WideText(name).get(), nullptr, &actualType,
+  LONG result = RegQueryValueExW(key_.get(), internal::WideText(name).get(), nullptr, &actualType,
                                  static_cast<BYTE*>(data), &actualSize);
   if (result == ERROR_FILE_NOT_FOUND) return false;
   check(result);
@@ -112,16 +109,17 @@ bool CRegistryValueStore::readFixedValue(const String& name, DWORD type, void* d
 }
 
 P<CMemoryBlock> CRegistryValueStore::readValueBlock(const String& name, DWORD type) {
-  if (!key_) return P<CMemoryBlock>();
-  const WideText wideName(name);
+  if (!key_.isValid()) return P<CMemoryBlock>();
+  const internal::WideText wideName(name);
   DWORD actualType = 0;
   DWORD size = 0;
-  LONG result = RegQueryValueExW(key_, wideName.get(), nullptr, &actualType, nullptr, &size);
+  LONG result = RegQueryValueExW(key_.get(), wideName.get(), nullptr, &actualType, nullptr, &size);
   if (result == ERROR_FILE_NOT_FOUND) return P<CMemoryBlock>();
   check(result);
   if (actualType != type) return P<CMemoryBlock>();
   P<CMemoryBlock> block = CMemoryBlock::create(static_cast<int>(size));
-  result = RegQueryValueExW(key_, wideName.get(), nullptr, &actualType, block->getData(), &size);
+  result =
+      RegQueryValueExW(key_.get(), wideName.get(), nullptr, &actualType, block->getData(), &size);
   if (result == ERROR_FILE_NOT_FOUND) return P<CMemoryBlock>();
   check(result);
   block->setSize(static_cast<int>(size));
@@ -181,25 +179,26 @@ P<IMemoryBlock> CRegistryValueStore::getMemoryBlock(const String& name, IMemoryB
 }
 
 P<IValueStore> CRegistryValueStore::openSubStore(const String& name, int mode) {
-  if (!key_) return P<IValueStore>();
+  if (!key_.isValid()) return P<IValueStore>();
   P<CRegistryValueStore> store =
-      P<CRegistryValueStore>::adopt(new CRegistryValueStore(key_, name, mode));
+      P<CRegistryValueStore>::adopt(new CRegistryValueStore(key_.get(), name, mode));
   if (!store->hasKey()) return P<IValueStore>();
   return store;
 }
 
 bool CRegistryValueStore::hasValue(const String& name) {
-  return key_ && RegQueryValueExW(key_, WideText(name).get(), nullptr, nullptr, nullptr, nullptr) ==
-                     ERROR_SUCCESS;
+  return key_.isValid() && RegQueryValueExW(key_.get(), internal::WideText(name).get(), nullptr,
+                                            nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 bool CRegistryValueStore::hasKey(const String& name) {
-  if (!key_) return false;
+  if (!key_.isValid()) return false;
   HKEY key = nullptr;
-  if (RegOpenKeyExW(key_, WideText(name).get(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+  if (RegOpenKeyExW(key_.get(), internal::WideText(name).get(), 0, KEY_QUERY_VALUE, &key) !=
+      ERROR_SUCCESS) {
     return false;
   }
-  RegCloseKey(key);
+  const internal::ScopedRegKey opened(key);
   return true;
 }
 
@@ -208,11 +207,11 @@ P<IEnum> CRegistryValueStore::getValueNames() { return listNames(Listing::kValue
 P<IEnum> CRegistryValueStore::getSubStoreNames() { return listNames(Listing::kSubKeys); }
 
 P<IEnum> CRegistryValueStore::listNames(Listing listing) {
-  if (!key_) return CEmptyEnum::create();
+  if (!key_.isValid()) return CEmptyEnum::create();
   DWORD longestSubKey = 0;
   DWORD longestValue = 0;
-  check(RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, &longestSubKey, nullptr, nullptr,
-                         &longestValue, nullptr, nullptr, nullptr));
+  check(RegQueryInfoKeyW(key_.get(), nullptr, nullptr, nullptr, nullptr, &longestSubKey, nullptr,
+                         nullptr, &longestValue, nullptr, nullptr, nullptr));
   DWORD capacity = 2 * (listing == Listing::kValues ? longestValue : longestSubKey);
   if (capacity < kLeastNameBuffer) capacity = kLeastNameBuffer;
   std::vector<wchar_t> buffer(capacity + 2);
@@ -220,10 +219,11 @@ P<IEnum> CRegistryValueStore::listNames(Listing listing) {
   for (DWORD index = 0;;) {
     // The length goes in and comes out: it is set afresh for every call.
     DWORD length = capacity;
-    LONG result = listing == Listing::kValues ? RegEnumValueW(key_, index, buffer.data(), &length,
-                                                              nullptr, nullptr, nullptr, nullptr)
-                                              : RegEnumKeyExW(key_, index, buffer.data(), &length,
-                                                              nullptr, nullptr, nullptr, nullptr);
+    LONG result = listing == Listing::kValues
+                      ? RegEnumValueW(key_.get(), index, buffer.data(), &length, nullptr, nullptr,
+                                      nullptr, nullptr)
+                      : RegEnumKeyExW(key_.get(), index, buffer.data(), &length, nullptr, nullptr,
+                                      nullptr, nullptr);
     if (result == ERROR_NO_MORE_ITEMS) break;
     // Mend: the plain steps end the list at the first failure, so a name
     // longer than the buffer would cut it short unseen, and a failure of
@@ -242,15 +242,15 @@ P<IEnum> CRegistryValueStore::listNames(Listing listing) {
 }
 
 void CRegistryValueStore::deleteValue(const String& name) {
-  if (!key_) raise(ERROR_FILE_NOT_FOUND);
-  check(RegDeleteValueW(key_, WideText(name).get()));
+  if (!key_.isValid()) throwWin32Error(ERROR_FILE_NOT_FOUND);
+  check(RegDeleteValueW(key_.get(), internal::WideText(name).get()));
 }
 
 void CRegistryValueStore::deleteSubStore(const String& name) {
-  if (!key_) raise(ERROR_FILE_NOT_FOUND);
-  const WideText wideName(name);
-  check(isWinNT() ? static_cast<LONG>(SHDeleteKeyW(key_, wideName.get()))
-                  : RegDeleteKeyW(key_, wideName.get()));
+  if (!key_.isValid()) throwWin32Error(ERROR_FILE_NOT_FOUND);
+  const internal::WideText wideName(name);
+  check(isWinNT() ? static_cast<LONG>(SHDeleteKeyW(key_.get(), wideName.get()))
+                  : RegDeleteKeyW(key_.get(), wideName.get()));
 }
 
 }  // namespace win32

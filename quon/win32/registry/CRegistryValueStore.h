@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "quon/core/CObject.h"
+#include "quon/win32/internal/ScopedHandles.h"
 #include "quon/win32/registry/IValueStore.h"
 
 namespace quon {
@@ -37,7 +38,7 @@ class CRegistryValueStore : public CObject, public virtual IValueStore {
   CRegistryValueStore(const CRegistryValueStore&) = delete;
   CRegistryValueStore& operator=(const CRegistryValueStore&) = delete;
 
-  bool hasKey() const noexcept { return key_ != nullptr; }
+  bool hasKey() const noexcept { return key_.isValid(); }
 
   void setString(const String& name, const String& text) override;
   void setInt(const String& name, int value) override;
@@ -81,7 +82,7 @@ class CRegistryValueStore : public CObject, public virtual IValueStore {
   P<CMemoryBlock> readValueBlock(const String& name, DWORD type);
   P<IEnum> listNames(Listing listing);
 
-  HKEY key_;
+  internal::ScopedRegKey key_;
 };
 
 }  // namespace win32

@@ -19,25 +19,15 @@ inline USHORT countAt(const void* item) noexcept {
 
 }  // namespace
 
-CItemIDList::CItemIDList(LPITEMIDLIST list, Take take) : list_(nullptr) {
+CItemIDList::CItemIDList(LPITEMIDLIST list, Take take) {
   if (take == Take::kCopy) {
     copyFrom(list);
   } else {
-    list_ = list;
+    list_.reset(list);
   }
 }
 
-CItemIDList::CItemIDList(const CItemIDList& other) : CObject(other), list_(nullptr) {
-  copyFrom(other.list_);
-}
-
-CItemIDList::~CItemIDList() { CoTaskMemFree(list_); }
-
-void CItemIDList::reset(LPITEMIDLIST list) noexcept {
-  if (list == list_) return;
-  CoTaskMemFree(list_);
-  list_ = list;
-}
+CItemIDList::CItemIDList(const CItemIDList& other) : CObject(other) { copyFrom(other.get()); }
 
 int CItemIDList::sizeOf(LPCITEMIDLIST list) noexcept {
   if (!list) return 0;
@@ -58,35 +48,35 @@ LPITEMIDLIST CItemIDList::join(const void* first, int firstSize, const void* sec
 }
 
 void CItemIDList::copyFrom(LPCITEMIDLIST list) {
-  reset(list ? join(list, sizeOf(list), nullptr, 0) : nullptr);
+  list_.reset(list ? join(list, sizeOf(list), nullptr, 0) : nullptr);
 }
 
 void CItemIDList::append(const CItemIDList* other) {
-  const LPCITEMIDLIST tail = other ? other->list_ : nullptr;
-  reset(join(list_, sizeOf(list_), tail, sizeOf(tail)));
+  const LPCITEMIDLIST tail = other ? other->get() : nullptr;
+  list_.reset(join(get(), sizeOf(get()), tail, sizeOf(tail)));
 }
 
 void CItemIDList::appendItem(LPCITEMIDLIST item) {
   QUON_DCHECK(item);
-  reset(join(list_, sizeOf(list_), item, countAt(item)));
+  list_.reset(join(get(), sizeOf(get()), item, countAt(item)));
 }
 
 bool CItemIDList::removeLast() {
-  if (!list_ || list_->mkid.cb == 0) return false;
-  const BYTE* at = reinterpret_cast<const BYTE*>(list_);
+  if (isNull() || isEmpty()) return false;
+  const BYTE* at = reinterpret_cast<const BYTE*>(get());
   int lastStart = 0;
   for (int offset = 0; countAt(at + offset) != 0; offset += countAt(at + offset)) {
     lastStart = offset;
   }
-  reset(join(list_, lastStart, nullptr, 0));
+  list_.reset(join(get(), lastStart, nullptr, 0));
   return true;
 }
 
 void CItemIDList::split(P<CItemIDList>& parent, P<CItemIDList>& last) const {
   parent = cloneItemIDList(this);
   if (parent->removeLast()) {
-    const int parentSize = sizeOf(parent->list_);
-    const BYTE* lastItem = reinterpret_cast<const BYTE*>(list_) + parentSize;
+    const int parentSize = sizeOf(parent->get());
+    const BYTE* lastItem = reinterpret_cast<const BYTE*>(get()) + parentSize;
     last = createItemIDList(join(lastItem, countAt(lastItem), nullptr, 0));
   } else {
     last = std::move(parent);
@@ -94,7 +84,7 @@ void CItemIDList::split(P<CItemIDList>& parent, P<CItemIDList>& last) const {
   }
 }
 
-LPCITEMIDLIST CItemIDList::getFirstItem() const noexcept { return isEmpty() ? nullptr : list_; }
+LPCITEMIDLIST CItemIDList::getFirstItem() const noexcept { return isEmpty() ? nullptr : get(); }
 
 LPCITEMIDLIST CItemIDList::getNextItem(LPCITEMIDLIST item) noexcept {
   const BYTE* next = reinterpret_cast<const BYTE*>(item) + countAt(item);

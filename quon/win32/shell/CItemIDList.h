@@ -7,6 +7,7 @@
 
 #include "quon/core/CObject.h"
 #include "quon/core/P.h"
+#include "quon/win32/internal/TaskMemory.h"
 
 namespace quon {
 namespace win32 {
@@ -27,14 +28,13 @@ class CItemIDList : public CObject {
   // How the raw-list constructor takes its list.
   enum class Take { kCopy, kAdopt };
 
-  CItemIDList() noexcept : list_(nullptr) {}
+  CItemIDList() noexcept = default;
   // kAdopt: |list| must come from the task allocator.
   CItemIDList(LPITEMIDLIST list, Take take);
   CItemIDList(const CItemIDList& other);
   CItemIDList& operator=(const CItemIDList&) = delete;
-  ~CItemIDList() override;
 
-  void assign(const CItemIDList& other) { copyFrom(other.list_); }
+  void assign(const CItemIDList& other) { copyFrom(other.get()); }
   // A copy of |list| (size + 2 bytes); null gives the null list.
   void copyFrom(LPCITEMIDLIST list);
   // This list's items, then |other|'s; a null list on either side adds
@@ -49,26 +49,24 @@ class CItemIDList : public CObject {
   // For the null or the empty list: parent null, last a copy of this list.
   void split(P<CItemIDList>& parent, P<CItemIDList>& last) const;
 
-  bool isNull() const noexcept { return list_ == nullptr; }
-  bool isEmpty() const noexcept { return list_ && list_->mkid.cb == 0; }
+  bool isNull() const noexcept { return !list_.isValid(); }
+  bool isEmpty() const noexcept { return list_.isValid() && list_.get()->mkid.cb == 0; }
   // Null for the null and the empty list.
   LPCITEMIDLIST getFirstItem() const noexcept;
   // The item after |item|, or null at the terminator.
   static LPCITEMIDLIST getNextItem(LPCITEMIDLIST item) noexcept;
   // The raw list for shell calls; null for the null list.
-  LPITEMIDLIST get() const noexcept { return list_; }
+  LPITEMIDLIST get() const noexcept { return list_.get(); }
 
   // Sum of the item counts of |list| without the terminator; 0 for null.
   static int sizeOf(LPCITEMIDLIST list) noexcept;
 
  private:
-  // Frees the list and takes |list| (task memory or null).
-  void reset(LPITEMIDLIST list) noexcept;
   // A new list of the |firstSize| bytes at |first|, then the |secondSize|
   // at |second|, then the terminator.
   static LPITEMIDLIST join(const void* first, int firstSize, const void* second, int secondSize);
 
-  LPITEMIDLIST list_;
+  internal::TaskMemory<ITEMIDLIST> list_;
 };
 
 // A new counted null list.

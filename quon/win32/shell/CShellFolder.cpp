@@ -3,14 +3,15 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "quon/core/Check.h"
 #include "quon/core/errors/CError.h"
 #include "quon/text/format/NumberConversion.h"
-#include "quon/win32/WideText.h"
 #include "quon/win32/icon/IconURIs.h"
+#include "quon/win32/internal/TaskMemory.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/shell/ShellFolderCalls.h"
 
 namespace quon {
@@ -29,11 +30,6 @@ String withoutLongPrefix(const String& path) {
   return path.substring(4, -1);
 }
 
-// Frees a block of the task allocator when it goes.
-struct TaskMemoryFree {
-  void operator()(void* block) const noexcept { CoTaskMemFree(block); }
-};
-
 DWORD_PTR fileInfo(LPCITEMIDLIST list, SHFILEINFOW& info, UINT flags) {
   return ShellFolderCalls::current().getFileInfo(reinterpret_cast<LPCWSTR>(list), 0, &info,
                                                  sizeof info, flags);
@@ -41,28 +37,28 @@ DWORD_PTR fileInfo(LPCITEMIDLIST list, SHFILEINFOW& info, UINT flags) {
 
 }  // namespace
 
-CShellFolder::CShellFolder(const CItemIDList* list) : folder_(nullptr) {
+CShellFolder::CShellFolder(const CItemIDList* list) {
   if (list) list_.assign(*list);
-  IShellFolder* desktop = nullptr;
-  if (FAILED(SHGetDesktopFolder(&desktop)) || !desktop) raise("Error binding to shell folder.");
+  IShellFolder* found = nullptr;
+  if (FAILED(SHGetDesktopFolder(&found)) || !found) raise("Error binding to shell folder.");
+  internal::TComPtr<IShellFolder> desktop = internal::TComPtr<IShellFolder>::adopt(found);
   if (list_.isNull() || list_.isEmpty()) {
-    folder_ = desktop;
+    folder_ = std::move(desktop);
     return;
   }
   void* bound = nullptr;
-  const HRESULT result = desktop->BindToObject(list_.get(), nullptr, IID_IShellFolder, &bound);
-  desktop->Release();
-  if (FAILED(result)) raise("Error binding to shell folder.");
-  folder_ = static_cast<IShellFolder*>(bound);
+  if (FAILED(desktop->BindToObject(list_.get(), nullptr, IID_IShellFolder, &bound))) {
+    raise("Error binding to shell folder.");
+  }
+  folder_ = internal::TComPtr<IShellFolder>::adopt(static_cast<IShellFolder*>(bound));
 }
 
-CShellFolder::CShellFolder(const CItemIDList* list, IShellFolder* folder) : folder_(folder) {
+CShellFolder::CShellFolder(const CItemIDList* list, IShellFolder* folder)
+    : folder_(internal::TComPtr<IShellFolder>::adopt(folder)) {
   if (list) list_.assign(*list);
 }
 
-CShellFolder::~CShellFolder() {
-  if (folder_) folder_->Release();
-}
+CShellFolder::~CShellFolder() = default;
 
 IEnumIDList* CShellFolder::enumObjects(HWND owner, unsigned flags) {
   IEnumIDList* items = nullptr;
@@ -90,18 +86,18 @@ String CShellFolder::getDisplayName(LPCITEMIDLIST item, unsigned flags) {
     raise("Error obtaining shell folder item information.");
   }
   // The copy may raise: the shell's text goes either way.
-  const std::unique_ptr<wchar_t, TaskMemoryFree> owned(text);
-  return String::copyWide(text);
+  const internal::TaskMemory<wchar_t> owned(text);
+  return internal::fromWide(owned.get(), -1);
 }
 
 P<CItemIDList> CShellFolder::parseDisplayName(HWND owner, const String& path) {
   LPITEMIDLIST list = nullptr;
   HRESULT result = folder_->ParseDisplayName(
-      owner, nullptr, const_cast<LPWSTR>(WideText(path).get()), nullptr, &list, nullptr);
+      owner, nullptr, const_cast<LPWSTR>(internal::WideText(path).get()), nullptr, &list, nullptr);
   if (FAILED(result) && path->startsWith("\\\\?\\", 0)) {
-    result = folder_->ParseDisplayName(owner, nullptr,
-                                       const_cast<LPWSTR>(WideText(withoutLongPrefix(path)).get()),
-                                       nullptr, &list, nullptr);
+    result = folder_->ParseDisplayName(
+        owner, nullptr, const_cast<LPWSTR>(internal::WideText(withoutLongPrefix(path)).get()),
+        nullptr, &list, nullptr);
   }
   if (FAILED(result)) {
     throw CError(String("Error obtaining ITEMIDLIST from path or name:") + path +
@@ -123,14 +119,12 @@ String CShellFolder::getTypeName(LPCITEMIDLIST item) {
 
 int CShellFolder::getIconIndex(LPCITEMIDLIST item, bool open) {
   QUON_DCHECK(item);
-  IShellIcon* icons = nullptr;
-  if (FAILED(folder_->QueryInterface(IID_IShellIcon, reinterpret_cast<void**>(&icons))) || !icons) {
-    return -1;
-  }
+  void* found = nullptr;
+  if (FAILED(folder_->QueryInterface(IID_IShellIcon, &found)) || !found) return -1;
+  const internal::TComPtr<IShellIcon> icons =
+      internal::TComPtr<IShellIcon>::adopt(static_cast<IShellIcon*>(found));
   int index = -1;
-  const HRESULT result = icons->GetIconOf(item, open ? GIL_OPENICON : 0, &index);
-  icons->Release();
-  return result == S_OK ? index : -1;
+  return icons->GetIconOf(item, open ? GIL_OPENICON : 0, &index) == S_OK ? index : -1;
 }
 
 bool CShellFolder::getIconLocation(LPCITEMIDLIST item, bool open, String& file, int& index) {
@@ -142,14 +136,15 @@ bool CShellFolder::getIconLocation(LPCITEMIDLIST item, bool open, String& file, 
       !object) {
     return false;
   }
-  auto* extract = static_cast<IExtractIconW*>(object);
+  const internal::TComPtr<IExtractIconW> extract =
+      internal::TComPtr<IExtractIconW>::adopt(static_cast<IExtractIconW*>(object));
   std::vector<wchar_t> buffer(2000);
   int found = -1;
   UINT flags = 0;
-  const HRESULT result =
-      extract->GetIconLocation(open ? GIL_OPENICON : 0, buffer.data(), 2000, &found, &flags);
-  extract->Release();
-  if (result != S_OK) return false;
+  if (extract->GetIconLocation(open ? GIL_OPENICON : 0, buffer.data(), 2000, &found, &flags) !=
+      S_OK) {
+    return false;
+  }
   file = String::copyWide(buffer.data());
   index = found;
   return true;

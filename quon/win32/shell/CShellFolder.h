@@ -10,6 +10,7 @@
 #include "quon/core/P.h"
 #include "quon/text/String.h"
 #include "quon/text/uri/IURI.h"
+#include "quon/win32/internal/TComPtr.h"
 #include "quon/win32/shell/CItemIDList.h"
 
 namespace quon {
@@ -66,11 +67,11 @@ class CShellFolder : public CObject {
   // getIconLocation; null when none gives one.
   P<IURI> getIconURI(LPCITEMIDLIST item, bool open);
 
-  IShellFolder* getShellFolder() const { return folder_; }
+  IShellFolder* getShellFolder() const { return folder_.get(); }
 
  private:
   CItemIDList list_;
-  IShellFolder* folder_;
+  internal::TComPtr<IShellFolder> folder_;
 };
 
 // The shell's small icon of an absolute list (not null), from the first SHGetFileInfoW

@@ -15,6 +15,7 @@
 #include "quon/core/errors/CStreamError.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/WinVersion.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 
 namespace quon {
@@ -25,8 +26,6 @@ namespace {
 [[noreturn]] void throwInvalidArgument() {
   throw CInvalidArgError(String(), String(), nullptr, nullptr);
 }
-
-[[noreturn]] void throwLastError() { throwWin32Error(GetLastError(), String(), nullptr); }
 
 // Mend: a negative count, passed on as a DWORD as in the plain steps,
 // would ask for nearly 4 GB.
@@ -71,14 +70,14 @@ HANDLE openFile(const IURI* uri, ShareMode share, CreationMode creation, DiskAcc
   const DWORD desired = ((bits & 1) ? GENERIC_READ : 0) | ((bits & 2) ? GENERIC_WRITE : 0);
   const DWORD flags = FILE_ATTRIBUTE_NORMAL |
                       (deleteOnClose == DeleteOnClose::kYes ? FILE_FLAG_DELETE_ON_CLOSE : 0);
-  const String path = String::toWCharString(uriToWin32Path(uri, UriPathFallback::kUriText));
-  HANDLE handle = CreateFileW(static_cast<const wchar_t*>(path->getData()), desired, shareMode,
-                              nullptr, disposition, flags, nullptr);
+  HANDLE handle =
+      CreateFileW(internal::WideText(uriToWin32Path(uri, UriPathFallback::kUriText)).get(), desired,
+                  shareMode, nullptr, disposition, flags, nullptr);
   if (handle != INVALID_HANDLE_VALUE) return handle;
   const DWORD code = GetLastError();
   if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) throw CFileNotFoundError(uri);
   if (code == ERROR_ACCESS_DENIED) throw CFileAccessDeniedError(uri);
-  throwWin32Error(code, String(), nullptr);
+  throwWin32Error(code);
 }
 
 }  // namespace
@@ -100,7 +99,7 @@ std::int64_t CDiskIOStream::movePointer(std::int64_t offset, unsigned long metho
   LONG high = static_cast<LONG>(offset >> 32);
   SetLastError(0);
   DWORD low = SetFilePointer(handle_.get(), static_cast<LONG>(offset & 0xFFFFFFFF), &high, method);
-  if (low == INVALID_SET_FILE_POINTER && GetLastError() != 0) throwLastError();
+  if (low == INVALID_SET_FILE_POINTER && GetLastError() != 0) throwLastWin32Error();
   return (static_cast<std::int64_t>(high) << 32) | low;
 }
 
@@ -115,7 +114,7 @@ std::int64_t CDiskIOStream::getSize() {
   DWORD high = 0;
   SetLastError(0);
   DWORD low = GetFileSize(handle_.get(), &high);
-  if (low == INVALID_FILE_SIZE && GetLastError() != 0) throwLastError();
+  if (low == INVALID_FILE_SIZE && GetLastError() != 0) throwLastWin32Error();
   return (static_cast<std::int64_t>(high) << 32) | low;
 }
 
@@ -133,7 +132,8 @@ int CDiskIOStream::read(void* buffer, int count) {
   checkOpen();
   checkCount(count);
   DWORD got = 0;
-  if (!ReadFile(handle_.get(), buffer, static_cast<DWORD>(count), &got, nullptr)) throwLastError();
+  if (!ReadFile(handle_.get(), buffer, static_cast<DWORD>(count), &got, nullptr))
+    throwLastWin32Error();
   return static_cast<int>(got);
 }
 
@@ -174,7 +174,7 @@ void CDiskIOStream::write(const void* data, int count) {
   DWORD left = static_cast<DWORD>(count);
   while (left > 0) {
     DWORD written = 0;
-    if (!WriteFile(handle_.get(), next, left, &written, nullptr)) throwLastError();
+    if (!WriteFile(handle_.get(), next, left, &written, nullptr)) throwLastWin32Error();
     if (written == 0) throw CStreamError(String(L"The file took no more bytes."), uri_.get());
     next += written;
     left -= written;
@@ -189,7 +189,7 @@ int CDiskIOStream::writeAll(const void* data, int count) {
 void CDiskIOStream::flush() {
   MutexLock lock(mutex_);
   checkOpen();
-  if (!FlushFileBuffers(handle_.get())) throwLastError();
+  if (!FlushFileBuffers(handle_.get())) throwLastWin32Error();
 }
 
 P<IStreamMarker> CDiskIOStream::createMarker() {

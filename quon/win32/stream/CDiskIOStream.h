@@ -13,7 +13,7 @@
 #include "quon/core/stream/IStreamFactory.h"
 #include "quon/core/stream/IStreamMarker.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/internal/ScopedHandles.h"
 
 namespace quon {
 namespace win32 {
@@ -117,7 +117,7 @@ class CDiskIOStream : public CObject,
   // Declared in the order of construction: the file is opened before the
   // mutex is made, and closed again by its handle when that fails.
   P<IURI> uri_;
-  ScopedHandle handle_;
+  internal::ScopedHandle handle_;
   Mutex mutex_;
 };
 

@@ -25,11 +25,12 @@
 #include "quon/text/format/CStringFormat.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/filesystem/IFileSystemManager.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/system/CSystem.h"
 #include "quon/win32/system/ICopyProgressListener.h"
 #include "quon/win32/system/internal/VolumeRoot.h"
@@ -50,15 +51,6 @@ bool isLocalItemURI(const IURI* uri) {
 }
 
 bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
-
-std::wstring toWide(const String& text) {
-  const WideText wide(text);
-  return wide.get() != nullptr ? std::wstring(wide.get(), wide.length()) : std::wstring();
-}
-
-String fromWide(const std::wstring& text) {
-  return String::copyWideChars(text.data(), static_cast<int>(text.size()));
-}
 
 bool isDriveRoot(const std::wstring& path) {
   return path.size() == 3 && path[1] == L':' && isSeparator(path[2]);
@@ -95,14 +87,16 @@ String keyedText(const char* key, const wchar_t* text,
 [[noreturn]] void raiseDeleteFailed(const std::wstring& path, const String& message) {
   throw CError(
       keyedText("quon.CSystem.DeleteFileFailed", L"Error deleting the file '%FILE%' (%MSG%).",
-                {{L"%FILE%", fromWide(path)}, {L"%MSG%", message}}),
+                {{L"%FILE%", internal::fromWide(path.data(), static_cast<int>(path.size()))},
+                 {L"%MSG%", message}}),
       String());
 }
 
 [[noreturn]] void raiseDeleteFolderFailed(const std::wstring& path, const String& message) {
   throw CError(
       keyedText("quon.CSystem.DeleteFolderFailed", L"Error deleting the folder '%FOLDER%' (%MSG%).",
-                {{L"%FOLDER%", fromWide(path)}, {L"%MSG%", message}}),
+                {{L"%FOLDER%", internal::fromWide(path.data(), static_cast<int>(path.size()))},
+                 {L"%MSG%", message}}),
       String());
 }
 
@@ -151,12 +145,8 @@ bool removeLink(const std::wstring& path, DWORD attributes) {
 bool removeTree(const std::wstring& folder) {
   std::vector<std::pair<std::wstring, DWORD>> links;
   WIN32_FIND_DATAW entry;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &entry);
-  if (search != INVALID_HANDLE_VALUE) {
-    struct Closer {
-      HANDLE handle;
-      ~Closer() { FindClose(handle); }
-    } closer{search};
+  const internal::ScopedFindHandle search(FindFirstFileW((folder + L"*").c_str(), &entry));
+  if (search.isValid()) {
     do {
       const std::wstring name = entry.cFileName;
       const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -168,7 +158,7 @@ bool removeTree(const std::wstring& folder) {
       } else {
         removeFile(folder + name, entry.dwFileAttributes);
       }
-    } while (FindNextFileW(search, &entry));
+    } while (FindNextFileW(search.get(), &entry));
   }
   for (const auto& link : links) removeLink(link.first, link.second);
   return removeFolder(folder);
@@ -201,11 +191,11 @@ String uniqueName(const wchar_t* pattern, const String& prefix, std::uint32_t nu
 
 // The forbidden characters of a copy's name become "_".
 String portableFileName(const String& name) {
-  std::wstring text = toWide(name);
+  std::wstring text = internal::WideText(name).toWString();
   for (wchar_t& c : text) {
     if (c == 0 || std::wcschr(L"<>:\"/\\|?*\t\n\r", c) != nullptr) c = L'_';
   }
-  return fromWide(text);
+  return internal::fromWide(text.data(), static_cast<int>(text.size()));
 }
 
 }  // namespace
@@ -216,13 +206,10 @@ P<IURI> CSystem::createUniqueFile(const IURI* folder, const String& prefix, cons
   for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
     P<IURI> uri = nameInFolder(
         folder, uniqueName(L"%s%08X%s", prefix, getRandomNumberGenerator()->nextUInt32(), suffix));
-    HANDLE file = CreateFileW(WideText(uriToPath(uri.get(), UriPathFallback::kEmptyString)).get(),
-                              GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-      CloseHandle(file);
-      return uri;
-    }
+    const internal::ScopedHandle file(CreateFileW(
+        internal::WideText(uriToPath(uri.get(), UriPathFallback::kEmptyString)).get(),
+        GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.isValid()) return uri;
     error = GetLastError();
   }
   throwWin32Error(
@@ -239,8 +226,9 @@ P<IURI> CSystem::createUniqueFolder(const IURI* folder, const String& prefix,
   for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
     P<IURI> uri = nameInFolder(
         folder, uniqueName(L"%s%08X%s/", prefix, getRandomNumberGenerator()->nextUInt32(), suffix));
-    if (CreateDirectoryW(WideText(uriToPath(uri.get(), UriPathFallback::kEmptyString)).get(),
-                         nullptr)) {
+    if (CreateDirectoryW(
+            internal::WideText(uriToPath(uri.get(), UriPathFallback::kEmptyString)).get(),
+            nullptr)) {
       return uri;
     }
     error = GetLastError();
@@ -266,8 +254,9 @@ P<IURI> CSystem::createTempFolder(const String& prefix, const String& suffix) {
 // current drive. Such a URI names nothing, as the moves already hold.
 std::wstring CSystem::deletionPath(const IURI* uri) {
   QUON_DCHECK(uri);
-  return isLocalItemURI(uri) ? toWide(uriToPath(uri, UriPathFallback::kEmptyString))
-                             : std::wstring();
+  return isLocalItemURI(uri)
+             ? internal::WideText(uriToPath(uri, UriPathFallback::kEmptyString)).toWString()
+             : std::wstring();
 }
 
 bool CSystem::deleteFile(const IURI* uri) {
@@ -304,8 +293,8 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
   if (hasNoPath(sourcePath) || hasNoPath(destinationPath)) {
     throw CInvalidArgError(String(), String(), nullptr, nullptr);
   }
-  const std::wstring s = toWide(sourcePath);
-  const std::wstring d = toWide(destinationPath);
+  const std::wstring s = internal::WideText(sourcePath).toWString();
+  const std::wstring d = internal::WideText(destinationPath).toWString();
   auto raise = [&]() {
     const bool folder = kind == ItemKind::kFolder;
     throw CFileError(
@@ -331,8 +320,11 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
   std::wstring aside;
   for (int attempt = 0;; ++attempt) {
     if (attempt == kUniqueNameAttempts) raise();
-    aside = toWide(uniqueName(L"%s.%08X%s", fromWide(target),
-                              getRandomNumberGenerator()->nextUInt32(), String(L".old")));
+    aside = internal::WideText(
+                uniqueName(L"%s.%08X%s",
+                           internal::fromWide(target.data(), static_cast<int>(target.size())),
+                           getRandomNumberGenerator()->nextUInt32(), String(L".old")))
+                .toWString();
     if (MoveFileW(target.c_str(), aside.c_str())) break;
     const DWORD asideError = GetLastError();
     if (asideError != ERROR_FILE_EXISTS && asideError != ERROR_ALREADY_EXISTS) raise();
@@ -342,9 +334,11 @@ void CSystem::moveItem(const IURI* source, const IURI* destination, bool overwri
     raise();
   }
   if (kind == ItemKind::kFolder) {
-    deleteFolderRecursively(pathToURI(fromWide(aside + L"\\")).get());
+    const std::wstring folder = aside + L"\\";
+    deleteFolderRecursively(
+        pathToURI(internal::fromWide(folder.data(), static_cast<int>(folder.size()))).get());
   } else {
-    deleteFile(pathToURI(fromWide(aside)).get());
+    deleteFile(pathToURI(internal::fromWide(aside.data(), static_cast<int>(aside.size()))).get());
   }
 }
 
@@ -361,7 +355,8 @@ void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwri
   const String s = uriToPath(source, UriPathFallback::kEmptyString);
   const String d = uriToPath(destination, UriPathFallback::kEmptyString);
   if (hasNoPath(s) || hasNoPath(d)) throw CInvalidArgError(String(), String(), nullptr, nullptr);
-  if (CopyFileW(WideText(s).get(), WideText(d).get(), overwrite ? FALSE : TRUE)) return;
+  if (CopyFileW(internal::WideText(s).get(), internal::WideText(d).get(), overwrite ? FALSE : TRUE))
+    return;
   const DWORD error = GetLastError();
   throw CFileError(
       keyedText("quon.CSystem.CopyFileFailed", L"Error copying file '%SRC%' to '%DEST%' (%MSG%).",
@@ -376,8 +371,8 @@ void CSystem::createFolder(const IURI* uri, bool failIfExists) {
   // Mend: a final separator ends no prefix. The plain steps would make the
   // folder at the last prefix and then find it existing, so a new folder
   // URI with its final "/" would fail when |failIfExists|.
-  const std::wstring path =
-      withoutFinalSeparator(toWide(uriToPath(uri, UriPathFallback::kEmptyString)));
+  const std::wstring path = withoutFinalSeparator(
+      internal::WideText(uriToPath(uri, UriPathFallback::kEmptyString)).toWString());
   for (size_t at = 1; at < path.size(); ++at) {
     if (isSeparator(path[at])) CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
   }
@@ -404,7 +399,8 @@ int CSystem::shellDelete(const std::wstring& path) {
     operation.fFlags = kShellDeleteFlags;
     return SHFileOperationW(&operation);
   }
-  const String narrow = String::toCPString(fromWide(path));
+  const String narrow =
+      String::toCPString(internal::fromWide(path.data(), static_cast<int>(path.size())));
   std::vector<char> from(static_cast<const char*>(narrow->getData()),
                          static_cast<const char*>(narrow->getData()) + narrow->getByteSize());
   from.push_back(0);
@@ -432,7 +428,8 @@ bool CSystem::deleteViaShell(const IURI* uri, ItemKind kind) {
   if (!(folder ? folderExists(uri) : exists(uri))) return false;
   CStringFormat message(L"shell error %d");
   message.pushInt64(code, true);
-  const std::wstring shown = toWide(systemUriToWin32Path(uri, UriPathFallback::kUriText));
+  const std::wstring shown =
+      internal::WideText(systemUriToWin32Path(uri, UriPathFallback::kUriText)).toWString();
   if (folder) raiseDeleteFolderFailed(shown, message.getString());
   raiseDeleteFailed(shown, message.getString());
 }
@@ -446,7 +443,9 @@ bool CSystem::deleteFolderViaShell(const IURI* uri) {
 P<IURI> CSystem::copyFileUnique(const IURI* folder, const IURI* source,
                                 ICopyProgressListener* listener) {
   QUON_DCHECK(folder && source);
-  if (toWide(source->getScheme()) == L"file") return P<IURI>::adopt(new CURI(source));
+  if (internal::WideText(source->getScheme()).toWString() == L"file") {
+    return P<IURI>::adopt(new CURI(source));
+  }
   CMersenneTwisterRandomNumberGenerator random;
   createFolder(folder, false);
   P<IFileObject> object = getFileSystemManager()->getFileObject(source);
@@ -456,12 +455,15 @@ P<IURI> CSystem::copyFileUnique(const IURI* folder, const IURI* source,
   P<IURI> target = nameInFolder(folder, name);
   if (exists(target.get())) {
     // A name without "." has an empty extension.
-    const std::wstring text = toWide(name);
+    const std::wstring text = internal::WideText(name).toWString();
     const size_t firstDot = text.find(L'.');
     const size_t lastDot = text.rfind(L'.');
-    const String base = fromWide(text.substr(0, firstDot));
+    const String base = internal::fromWide(
+        text.data(), static_cast<int>(firstDot == std::wstring::npos ? text.size() : firstDot));
     const String extension =
-        lastDot == std::wstring::npos ? String::empty() : fromWide(text.substr(lastDot));
+        lastDot == std::wstring::npos
+            ? String::empty()
+            : internal::fromWide(text.data() + lastDot, static_cast<int>(text.size() - lastDot));
     do {
       CStringFormat format(L"%s-%d%s");
       format << base;

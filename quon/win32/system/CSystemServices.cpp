@@ -11,9 +11,10 @@
 #include "quon/core/errors/CException.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/filesystem/ShellPaths.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/IPathes.h"
 #include "quon/win32/registry/CRegistryValueStore.h"
 #include "quon/win32/system/CSystem.h"
@@ -35,8 +36,6 @@ constexpr int kFolderKinds[] = {
 
 bool endsWithSeparator(const String& path) { return path->endsWith(L"\\") || path->endsWith(L"/"); }
 
-[[noreturn]] void raiseLastError() { throwWin32Error(GetLastError(), String(), nullptr); }
-
 // A Windows call that fills |buffer| and answers the length it wrote, or
 // the size it needs (with the terminator) when the buffer is too small,
 // or 0 on failure; the buffer doubles from |size| until the text fits.
@@ -48,7 +47,7 @@ String grownText(DWORD size, Call call) {
   for (;;) {
     buffer.resize(size);
     DWORD length = call(buffer.data(), size);
-    if (length == 0) raiseLastError();
+    if (length == 0) throwLastWin32Error();
     if (length < size) return String::copyWideChars(buffer.data(), static_cast<int>(length));
     size = length > size * 2 ? length : size * 2;
   }
@@ -105,36 +104,38 @@ String CSystem::getUserName() {
     if (userNameFunction_(kNameSamCompatible, nullptr, &size)) {
       size = 1000;
     } else if (GetLastError() != ERROR_MORE_DATA) {
-      raiseLastError();
+      throwLastWin32Error();
     }
     std::vector<wchar_t> buffer(size + 11, 0);
     ULONG length = size + 10;
-    if (!userNameFunction_(kNameSamCompatible, buffer.data(), &length)) raiseLastError();
+    if (!userNameFunction_(kNameSamCompatible, buffer.data(), &length)) throwLastWin32Error();
     return String::copyWide(buffer.data());
   }
   DWORD size = 0;
   if (!GetUserNameA(nullptr, &size) && GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
-    raiseLastError();
+    throwLastWin32Error();
   }
   std::vector<char> buffer(size + 11, 0);
   DWORD length = size + 10;
-  if (!GetUserNameA(buffer.data(), &length)) raiseLastError();
+  if (!GetUserNameA(buffer.data(), &length)) throwLastWin32Error();
   return String::copyLatin1(buffer.data());
 }
 
 void CSystem::openURI(const IURI* uri) {
   QUON_DCHECK(uri);
-  ShellExecuteW(nullptr, L"open", WideText(uriToPath(uri, UriPathFallback::kUriText)).get(),
-                nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(nullptr, L"open",
+                internal::WideText(uriToPath(uri, UriPathFallback::kUriText)).get(), nullptr,
+                nullptr, SW_SHOWNORMAL);
 }
 
 P<IURI> CSystem::getAssociatedProgram(const IURI* uri) {
   QUON_DCHECK(uri);
   wchar_t program[MAX_PATH] = {};
   DWORD length = MAX_PATH;
-  HRESULT result = AssocQueryStringW(ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE,
-                                     WideText(uriToPath(uri, UriPathFallback::kEmptyString)).get(),
-                                     L"open", program, &length);
+  HRESULT result =
+      AssocQueryStringW(ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE,
+                        internal::WideText(uriToPath(uri, UriPathFallback::kEmptyString)).get(),
+                        L"open", program, &length);
   if (FAILED(result)) return P<IURI>();
   return pathes_->pathToURI(String::copyWide(program));
 }
@@ -151,7 +152,7 @@ P<IURI> CSystem::getAbsolutePath() {
   // leave it unfilled: the text is read only once it fits.
   String current = grownText(
       520, [](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); });
-  const WideText wideCurrent(current);
+  const internal::WideText wideCurrent(current);
   String full = grownText(520, [&wideCurrent](wchar_t* buffer, DWORD size) {
     return GetFullPathNameW(wideCurrent.get(), size, buffer, nullptr);
   });
@@ -252,7 +253,7 @@ bool CSystem::folderExists(const IURI* uri) {
   } else if (path->endsWith(L"\\") && !path->endsWith(L":\\")) {
     path = path.substring(0, path->getLength() - 1);
   }
-  const DWORD attributes = GetFileAttributesW(WideText(path).get());
+  const DWORD attributes = GetFileAttributesW(internal::WideText(path).get());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -266,9 +267,8 @@ std::int64_t CSystem::getFileSize(const IURI* uri) {
     throw CFileNotFoundError(uri);
   }
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(WideText(path).get(), &found);
-  if (search == INVALID_HANDLE_VALUE) throw CFileNotFoundError(uri);
-  FindClose(search);
+  const internal::ScopedFindHandle search(FindFirstFileW(internal::WideText(path).get(), &found));
+  if (!search.isValid()) throw CFileNotFoundError(uri);
   return (static_cast<std::int64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
 }
 

@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "quon/core/Check.h"
-#include "quon/win32/WideText.h"
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/internal/BindExport.h"
+#include "quon/win32/internal/TComPtr.h"
+#include "quon/win32/internal/TaskMemory.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/system/CSystem.h"
 
 namespace quon {
@@ -31,44 +33,10 @@ const ITEMIDLIST* nextItem(const ITEMIDLIST* item) {
   return reinterpret_cast<const ITEMIDLIST*>(reinterpret_cast<const BYTE*>(item) + item->mkid.cb);
 }
 
-// The shell allocator for the scope; null when the shell has none.
-class ShellAllocator {
- public:
-  ShellAllocator() : malloc_(nullptr) {
-    if (FAILED(SHGetMalloc(&malloc_))) malloc_ = nullptr;
-  }
-  ShellAllocator(const ShellAllocator&) = delete;
-  ShellAllocator& operator=(const ShellAllocator&) = delete;
-  ~ShellAllocator() {
-    if (malloc_) malloc_->Release();
-  }
-  IMalloc* get() const { return malloc_; }
-
- private:
-  IMalloc* malloc_;
-};
-
-// An item-ID list of the shell allocator, freed through |system| when it
-// goes, however the scope ends; null holds none.
-class OwnedItemIDList {
- public:
-  OwnedItemIDList(CSystem& system, LPITEMIDLIST list) noexcept : system_(system), list_(list) {}
-  OwnedItemIDList(const OwnedItemIDList&) = delete;
-  OwnedItemIDList& operator=(const OwnedItemIDList&) = delete;
-  ~OwnedItemIDList() {
-    if (list_) system_.freeItemIDList(list_);
-  }
-  LPITEMIDLIST get() const noexcept { return list_; }
-
- private:
-  CSystem& system_;
-  LPITEMIDLIST list_;
-};
-
 }  // namespace
 
 int CSystem::getDllVersion(const String& name) {
-  HMODULE module = LoadLibraryW(WideText(name).get());
+  HMODULE module = LoadLibraryW(internal::WideText(name).get());
   if (!module) return 0;
   int version = 0;
   DLLGETVERSIONPROC dllGetVersion;
@@ -110,15 +78,12 @@ bool CSystem::isComctl32VersionAtLeast(unsigned major, unsigned minor) {
 }
 
 LPITEMIDLIST CSystem::allocItemIDList(int size) {
-  ShellAllocator allocator;
-  if (!allocator.get()) return nullptr;
-  return static_cast<LPITEMIDLIST>(allocator.get()->Alloc(static_cast<SIZE_T>(size)));
+  const internal::TComPtr<IMalloc> allocator = internal::shellAllocator();
+  if (!allocator) return nullptr;
+  return static_cast<LPITEMIDLIST>(allocator->Alloc(static_cast<SIZE_T>(size)));
 }
 
-void CSystem::freeItemIDList(LPITEMIDLIST list) {
-  ShellAllocator allocator;
-  if (allocator.get()) allocator.get()->Free(list);
-}
+void CSystem::freeItemIDList(LPITEMIDLIST list) { internal::freeShellMemory(list); }
 
 namespace {
 
@@ -167,21 +132,21 @@ IShellFolder* CSystem::getDesktopShellFolder() {
 
 void* CSystem::bindToObject(LPCITEMIDLIST list, REFIID iid) {
   QUON_DCHECK(list);
-  IShellFolder* desktop = getDesktopShellFolder();
+  const internal::TComPtr<IShellFolder> desktop =
+      internal::TComPtr<IShellFolder>::adopt(getDesktopShellFolder());
   if (!desktop) return nullptr;
   void* object = nullptr;
   HRESULT result = list->mkid.cb != 0 ? desktop->BindToObject(list, nullptr, iid, &object)
                                       : desktop->QueryInterface(iid, &object);
-  desktop->Release();
   return SUCCEEDED(result) ? object : nullptr;
 }
 
 void* CSystem::bindToParent(LPCITEMIDLIST list, REFIID iid, LPITEMIDLIST* last) {
   if (last) *last = nullptr;
   void* result = nullptr;
-  if (LPITEMIDLIST parent = splitItemIDList(list, last)) {
-    result = bindToObject(parent, iid);
-    freeItemIDList(parent);
+  if (const internal::ShellMemory<ITEMIDLIST> parent{splitItemIDList(list, last)};
+      parent.isValid()) {
+    result = bindToObject(parent.get(), iid);
   }
   if (!result && last && *last) {
     freeItemIDList(*last);
@@ -191,36 +156,34 @@ void* CSystem::bindToParent(LPCITEMIDLIST list, REFIID iid, LPITEMIDLIST* last) 
 }
 
 void* CSystem::getUIObjectOf(LPCITEMIDLIST list, REFIID iid, HWND owner) {
-  LPITEMIDLIST last = nullptr;
-  auto* parent = static_cast<IShellFolder*>(bindToParent(list, IID_IShellFolder, &last));
+  LPITEMIDLIST split = nullptr;
+  const internal::TComPtr<IShellFolder> parent = internal::TComPtr<IShellFolder>::adopt(
+      static_cast<IShellFolder*>(bindToParent(list, IID_IShellFolder, &split)));
+  const internal::ShellMemory<ITEMIDLIST> last(split);
   if (!parent) return nullptr;
   void* object = nullptr;
-  LPCITEMIDLIST item = last;
+  LPCITEMIDLIST item = last.get();
   if (FAILED(parent->GetUIObjectOf(owner, 1, &item, iid, nullptr, &object))) object = nullptr;
-  parent->Release();
-  freeItemIDList(last);
   return object;
 }
 
 LPITEMIDLIST CSystem::getLinkTarget(LPCITEMIDLIST list, NotShortcut notShortcut) {
   LPITEMIDLIST target = nullptr;
-  if (auto* link = static_cast<IShellLinkW*>(getUIObjectOf(list, IID_IShellLinkW, nullptr))) {
+  if (const internal::TComPtr<IShellLinkW> link = internal::TComPtr<IShellLinkW>::adopt(
+          static_cast<IShellLinkW*>(getUIObjectOf(list, IID_IShellLinkW, nullptr)))) {
     if (FAILED(link->GetIDList(&target))) target = nullptr;
-    link->Release();
   }
   if (target) return target;
   return notShortcut == NotShortcut::kCopy ? copyItemIDList(list) : nullptr;
 }
 
 String CSystem::itemIDListToPath(LPCITEMIDLIST list, Shortcuts shortcuts) {
-  const OwnedItemIDList followed(
-      *this, shortcuts == Shortcuts::kFollow ? getLinkTarget(list, NotShortcut::kCopy) : nullptr);
-  if (followed.get()) list = followed.get();
-  bool folder = false;
-  if (auto* object = static_cast<IShellFolder*>(bindToObject(list, IID_IShellFolder))) {
-    folder = true;
-    object->Release();
-  }
+  const internal::ShellMemory<ITEMIDLIST> followed(
+      shortcuts == Shortcuts::kFollow ? getLinkTarget(list, NotShortcut::kCopy) : nullptr);
+  if (followed.isValid()) list = followed.get();
+  // Whether the list binds as a folder; the folder itself goes at once.
+  const bool folder = static_cast<bool>(internal::TComPtr<IShellFolder>::adopt(
+      static_cast<IShellFolder*>(bindToObject(list, IID_IShellFolder))));
   wchar_t buffer[kItemPathBuffer] = {};
   String path;
   if (SHGetPathFromIDListW(list, buffer) && buffer[0] != 0) {
@@ -236,11 +199,10 @@ P<IURI> CSystem::itemIDListToURI(LPCITEMIDLIST list, Shortcuts shortcuts) {
 }
 
 P<IURI> CSystem::getSpecialFolderPath(int csidl) {
-  ShellAllocator allocator;
-  if (!allocator.get()) return P<IURI>();
+  if (!internal::shellAllocator()) return P<IURI>();
   LPITEMIDLIST found = nullptr;
   if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &found))) return P<IURI>();
-  const OwnedItemIDList list(*this, found);
+  const internal::ShellMemory<ITEMIDLIST> list(found);
   wchar_t buffer[kSpecialFolderBuffer] = {};
   if (!SHGetPathFromIDListW(list.get(), buffer) || buffer[0] == 0) return P<IURI>();
   String path = String::copyWide(buffer);

@@ -2,27 +2,27 @@
 
 #include "quon/core/ErrorText.h"
 #include "quon/core/errors/CException.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace quon {
 namespace win32 {
 
-CGlobalMutexImpl::CGlobalMutexImpl(const String& name) : handle_(nullptr), name_(name) {
-  String wide = String::toWCharString(name);
-  handle_ = CreateMutexW(nullptr, FALSE, static_cast<const wchar_t*>(wide->getData()));
-  if (!handle_) {
+CGlobalMutexImpl::CGlobalMutexImpl(const String& name)
+    : handle_(CreateMutexW(nullptr, FALSE, internal::WideText(name).get())), name_(name) {
+  if (!handle_.isValid()) {
     throw CException(concatTexts({String("Error createing global mutex "), name_}), String());
   }
 }
 
-CGlobalMutexImpl::~CGlobalMutexImpl() { CloseHandle(handle_); }
+CGlobalMutexImpl::~CGlobalMutexImpl() = default;
 
 DWORD CGlobalMutexImpl::wait(DWORD milliseconds) {
-  DWORD result = WaitForSingleObject(handle_, milliseconds);
+  DWORD result = WaitForSingleObject(handle_.get(), milliseconds);
   if (result == WAIT_ABANDONED) {
     // The wait made us the owner of the abandoned mutex; give it back and
     // queue up like everyone else.
-    ReleaseMutex(handle_);
-    result = WaitForSingleObject(handle_, milliseconds);
+    ReleaseMutex(handle_.get());
+    result = WaitForSingleObject(handle_.get(), milliseconds);
   }
   return result;
 }
@@ -33,7 +33,7 @@ void CGlobalMutexImpl::lock() {
   }
 }
 
-void CGlobalMutexImpl::unlock() { ReleaseMutex(handle_); }
+void CGlobalMutexImpl::unlock() { ReleaseMutex(handle_.get()); }
 
 bool CGlobalMutexImpl::tryLock(std::uint32_t milliseconds) {
   return wait(milliseconds) == WAIT_OBJECT_0;

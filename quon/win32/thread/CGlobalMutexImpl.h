@@ -6,6 +6,7 @@
 #include "quon/core/CObject.h"
 #include "quon/core/IMutex.h"
 #include "quon/text/String.h"
+#include "quon/win32/internal/ScopedHandles.h"
 
 namespace quon {
 namespace win32 {
@@ -33,7 +34,7 @@ class CGlobalMutexImpl : public CObject, public virtual IMutex {
   // released and waited for once more.
   DWORD wait(DWORD milliseconds);
 
-  HANDLE handle_;
+  internal::ScopedHandle handle_;
   String name_;
 };
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "quon/core/CObject.h"
-#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/internal/ScopedHandles.h"
 #include "quon/win32/thread/IThread.h"
 #include "quon/win32/thread/IThreadManager.h"
 
@@ -34,7 +34,7 @@ class CThreadImpl : public CObject, public virtual IThread {
   static unsigned __stdcall run(void* self);
 
   ThreadStart start_;
-  ScopedHandle handle_;
+  internal::ScopedHandle handle_;
 };
 
 }  // namespace win32

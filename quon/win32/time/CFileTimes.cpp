@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "quon/core/errors/CException.h"
-#include "quon/win32/ScopedHandle.h"
+#include "quon/win32/internal/ScopedHandles.h"
+#include "quon/win32/internal/TryUriToWin32Path.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/time/FileTime.h"
 
@@ -11,17 +13,13 @@ namespace quon {
 namespace win32 {
 
 CFileTimes::CFileTimes(const IURI* uri) : creation_(0), lastAccess_(0), lastWrite_(0) {
-  String path;
-  try {
-    path = uriToWin32Path(uri, UriPathFallback::kEmptyString);
-  } catch (const CException&) {
-    // Mend: no Windows path, nothing to read; the conversion's error (a
-    // path too long) would leave a maker that raises nothing.
-    return;
-  }
-  String wide = String::toWCharString(path);
-  ScopedHandle file(CreateFileW(static_cast<const wchar_t*>(wide->getData()), GENERIC_READ,
-                                FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  // Mend: no Windows path, nothing to read; the conversion's error (a path
+  // too long) would leave a maker that raises nothing.
+  const String path = internal::tryUriToWin32Path(*getPathes(), uri);
+  if (path->isNull()) return;
+  const internal::ScopedHandle file(CreateFileW(internal::WideText(path).get(), GENERIC_READ,
+                                                FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                                nullptr));
   FILETIME creation = {}, lastAccess = {}, lastWrite = {};
   if (file.isValid() && GetFileTime(file.get(), &creation, &lastAccess, &lastWrite)) {
     creation_ = fileTimeToMillis(fileTimeValue(creation));

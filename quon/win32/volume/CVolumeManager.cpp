@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "quon/core/containers/CArray.h"
-#include "quon/win32/WideText.h"
 #include "quon/win32/Win32Error.h"
+#include "quon/win32/internal/WideText.h"
 #include "quon/win32/volume/VolumePath.h"
 
 namespace quon {
 namespace win32 {
 
 namespace {
-
-[[noreturn]] void raiseLastError() { throwWin32Error(GetLastError(), String(), nullptr); }
 
 // The zero-terminated texts of |buffer| one after the other, up to the
 // empty one or the end of the buffer. Mend: a call that found the buffer
@@ -36,7 +34,7 @@ CVolumeManager::CVolumeManager() : functions_(VolumeCalls::current()) {}
 
 String CVolumeManager::getVolumePathName(const String& path) const {
   if (!functions_.getVolumePathName) return String();
-  WideText wide(path);
+  internal::WideText wide(path);
   const DWORD size = std::max<DWORD>(2 * wide.length(), 260) + 2;
   std::vector<wchar_t> buffer(size + 1);
   if (!functions_.getVolumePathName(wide.get(), buffer.data(), size)) return String();
@@ -45,9 +43,9 @@ String CVolumeManager::getVolumePathName(const String& path) const {
 
 String CVolumeManager::getVolumeLabel(const String& path) const {
   std::vector<wchar_t> name(1001);
-  if (!functions_.getVolumeInformation(WideText(path).get(), name.data(), 1000, nullptr, nullptr,
-                                       nullptr, nullptr, 0)) {
-    raiseLastError();
+  if (!functions_.getVolumeInformation(internal::WideText(path).get(), name.data(), 1000, nullptr,
+                                       nullptr, nullptr, nullptr, 0)) {
+    throwLastWin32Error();
   }
   return String::copyWide(name.data());
 }
@@ -55,7 +53,7 @@ String CVolumeManager::getVolumeLabel(const String& path) const {
 String CVolumeManager::getVolumeNameForMountPoint(const String& mountPoint, DWORD* error) const {
   if (error) *error = 0;
   if (!functions_.getVolumeNameForVolumeMountPoint) return String();
-  WideText point(withTrailingBackslash(mountPoint));
+  internal::WideText point(withTrailingBackslash(mountPoint));
   const DWORD size = point.length() + 101;
   std::vector<wchar_t> buffer(size + 2);
   const BOOL found = functions_.getVolumeNameForVolumeMountPoint(point.get(), buffer.data(), size);
@@ -66,13 +64,13 @@ String CVolumeManager::getVolumeNameForMountPoint(const String& mountPoint, DWOR
 
 void CVolumeManager::getFreeSpace(const String& path, std::int64_t* available,
                                   std::int64_t* total) const {
-  WideText root(withTrailingBackslash(path));
+  internal::WideText root(withTrailingBackslash(path));
   std::int64_t forCaller = 0;
   std::int64_t totalFree = 0;
   if (functions_.getDiskFreeSpaceEx) {
     ULARGE_INTEGER callerBytes, freeBytes;
     if (!functions_.getDiskFreeSpaceEx(root.get(), &callerBytes, nullptr, &freeBytes)) {
-      raiseLastError();
+      throwLastWin32Error();
     }
     forCaller = static_cast<std::int64_t>(callerBytes.QuadPart);
     totalFree = static_cast<std::int64_t>(freeBytes.QuadPart);
@@ -80,7 +78,7 @@ void CVolumeManager::getFreeSpace(const String& path, std::int64_t* available,
     DWORD sectorsPerCluster, bytesPerSector, freeClusters, totalClusters;
     if (!functions_.getDiskFreeSpace(root.get(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
                                      &totalClusters)) {
-      raiseLastError();
+      throwLastWin32Error();
     }
     totalFree = static_cast<std::int64_t>(sectorsPerCluster) * bytesPerSector * freeClusters;
     forCaller = totalFree;
@@ -108,23 +106,23 @@ P<IEnum> CVolumeManager::enumVolumeNames() const {
 P<IEnum> CVolumeManager::enumDriveRoots() const {
   std::vector<wchar_t> buffer(2000);
   const DWORD length = functions_.getLogicalDriveStrings(2000, buffer.data());
-  if (length == 0) raiseLastError();
+  if (length == 0) throwLastWin32Error();
   return enumTextRun(buffer.data(), std::min<size_t>(length + 1, buffer.size()));
 }
 
 P<IEnum> CVolumeManager::getMountPaths(const String& guidPath) const {
   if (!functions_.getVolumePathNamesForVolumeName) return nullptr;
-  WideText guid(guidPath);
+  internal::WideText guid(guidPath);
   DWORD needed = 0;
   if (functions_.getVolumePathNamesForVolumeName(guid.get(), nullptr, 0, &needed)) {
     return CArray::create()->getEnum();
   }
   const DWORD code = GetLastError();
-  if (code != ERROR_MORE_DATA) throwWin32Error(code, String(), nullptr);
+  if (code != ERROR_MORE_DATA) throwWin32Error(code);
   std::vector<wchar_t> buffer(needed + 1001);
   if (!functions_.getVolumePathNamesForVolumeName(guid.get(), buffer.data(), needed + 1000,
                                                   &needed)) {
-    raiseLastError();
+    throwLastWin32Error();
   }
   return enumTextRun(buffer.data(), buffer.size());
 }

@@ -4,15 +4,12 @@
 #include "quon/core/errors/CError.h"
 #include "quon/core/localizer/Localize.h"
 #include "quon/gui/LibraryConstants.h"
+#include "quon/win32/internal/WideText.h"
 
 namespace quon {
 namespace win32 {
 
 namespace {
-
-const wchar_t* className() {
-  return static_cast<const wchar_t*>(kMessageWindowClassName->getData());
-}
 
 LRESULT defaultAnswer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(DefWindowProcW, window, message, wParam, lParam);
@@ -22,8 +19,8 @@ LRESULT defaultAnswer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 CMessageWindow::CMessageWindow(HWND owner) : window_(nullptr) {
   registerWindowClass();
-  window_ = CreateWindowExW(0, className(), L"", WS_POPUP, 0, 0, 0, 0, owner, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateWindowExW(0, internal::WideText(kMessageWindowClassName).get(), L"", WS_POPUP, 0,
+                            0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) {
     throw CError(localize("quon.gui.win32.CreateWindowError", L"Error creating window."), String());
   }
@@ -66,10 +63,11 @@ void CMessageWindow::postMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMessageWindow::registerWindowClass() {
+  const internal::WideText name(kMessageWindowClassName);
   WNDCLASSW windowClass = {};
   windowClass.lpfnWndProc = &CMessageWindow::windowProcedure;
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(5));
-  windowClass.lpszClassName = className();
+  windowClass.lpszClassName = name.get();
   RegisterClassW(&windowClass);
 }
 

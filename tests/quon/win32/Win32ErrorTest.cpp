@@ -1,3 +1,4 @@
+#include <windows.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "quon/text/String.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/win32/Win32Error.h"
+#include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
 
 namespace {
@@ -17,6 +19,7 @@ using quon::CError;
 using quon::P;
 using quon::String;
 using quon::win32::getSystemErrorText;
+using quon::win32::throwLastWin32Error;
 using quon::win32::throwWin32Error;
 using testing_support::wide;
 
@@ -89,6 +92,43 @@ TEST(Win32Error, OtherCodesRaiseCErrorWithTheSystemText) {
       continue;
     }
     ADD_FAILURE() << c.name << ": nothing raised";
+  }
+}
+
+TEST(Win32Error, LastErrorRaisesTheErrorOfTheCallingThreadsCode) {
+  P<quon::IURI> uri = P<quon::IURI>::adopt(new quon::CURI(String(L"file:///C:/dir/x.txt")));
+  const std::wstring accessDenied = wide(getSystemErrorText(5));
+  ASSERT_FALSE(accessDenied.empty());
+  struct Case {
+    const char* name;
+    DWORD code;
+    const quon::IBase* object;
+    bool notFound;
+    std::wstring description;
+  };
+  const Case cases[] = {
+      {"access denied", ERROR_ACCESS_DENIED, nullptr, false, accessDenied},
+      {"access denied, the object unused", ERROR_ACCESS_DENIED, uri.get(), false, accessDenied},
+      {"file not found, a URI", ERROR_FILE_NOT_FOUND, uri.get(), true,
+       L"The file 'C:\\dir\\x.txt' was not found."},
+      {"path not found, no object", ERROR_PATH_NOT_FOUND, nullptr, true,
+       L"The file was not found."},
+  };
+  for (const Case& c : cases) {
+    testing_support::CaseLabel label(c.name);
+    bool notFound = false;
+    std::wstring description;
+    try {
+      SetLastError(c.code);
+      throwLastWin32Error(c.object);
+    } catch (const quon::CFileNotFoundError& error) {
+      notFound = true;
+      description = wide(error.getDescription());
+    } catch (const CError& error) {
+      description = wide(error.getDescription());
+    }
+    EXPECT_EQ(notFound, c.notFound);
+    EXPECT_EQ(description, c.description);
   }
 }
 

@@ -7,9 +7,9 @@
 
 #include "quon/win32/shell/CShellFolder.h"
 #include "tests/quon/win32/FailingAllocation.h"
-#include "tests/quon/win32/TaskMemorySpy.h"
 #include "tests/quon/win32/shell/FakeShellFolder.h"
 #include "tests/support/Com.h"
+#include "tests/support/TaskMemorySpy.h"
 
 namespace quon {
 namespace win32 {

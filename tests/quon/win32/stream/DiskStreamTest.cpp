@@ -18,8 +18,8 @@
 #include "quon/core/stream/StreamManager.h"
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
-#include "quon/win32/ScopedHandle.h"
 #include "quon/win32/Win32Error.h"
+#include "quon/win32/internal/ScopedHandles.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/stream/CDiskIOStream.h"
 #include "quon/win32/stream/CDiskInStream.h"
@@ -247,9 +247,9 @@ TEST(DiskStreamTest, ShareModesDecideWhatASecondOpenerMayDo) {
     ASSERT_TRUE(WriteBytes(path, "abc"));
     CDiskInStream stream(uriOf(path).get(), c.share);
     const DWORD all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    ScopedHandle reader(
+    internal::ScopedHandle reader(
         CreateFileW(path.c_str(), GENERIC_READ, all, nullptr, OPEN_EXISTING, 0, nullptr));
-    ScopedHandle writer(
+    internal::ScopedHandle writer(
         CreateFileW(path.c_str(), GENERIC_WRITE, all, nullptr, OPEN_EXISTING, 0, nullptr));
     EXPECT_EQ(c.read, reader.isValid());
     EXPECT_EQ(c.write, writer.isValid());

@@ -11,8 +11,8 @@
 #include "quon/win32/shell/CItemIDList.h"
 #include "quon/win32/system/CSystem.h"
 #include "tests/quon/win32/FailingAllocation.h"
-#include "tests/quon/win32/TaskMemorySpy.h"
 #include "tests/support/Com.h"
+#include "tests/support/TaskMemorySpy.h"
 
 namespace quon {
 namespace win32 {

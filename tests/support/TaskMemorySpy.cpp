@@ -1,4 +1,4 @@
-#include "tests/quon/win32/TaskMemorySpy.h"
+#include "tests/support/TaskMemorySpy.h"
 
 #include <objbase.h>
 

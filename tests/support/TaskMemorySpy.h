@@ -1,5 +1,5 @@
-#ifndef TESTS_QUON_WIN32_TASKMEMORYSPY_H
-#define TESTS_QUON_WIN32_TASKMEMORYSPY_H
+#ifndef TESTS_SUPPORT_TASKMEMORYSPY_H
+#define TESTS_SUPPORT_TASKMEMORYSPY_H
 
 namespace testing_support {
 
@@ -24,4 +24,4 @@ class ScopedTaskMemorySpy {
 
 }  // namespace testing_support
 
-#endif  // TESTS_QUON_WIN32_TASKMEMORYSPY_H
+#endif  // TESTS_SUPPORT_TASKMEMORYSPY_H
