@@ -1,6 +1,7 @@
 #include "tests/support/Files.h"
 
 #include <windows.h>
+#include <winioctl.h>
 
 #include <vector>
 
@@ -60,6 +61,10 @@ std::wstring ProgramFolder() {
 bool MakeSparseFile(const std::wstring& path, LONGLONG length) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
+  // Where the file system can leave the length unwritten without being asked
+  // (Wine's host file systems), the request may fail harmlessly.
+  DWORD returned = 0;
+  DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
   LARGE_INTEGER size;
   size.QuadPart = length;
   const bool ok = SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file);

@@ -76,12 +76,19 @@ std::wstring UniqueName(const wchar_t* purpose) {
          std::to_wstring(++counter) + L"-" + purpose;
 }
 
-std::wstring CommandLineArgument(int index) {
+std::vector<std::wstring> CommandLineArguments() {
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::wstring result = index < count ? arguments[index] : L"";
+  if (!arguments) return {};
+  std::vector<std::wstring> result(arguments, arguments + count);
   LocalFree(arguments);
   return result;
+}
+
+std::wstring CommandLineArgument(int index) {
+  const std::vector<std::wstring> arguments = CommandLineArguments();
+  return index >= 0 && static_cast<std::size_t>(index) < arguments.size() ? arguments[index]
+                                                                          : std::wstring();
 }
 
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments,

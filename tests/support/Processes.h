@@ -25,8 +25,11 @@ void RunTogether(int threads, const std::function<void(int)>& body);
 // A unique name for kernel objects of one test in this process.
 std::wstring UniqueName(const wchar_t* purpose);
 
-// Argument |index| of the program's command line (0: the program), split by
-// the system's rules; empty when there are fewer.
+// The arguments of the program's command line (the first: the program),
+// split by the system's rules; none when it cannot split them.
+std::vector<std::wstring> CommandLineArguments();
+
+// Argument |index| of CommandLineArguments(); empty when there are fewer.
 std::wstring CommandLineArgument(int index);
 
 // Files that a child's standard output and error are written to; an empty

@@ -78,6 +78,23 @@ inline std::wstring wide(const quon::String& text) {
                       static_cast<std::size_t>(utf16->getByteSize() / 2));
 }
 
+// |text| with each UTF-16 unit cut to a byte: for ASCII texts in messages
+// and comparisons.
+inline std::string narrow(const quon::String& text) {
+  const std::wstring units = wide(text);
+  return std::string(units.begin(), units.end());
+}
+
+// The string of |text|; the null string for null.
+inline quon::String orNull(const wchar_t* text) {
+  return text ? quon::String(text) : quon::String();
+}
+
+// A string of every unit of |value|, a zero included.
+inline quon::String text(const std::wstring& value) {
+  return quon::String::copyWideChars(value.data(), static_cast<int>(value.size()));
+}
+
 inline std::string hex(const CodePoints& codePoints) {
   std::string text;
   char item[16];

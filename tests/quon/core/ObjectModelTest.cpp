@@ -11,6 +11,7 @@
 #include "quon/text/String.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
+#include "tests/support/Strings.h"
 
 namespace described {
 class CPlain : public quon::CObject {};
@@ -216,8 +217,7 @@ TEST(ObjectDescription, IsTheUndecoratedTypeNameFollowedByObject) {
        L"described::CPlain object"},
   };
   for (const Case& c : cases) {
-    quon::String text = quon::String::toWCharString(c.object->toString());
-    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(text->getData())), c.expected) << c.name;
+    EXPECT_EQ(testing_support::wide(c.object->toString()), c.expected) << c.name;
   }
 }
 

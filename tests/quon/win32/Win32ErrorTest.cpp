@@ -8,10 +8,10 @@
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/text/String.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/win32/Win32Error.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class CURIHolder : public quon::CObject {
 };
 
 TEST(Win32Error, FileAndPathNotFoundRaiseTheFileErrorNamingTheURIOfTheObject) {
-  P<quon::IURI> uri = P<quon::IURI>::adopt(new quon::CURI(String(L"file:///C:/dir/x.txt")));
+  P<quon::IURI> uri = testing_support::uriOf(L"file:///C:/dir/x.txt");
   P<CURIHolder> holder = P<CURIHolder>::adopt(new CURIHolder(uri.get()));
   P<quon::CObject> plain = P<quon::CObject>::adopt(new quon::CObject);
   struct Case {
@@ -96,7 +96,7 @@ TEST(Win32Error, OtherCodesRaiseCErrorWithTheSystemText) {
 }
 
 TEST(Win32Error, LastErrorRaisesTheErrorOfTheCallingThreadsCode) {
-  P<quon::IURI> uri = P<quon::IURI>::adopt(new quon::CURI(String(L"file:///C:/dir/x.txt")));
+  P<quon::IURI> uri = testing_support::uriOf(L"file:///C:/dir/x.txt");
   const std::wstring accessDenied = wide(getSystemErrorText(5));
   ASSERT_FALSE(accessDenied.empty());
   struct Case {

@@ -20,30 +20,22 @@
 #include "quon/core/P.h"
 #include "quon/core/ThreadLocalStorage.h"
 #include "quon/core/errors/CError.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/win32/WinVersion.h"
 #include "quon/win32/path/Pathes.h"
 #include "quon/win32/thread/ThreadManager.h"
 #include "quon/win32/time/TimeManager.h"
 #include "tests/quon/win32/time/ZoneCheck.h"
+#include "tests/support/Files.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
+#include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
 using namespace quon::win32;
 
 std::wstring argument(int index) { return testing_support::CommandLineArgument(index); }
-
-bool writeFile(const std::wstring& path, const std::string& text) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  CloseHandle(file);
-  return ok && written == text.size();
-}
 
 int versions() {
   const bool answers[] = {
@@ -63,7 +55,7 @@ int versions() {
   };
   std::string line;
   for (bool answer : answers) line += answer ? '1' : '0';
-  return writeFile(argument(2), line) ? 0 : 2;
+  return testing_support::WriteBytes(argument(2), line) ? 0 : 2;
 }
 
 void setThreadLocalAtExit() {
@@ -82,25 +74,19 @@ int exitThreadLocal() {
 }
 
 int longPath() {
-  quon::P<quon::CURI> uri = quon::P<quon::CURI>::adopt(
-      new quon::CURI(quon::String::copyWide((L"file:///C:/" + std::wstring(237, L'd')).c_str())));
+  const quon::P<quon::IURI> uri = testing_support::uriOf(L"file:///C:/" + std::wstring(237, L'd'));
   std::wstring text;
   try {
     quon::getPathes()->uriToPath(uri.get(), quon::UriPathFallback::kEmptyString);
   } catch (const quon::CError& error) {
-    quon::String description = quon::String::toWCharString(error.getDescription());
-    text.assign(static_cast<const wchar_t*>(description->getData()),
-                description->getByteSize() / 2);
+    text = testing_support::wide(error.getDescription());
   }
-  return writeFile(argument(2), std::string(reinterpret_cast<const char*>(text.data()),
-                                            text.size() * sizeof(wchar_t)))
-             ? 0
-             : 2;
+  return testing_support::WriteBytes(argument(2), testing_support::Utf16Bytes(text)) ? 0 : 2;
 }
 
 int zone() {
   testing_support::ZoneReport report = testing_support::checkZone(*quon::getTimeManager(), 2021);
-  return writeFile(argument(2), testing_support::describe(report)) ? 0 : 2;
+  return testing_support::WriteBytes(argument(2), testing_support::describe(report)) ? 0 : 2;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "quon/text/IString.h"
 #include "tests/quon/core/containers/Items.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using testing_support::arrayOf;
 using testing_support::CaseLabel;
 using testing_support::drain;
+using testing_support::wide;
 using testing_support::World;
 
 // An enumeration of unknown length over an array's elements.
@@ -70,12 +72,6 @@ TEST(CMultiEnumTest, ChainsItsSubEnumerations) {
   EXPECT_FALSE(none->hasMore());
   EXPECT_EQ(0, none->getCount());
   EXPECT_THROW(none->nextConst(), CEndOfEnumError);
-}
-
-std::wstring wide(const String& text) {
-  String utf16 = String::toWCharString(text);
-  return std::wstring(static_cast<const wchar_t*>(utf16->getData()),
-                      static_cast<std::size_t>(utf16->getByteSize() / 2));
 }
 
 // addEnum after any enumeration call raises the error with its class's

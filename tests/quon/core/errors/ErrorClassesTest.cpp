@@ -25,18 +25,14 @@
 #include "quon/text/IString.h"
 #include "tests/quon/core/errors/CTestURI.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
 using testing_support::CaseLabel;
 using testing_support::CTestURI;
-
-std::wstring wide(const String& text) {
-  String utf16 = String::toWCharString(text);
-  return std::wstring(static_cast<const wchar_t*>(utf16->getData()),
-                      static_cast<std::size_t>(utf16->getByteSize() / 2));
-}
+using testing_support::wide;
 
 // URIs of the cases, kept alive by the test program.
 const P<CTestURI> kFile = CTestURI::create(L"file", L"", L"/C:/dir/a.txt", L"file:///C:/dir/a.txt");

@@ -6,12 +6,14 @@
 #include "quon/text/IString.h"
 #include "tests/quon/core/errors/CTestURI.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
 using testing_support::CaseLabel;
 using testing_support::CTestURI;
+using testing_support::wide;
 
 TEST(SystemUriPathTest, Conversions) {
   struct Case {
@@ -39,11 +41,9 @@ TEST(SystemUriPathTest, Conversions) {
   for (const Case& c : cases) {
     CaseLabel label(c.name);
     P<CTestURI> uri = CTestURI::create(c.scheme, c.host, c.path, c.text);
-    String path = String::toWCharString(systemUriToWin32Path(uri.get(), c.fallback));
+    String path = systemUriToWin32Path(uri.get(), c.fallback);
     EXPECT_FALSE(path->isNull());
-    EXPECT_EQ(std::wstring(c.expected),
-              std::wstring(static_cast<const wchar_t*>(path->getData()),
-                           static_cast<std::size_t>(path->getByteSize() / 2)));
+    EXPECT_EQ(std::wstring(c.expected), wide(path));
   }
 }
 

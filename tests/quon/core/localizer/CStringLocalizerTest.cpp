@@ -9,15 +9,12 @@
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
-std::wstring wide(const String& text) {
-  String utf16 = String::toWCharString(text);
-  return std::wstring(static_cast<const wchar_t*>(utf16->getData()),
-                      static_cast<std::size_t>(utf16->getByteSize() / 2));
-}
+using testing_support::wide;
 
 TEST(CStringLocalizerTest, TextsParentsAndDefaults) {
   P<CStringLocalizer> parent = CStringLocalizer::create();

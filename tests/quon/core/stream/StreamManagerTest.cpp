@@ -8,10 +8,10 @@
 #include "quon/core/stream/CStreamManager.h"
 #include "quon/core/stream/StreamManager.h"
 #include "tests/quon/core/stream/StreamTestSupport.h"
-#include "tests/quon/core/stream/TestURI.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Processes.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace {

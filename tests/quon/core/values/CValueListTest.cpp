@@ -14,18 +14,14 @@
 #include "quon/text/IString.h"
 #include "tests/quon/core/containers/Items.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Strings.h"
 
 namespace quon {
 namespace {
 
 using testing_support::CaseLabel;
+using testing_support::narrow;
 using testing_support::World;
-
-std::string narrow(const String& text) {
-  std::string result;
-  for (int i = 0; i < text->getLength(); ++i) result += static_cast<char>(text->getChar(i));
-  return result;
-}
 
 // The names that getNames still yields, comma-separated.
 std::string names(const IValueList& list) {

@@ -21,6 +21,7 @@ namespace quon {
 namespace {
 
 using testing_support::CaseLabel;
+using testing_support::narrow;
 using testing_support::wide;
 
 enum class Kind { STRING, SIGNED, UNSIGNED, REAL, CHAR };
@@ -52,11 +53,6 @@ const char kWidth[] = "CStringFormat: expected integer value (field width).";
 const char kPrecision[] = "CStringFormat: expected integer value (field precision).";
 const char kMismatch[] = "CStringFormat: argument does not match the field's format specification.";
 const char kNotAll[] = "CStringFormat: not all parameters have been pushed in yet.";
-
-std::string narrow(const String& text) {
-  std::wstring w = wide(text);
-  return std::string(w.begin(), w.end());
-}
 
 // Runs one push; the argument text of its CInvalidArgError, or "".
 std::string push(CStringFormat& format, const Push& p) {

@@ -7,21 +7,21 @@
 
 #include "quon/core/containers/IEnum.h"
 #include "quon/text/uri/CURI.h"
-#include "tests/quon/text/uri/URITestSupport.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace {
 
 using testing_support::CaseLabel;
 using testing_support::fieldsOf;
+using testing_support::uriOf;
+using testing_support::uriText;
 using testing_support::wide;
 
-P<CURI> parsed(const wchar_t* text) { return P<CURI>::adopt(new CURI(String(text))); }
-
 std::wstring resolved(const wchar_t* base, const wchar_t* reference) {
-  P<CURI> uri = parsed(reference);
-  uri->resolve(parsed(base).get());
+  P<CURI> uri = uriOf(reference);
+  uri->resolve(uriOf(base).get());
   return wide(uri->toString());
 }
 
@@ -116,8 +116,8 @@ TEST(CURIResolve, OtherBasesAndMendedCases) {
 }
 
 TEST(CURIResolve, RebuildsTheSchemeSpecificPartAndDecodedFields) {
-  P<CURI> uri = parsed(L"g%20h?y#z");
-  uri->resolve(parsed(L"s://u@h:1/a/").get());
+  P<CURI> uri = uriOf(L"g%20h?y#z");
+  uri->resolve(uriOf(L"s://u@h:1/a/").get());
   EXPECT_EQ(fieldsOf(*uri),
             L"scheme=s | ssp=//u@h:1/a/g%20h?y#z>//u@h:1/a/g h?y#z | auth=u@h:1 | user=u | "
             L"host=h | portText=1 | port=1 | path=/a/g%20h>/a/g h | file=g%20h>g h | "
@@ -125,16 +125,16 @@ TEST(CURIResolve, RebuildsTheSchemeSpecificPartAndDecodedFields) {
 
   // A fragment-only reference: the raw scheme-specific part holds the new
   // fragment, not the base's.
-  P<CURI> fragment = parsed(L"#n%41");
-  fragment->resolve(parsed(L"s://h/p?q#old").get());
+  P<CURI> fragment = uriOf(L"#n%41");
+  fragment->resolve(uriOf(L"s://h/p?q#old").get());
   EXPECT_EQ(wide(fragment->getRawSchemeSpecificPart()), L"//h/p?q#n%41");
   EXPECT_EQ(wide(fragment->getSchemeSpecificPart()), L"//h/p?q#nA");
   EXPECT_FALSE(fragment->isRelative());
 }
 
 TEST(CURIResolve, ConstructorFromBaseAndRelative) {
-  P<CURI> base = parsed(L"s://h/a/b");
-  P<CURI> relative = parsed(L"../c");
+  P<CURI> base = uriOf(L"s://h/a/b");
+  P<CURI> relative = uriOf(L"../c");
   CURI uri(base.get(), relative.get());
   EXPECT_EQ(wide(uri.toString()), L"s://h/c");
   EXPECT_EQ(wide(relative->toString()), L"../c") << "the relative stays as it was";
@@ -156,29 +156,27 @@ TEST(CURIOperations, IsWithin) {
   int ran = 0;
   for (const auto& c : kCases) {
     ++ran;
-    EXPECT_EQ(parsed(c.uri)->isWithin(parsed(c.other).get()), c.within)
+    EXPECT_EQ(uriOf(c.uri)->isWithin(uriOf(c.other).get()), c.within)
         << ::testing::PrintToString(std::wstring(c.uri)) << " in "
         << ::testing::PrintToString(std::wstring(c.other));
   }
   EXPECT_GT(ran, 0);
 }
 
-std::wstring textOf(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
-
 TEST(CURIOperations, ParentsAndFolders) {
-  EXPECT_EQ(textOf(parsed(L"s://h/a/b.txt?q#f")->getParent()), L"s://h/a/?q#f");
-  EXPECT_EQ(textOf(parsed(L"s://h/a/")->getParent()), L"s://h/");
-  EXPECT_EQ(textOf(parsed(L"s://h/")->getParent()), L"s://h/");
-  EXPECT_EQ(textOf(parsed(L"a.txt")->getParent()), L"(null)");
-  EXPECT_EQ(textOf(parsed(L"a/b%20c/d")->getParent()), L"a/b%20c/");
-  EXPECT_EQ(textOf(parsed(L"file:///C:/x/y.txt")->getParent()), L"file:///C:/x/");
+  EXPECT_EQ(uriText(uriOf(L"s://h/a/b.txt?q#f")->getParent()), L"s://h/a/?q#f");
+  EXPECT_EQ(uriText(uriOf(L"s://h/a/")->getParent()), L"s://h/");
+  EXPECT_EQ(uriText(uriOf(L"s://h/")->getParent()), L"s://h/");
+  EXPECT_EQ(uriText(uriOf(L"a.txt")->getParent()), L"(null)");
+  EXPECT_EQ(uriText(uriOf(L"a/b%20c/d")->getParent()), L"a/b%20c/");
+  EXPECT_EQ(uriText(uriOf(L"file:///C:/x/y.txt")->getParent()), L"file:///C:/x/");
 
-  P<CURI> folder = parsed(L"s://h/a/");
+  P<CURI> folder = uriOf(L"s://h/a/");
   P<IURI> copy = folder->getFolder();
   EXPECT_NE(copy.get(), static_cast<IURI*>(folder.get()));
-  EXPECT_EQ(textOf(copy), L"s://h/a/");
-  EXPECT_EQ(textOf(parsed(L"s://h/a/b.txt")->getFolder()), L"s://h/a/");
-  EXPECT_EQ(textOf(parsed(L"a.txt")->getFolder()), L"(null)");
+  EXPECT_EQ(uriText(copy), L"s://h/a/");
+  EXPECT_EQ(uriText(uriOf(L"s://h/a/b.txt")->getFolder()), L"s://h/a/");
+  EXPECT_EQ(uriText(uriOf(L"a.txt")->getFolder()), L"(null)");
 }
 
 TEST(CURIOperations, AsFolderEndsThePathWithASlash) {
@@ -196,7 +194,7 @@ TEST(CURIOperations, AsFolderEndsThePathWithASlash) {
   int ran = 0;
   for (const Case& c : cases) {
     CaseLabel label(c.name);
-    const P<CURI> uri = parsed(c.uri);
+    const P<CURI> uri = uriOf(c.uri);
     EXPECT_EQ(wide(CURI::asFolder(uri.get()).toString()), c.expected);
     ++ran;
   }
@@ -206,7 +204,7 @@ TEST(CURIOperations, AsFolderEndsThePathWithASlash) {
 // --- Queries ------------------------------------------------------------------
 
 std::vector<std::wstring> namesOf(const wchar_t* uri) {
-  P<IEnum> names = parsed(uri)->getQueryNames();
+  P<IEnum> names = uriOf(uri)->getQueryNames();
   std::vector<std::wstring> result;
   while (names->hasMore()) {
     P<IString> name = nextAsString(*names);
@@ -246,7 +244,7 @@ TEST(CURIOperations, QueryValues) {
   int ran = 0;
   for (const auto& c : kCases) {
     ++ran;
-    String value = parsed(c.uri)->getQueryValue(String(c.name));
+    String value = uriOf(c.uri)->getQueryValue(String(c.name));
     const std::wstring label = wide(String(c.uri)) + L" / " + c.name;
     if (!c.value) {
       EXPECT_TRUE(value->isNull()) << ::testing::PrintToString(label);
@@ -281,25 +279,25 @@ TEST(CURIOperations, RelativizeChangesThePathOnly) {
   for (const auto& c : kCases) {
     CaseLabel label(c.name);
     ++ran;
-    P<CURI> uri = parsed(c.uri);
+    P<CURI> uri = uriOf(c.uri);
     const std::wstring before = fieldsOf(*uri);
-    uri->relativize(parsed(c.target).get());
+    uri->relativize(uriOf(c.target).get());
     EXPECT_EQ(wide(uri->getRawPath()), c.rawPath);
-    EXPECT_EQ(wide(uri->getScheme()), wide(parsed(c.uri)->getScheme()));
-    EXPECT_EQ(wide(uri->getRawAuthority()), wide(parsed(c.uri)->getRawAuthority()));
+    EXPECT_EQ(wide(uri->getScheme()), wide(uriOf(c.uri)->getScheme()));
+    EXPECT_EQ(wide(uri->getRawAuthority()), wide(uriOf(c.uri)->getRawAuthority()));
     EXPECT_EQ(wide(uri->getRawSchemeSpecificPart()),
-              wide(parsed(c.uri)->getRawSchemeSpecificPart()));
-    if (wide(uri->getRawPath()) == wide(parsed(c.uri)->getRawPath())) {
+              wide(uriOf(c.uri)->getRawSchemeSpecificPart()));
+    if (wide(uri->getRawPath()) == wide(uriOf(c.uri)->getRawPath())) {
       EXPECT_EQ(fieldsOf(*uri), before) << "nothing changed";
     }
   }
   EXPECT_GT(ran, 0);
 
-  P<CURI> decoded = parsed(L"s://h/a/");
-  decoded->relativize(parsed(L"s://h/a/b%20c").get());
+  P<CURI> decoded = uriOf(L"s://h/a/");
+  decoded->relativize(uriOf(L"s://h/a/b%20c").get());
   EXPECT_EQ(wide(decoded->getPath()), L"b c");
-  P<CURI> empty = parsed(L"");
-  empty->relativize(parsed(L"").get());
+  P<CURI> empty = uriOf(L"");
+  empty->relativize(uriOf(L"").get());
   EXPECT_TRUE(empty->getRawPath()->isNull());
 }
 
@@ -315,17 +313,16 @@ TEST(CURIOperations, FileURLOfTheWindowsPath) {
     P<CURI> uri;
     const wchar_t* url;
   } kCases[] = {
-      {"drive path", parsed(L"file:///C:/x/y.txt"), L"file:///C:/x/y.txt"},
-      {"UNC path", parsed(L"file://server/share/x.txt"), L"file://///server/share/x.txt"},
+      {"drive path", uriOf(L"file:///C:/x/y.txt"), L"file:///C:/x/y.txt"},
+      {"UNC path", uriOf(L"file://server/share/x.txt"), L"file://///server/share/x.txt"},
       {"number sign", fileURI(L"", L"/C:/d/a#b.txt"), L"file:///C:/d/a%23b.txt"},
       {"percent", fileURI(L"", L"/C:/d/100%.txt"), L"file:///C:/d/100%25.txt"},
       {"question mark", fileURI(L"", L"/C:/d/a?.txt"), L"file:///C:/d/a%3F.txt"},
       {"blanks unchanged", fileURI(L"", L"/C:/my dir/a b.txt"), L"file:///C:/my dir/a b.txt"},
-      {"no local file", parsed(L"http://h/x"), L"file:///"},
+      {"no local file", uriOf(L"http://h/x"), L"file:///"},
       // What the path converter refuses has no file URL either.
-      {"a zero unit in the path", parsed(L"file:///C:/a%00b.txt"), L"file:///"},
-      {"a relative path too long for Windows", parsed(std::wstring(240, L'r').c_str()),
-       L"file:///"},
+      {"a zero unit in the path", uriOf(L"file:///C:/a%00b.txt"), L"file:///"},
+      {"a relative path too long for Windows", uriOf(std::wstring(240, L'r')), L"file:///"},
   };
   int ran = 0;
   for (const auto& c : kCases) {
@@ -335,7 +332,7 @@ TEST(CURIOperations, FileURLOfTheWindowsPath) {
   }
   EXPECT_GT(ran, 0);
   // The escaped URL reads back as the same file.
-  EXPECT_EQ(wide(parsed(L"file:///C:/d/a%23b.txt")->getFileName()), L"a#b.txt");
+  EXPECT_EQ(wide(uriOf(L"file:///C:/d/a%23b.txt")->getFileName()), L"a#b.txt");
 }
 
 }  // namespace

@@ -8,14 +8,16 @@
 #include "quon/core/errors/CParseError.h"
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/uri/CURI.h"
-#include "tests/quon/text/uri/URITestSupport.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace {
 
 using testing_support::CaseLabel;
 using testing_support::fieldsOf;
+using testing_support::orNull;
 using testing_support::wide;
 
 struct ParseCase {
@@ -489,8 +491,6 @@ const ComponentsCase kComponentsCases[] = {
      L"scheme=s | ssp=//h/\u00E9 | auth=h | host=h | path=/\u00E9 | file=\u00E9 | name=\u00E9 | "
      L"parent=/"},
 };
-
-String orNull(const wchar_t* text) { return text ? String(text) : String(); }
 
 TEST(CURIComponents, BuildsAsTheTableSays) {
   int ran = 0;

@@ -1,7 +1,5 @@
 #include <windows.h>
 #include <gtest/gtest.h>
-#include <objbase.h>
-#include <winioctl.h>
 
 #include <functional>
 #include <string>
@@ -12,7 +10,6 @@
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/core/errors/CReadOnlyError.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/CFileSystemFileObject.h"
 #include "quon/win32/fileobject/CFileSystemFolderCursor.h"
@@ -28,12 +25,13 @@
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "quon/win32/time/FileTime.h"
-#include "tests/quon/text/uri/URITestSupport.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Com.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
@@ -43,17 +41,15 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using testing_support::CaseLabel;
+using testing_support::ComOnThisThread;
+using testing_support::MakeSparseFile;
 using testing_support::TestFolder;
+using testing_support::text;
+using testing_support::uriOf;
+using testing_support::uriOfPath;
+using testing_support::uriText;
 using testing_support::wide;
 using testing_support::WriteBytes;
-
-String text(const std::wstring& value) {
-  return String::copyWideChars(value.data(), static_cast<int>(value.size()));
-}
-
-P<IURI> uriOfPath(const std::wstring& path) { return quon::getSystem()->pathToURI(text(path)); }
-P<IURI> uriOf(const std::wstring& value) { return P<IURI>::adopt(new quon::CURI(text(value))); }
-std::wstring uriText(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
 
 P<IFileObject> fileObject(const P<IURI>& uri) {
   return quon::getFileSystemManager()->getFileObject(uri.get());
@@ -66,11 +62,6 @@ P<IFileObjectCursor> folderCursor(const P<IURI>& uri, const String& filter) {
 std::int64_t micros(const FILETIME& time) {
   return quon::win32::fileTimeToMicros(quon::win32::fileTimeValue(time));
 }
-
-struct ComScope {
-  ComScope() { CoInitialize(nullptr); }
-  ~ComScope() { CoUninitialize(); }
-};
 
 // What GetFileAttributesExW reports is what the object reports.
 void ExpectAsOnDisk(const std::wstring& path, IFileObject& object) {
@@ -153,16 +144,7 @@ TEST(FileSystemFileObjectTest, ItemsThatAreNotThere) {
 TEST(FileSystemFileObjectTest, ASparseFileOfFiveGiBHasItsSixtyFourBitSize) {
   TestFolder folder;
   const std::wstring path = folder / L"sparse.bin";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(INVALID_HANDLE_VALUE, file);
-  DWORD ignored = 0;
-  DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);
-  LARGE_INTEGER size;
-  size.QuadPart = 5LL << 30;
-  ASSERT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
-  ASSERT_TRUE(SetEndOfFile(file));
-  CloseHandle(file);
+  ASSERT_TRUE(MakeSparseFile(path, 5LL << 30));
   EXPECT_EQ(5LL << 30, fileObject(uriOfPath(path))->getSize());
 }
 
@@ -190,7 +172,7 @@ TEST(FileSystemFileObjectTest, SettersChangeTheItemAndTheObject) {
 }
 
 TEST(FileSystemFileObjectTest, TypeNameOfARegisteredTypeAndAnIconThatLoads) {
-  ComScope com;
+  ComOnThisThread com;
   TestFolder folder;
   ASSERT_TRUE(WriteBytes(folder / L"doc.quontesttype", "x"));
   testing_support::ScopedRegistryKey extension(HKEY_CLASSES_ROOT, L".quontesttype");
@@ -315,7 +297,7 @@ TEST(FileSystemFolderCursorTest, AFilterThatIsAPathRaises) {
 }
 
 TEST(ShellFolderCursorTest, TheTestFolderThroughTheShell) {
-  ComScope com;
+  ComOnThisThread com;
   TestFolder folder;
   ASSERT_TRUE(WriteBytes(folder / L"a.txt", "four"));
   ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
@@ -337,7 +319,7 @@ TEST(ShellFolderCursorTest, TheTestFolderThroughTheShell) {
 }
 
 TEST(ShellFolderCursorTest, TheDesktopAndItsVirtualItems) {
-  ComScope com;
+  ComOnThisThread com;
   const P<IFileObject> desktop = fileObject(uriOf(L"shellid:/"));
   EXPECT_TRUE(desktop->isFolder());
   EXPECT_FALSE(wide(desktop->getName()).empty());

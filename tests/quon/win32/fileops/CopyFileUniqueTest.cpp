@@ -4,7 +4,6 @@
 
 #include <windows.h>
 #include <gtest/gtest.h>
-#include <objbase.h>
 
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "quon/core/stream/IStreamFactory.h"
 #include "quon/core/stream/IStreamManager.h"
 #include "quon/core/stream/StreamManager.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
@@ -26,19 +24,24 @@
 #include "quon/win32/system/System.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Com.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
 using namespace quon;
 using testing_support::CaseLabel;
+using testing_support::ComOnThisThread;
 using testing_support::Exists;
 using testing_support::ReadBytes;
 using testing_support::SafePath;
 using testing_support::SafeURI;
 using testing_support::TestFolder;
+using testing_support::uriOf;
+using testing_support::uriText;
 using testing_support::wide;
 using testing_support::WriteBytes;
 
@@ -172,13 +175,6 @@ class Progress : public CObject, public virtual ICopyProgressListener {
   int stopAfter_;
 };
 
-P<IURI> uriOf(const std::wstring& value) {
-  return P<IURI>::adopt(
-      new CURI(String::copyWideChars(value.data(), static_cast<int>(value.size()))));
-}
-
-std::wstring uriText(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
-
 // The name of |uri|'s item after the last "/".
 std::wstring lastName(const P<IURI>& uri) {
   const std::wstring text = uriText(uri);
@@ -223,7 +219,7 @@ TEST(CopyFileUniqueTest, TheFolderURIIsAFolderWithOrWithoutTheFinalSlash) {
 }
 
 TEST(CopyFileUniqueTest, NamesOfCopies) {
-  CoInitialize(nullptr);
+  ComOnThisThread com;
   TestScheme scheme;
   TestFolder folder;
   ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"report.final.txt"), "taken"));
@@ -260,7 +256,6 @@ TEST(CopyFileUniqueTest, NamesOfCopies) {
     ++ran;
   }
   EXPECT_EQ(4, ran);
-  CoUninitialize();
 }
 
 TEST(CopyFileUniqueTest, TheListenerSeesEveryBlockAndCanStop) {
@@ -285,12 +280,11 @@ TEST(CopyFileUniqueTest, TheListenerSeesEveryBlockAndCanStop) {
 }
 
 TEST(CopyFileUniqueTest, AShellItemHasNoStream) {
-  CoInitialize(nullptr);
+  ComOnThisThread com;
   TestFolder folder;
   const P<IURI> target = SafeURI(folder.path(), L"x")->getFolder();
   EXPECT_THROW(getSystem()->copyFileUnique(target.get(), uriOf(L"shellid:/").get(), nullptr),
                CFileNotFoundError);
-  CoUninitialize();
 }
 
 }  // namespace

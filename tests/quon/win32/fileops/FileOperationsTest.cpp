@@ -4,7 +4,6 @@
 
 #include <windows.h>
 #include <gtest/gtest.h>
-#include <objbase.h>
 
 #include <cstdlib>
 #include <cwctype>
@@ -17,16 +16,17 @@
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CFileError.h"
 #include "quon/core/errors/CInvalidArgError.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
 #include "tests/quon/win32/fileops/SafeURIs.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Com.h"
 #include "tests/support/DirectoryLink.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
@@ -34,23 +34,19 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using testing_support::CaseLabel;
+using testing_support::ComOnThisThread;
 using testing_support::Exists;
 using testing_support::ReadBytes;
 using testing_support::SafePath;
 using testing_support::SafeURI;
 using testing_support::TestFolder;
+using testing_support::text;
+using testing_support::uriOf;
+using testing_support::uriText;
 using testing_support::wide;
 using testing_support::WriteBytes;
 
 quon::ISystem& sys() { return *quon::getSystem(); }
-
-String text(const std::wstring& value) {
-  return String::copyWideChars(value.data(), static_cast<int>(value.size()));
-}
-
-P<IURI> uriOf(const std::wstring& value) { return P<IURI>::adopt(new quon::CURI(text(value))); }
-
-std::wstring uriText(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
 
 bool IsFolder(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -85,11 +81,6 @@ int ItemsIn(const std::wstring& folder) {
 bool Contains(const std::wstring& text, const std::wstring& part) {
   return text.find(part) != std::wstring::npos;
 }
-
-struct ComScope {
-  ComScope() { CoInitialize(nullptr); }
-  ~ComScope() { CoUninitialize(); }
-};
 
 TEST(UniqueNamesTest, PrefixEightHexDigitsSuffixAndTheItemExists) {
   TestFolder folder;
@@ -211,7 +202,7 @@ TEST(DeleteFolderTest, EmptyMissingAndNotEmpty) {
 }
 
 TEST(DeleteFolderRecursivelyTest, RelativeURIsResolveAgainstTheCurrentFolder) {
-  ComScope com;
+  ComOnThisThread com;
   TestFolder folder;
   for (const wchar_t* name : {L"work", L"work\\sub", L"work\\shell", L"above"}) {
     CreateDirectoryW(SafePath(folder.path(), name).c_str(), nullptr);
@@ -468,7 +459,7 @@ TEST(CreateFolderTest, Cases) {
 }
 
 TEST(ShellDeletionTest, Cases) {
-  ComScope com;
+  ComOnThisThread com;
   TestFolder folder;
   for (const wchar_t* name : {L"gone.txt", L"a1.txt", L"a2.txt"}) {
     ASSERT_TRUE(WriteBytes(SafePath(folder.path(), name), "x"));

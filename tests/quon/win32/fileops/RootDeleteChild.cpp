@@ -10,8 +10,6 @@
 // proof fails before anything ran, 5 when it fails later (the lines so far
 // are written), 2 when FILE cannot be written.
 #include <windows.h>
-#include <objbase.h>
-#include <shellapi.h>
 
 #include <map>
 #include <string>
@@ -19,27 +17,21 @@
 
 #include "quon/core/P.h"
 #include "quon/core/errors/CException.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/system/ISystem.h"
 #include "quon/win32/system/System.h"
+#include "tests/support/Com.h"
 #include "tests/support/Files.h"
+#include "tests/support/Processes.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
 using quon::IURI;
 using quon::P;
 using quon::String;
-
-std::vector<std::wstring> readArguments() {
-  int count = 0;
-  wchar_t** list = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::wstring> result(list, list + count);
-  LocalFree(list);
-  return result;
-}
 
 bool sameText(const std::wstring& a, const std::wstring& b) {
   return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
@@ -92,7 +84,7 @@ std::wstring answerOf(const std::wstring& operation, const IURI* uri) {
 }  // namespace
 
 int main() {
-  const std::vector<std::wstring> arguments = readArguments();
+  const std::vector<std::wstring> arguments = testing_support::CommandLineArguments();
   std::string why;
   if (!testing_support::IsSandboxed(&why)) return 3;
   if (arguments.size() < 4 || arguments.size() % 2 != 0) return 4;
@@ -101,21 +93,21 @@ int main() {
   if (!SetCurrentDirectoryW((drive + L"\\").c_str()) || !rootIsTheTestFolder(drive, token)) {
     return 4;
   }
-  CoInitialize(nullptr);
   std::wstring lines;
   bool proven = true;
-  for (std::size_t at = 4; at + 1 < arguments.size(); at += 2) {
-    if (!rootIsTheTestFolder(drive, token)) {
-      proven = false;
-      break;
+  {
+    testing_support::ComOnThisThread com;
+    for (std::size_t at = 4; at + 1 < arguments.size(); at += 2) {
+      if (!rootIsTheTestFolder(drive, token)) {
+        proven = false;
+        break;
+      }
+      const P<IURI> uri = testing_support::uriOf(arguments[at + 1]);
+      const String path =
+          quon::getSystem()->uriToPath(uri.get(), quon::UriPathFallback::kEmptyString);
+      lines += testing_support::wide(path) + L"|" + answerOf(arguments[at], uri.get()) + L"\n";
     }
-    const P<IURI> uri = P<IURI>::adopt(new quon::CURI(String::copyWideChars(
-        arguments[at + 1].data(), static_cast<int>(arguments[at + 1].size()))));
-    const String path =
-        quon::getSystem()->uriToPath(uri.get(), quon::UriPathFallback::kEmptyString);
-    lines += testing_support::wide(path) + L"|" + answerOf(arguments[at], uri.get()) + L"\n";
   }
-  CoUninitialize();
   if (!testing_support::WriteBytes(arguments[3], testing_support::Utf16Bytes(lines))) return 2;
   return proven ? 0 : 5;
 }

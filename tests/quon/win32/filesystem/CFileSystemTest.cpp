@@ -14,7 +14,6 @@
 
 #include "quon/core/CObject.h"
 #include "quon/core/errors/CInvalidVolumeIDError.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/win32/filesystem/CFileSystem.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/filesystem/FileSystemPicture.h"
@@ -30,6 +29,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace win32 {
@@ -38,12 +38,9 @@ namespace {
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
+using testing_support::uriOf;
 using testing_support::wide;
 using Texts = std::vector<std::wstring>;
-
-P<IURI> uri(const std::wstring& text) {
-  return P<IURI>::adopt(new CURI(String::copyWide(text.c_str())));
-}
 
 std::wstring fileURIOf(const std::wstring& path) {
   return wide(getSystem()->pathToURI(String::copyWide(path.c_str()))->toString());
@@ -66,11 +63,11 @@ P<CFileSystem> makeFileSystem() { return P<CFileSystem>::adopt(new CFileSystem()
 
 TEST(CFileSystemTest, SchemesAndVolumeIds) {
   P<CFileSystem> files = makeFileSystem();
-  EXPECT_TRUE(files->supportsURI(uri(L"file:///C:/x").get()));
-  EXPECT_TRUE(files->supportsURI(uri(L"shellid:/").get()));
-  EXPECT_FALSE(files->supportsURI(uri(L"winresicon:/x").get()));
-  EXPECT_TRUE(files->isVirtualURI(uri(L"shellid:/").get()));
-  EXPECT_FALSE(files->isVirtualURI(uri(L"file:///C:/x").get()));
+  EXPECT_TRUE(files->supportsURI(uriOf(L"file:///C:/x").get()));
+  EXPECT_TRUE(files->supportsURI(uriOf(L"shellid:/").get()));
+  EXPECT_FALSE(files->supportsURI(uriOf(L"winresicon:/x").get()));
+  EXPECT_TRUE(files->isVirtualURI(uriOf(L"shellid:/").get()));
+  EXPECT_FALSE(files->isVirtualURI(uriOf(L"file:///C:/x").get()));
 
   EXPECT_TRUE(files->getVolume(String(L"osfs:C:\\")));
   try {
@@ -94,7 +91,7 @@ TEST(CFileSystemTest, RootsAndPaths) {
   ASSERT_TRUE(testing_support::WriteBytes(file, "x"));
   P<CFileSystem> files = makeFileSystem();
   EXPECT_EQ(textsOf(files->getRoots()), Texts{L"shellid:/"});
-  EXPECT_EQ(textsOf(files->getPathURIs(uri(L"shellid:/").get())), Texts{L"shellid:/"});
+  EXPECT_EQ(textsOf(files->getPathURIs(uriOf(L"shellid:/").get())), Texts{L"shellid:/"});
 
   const Texts way = textsOf(files->getPathURIs(getSystem()->pathToURI(String(file.c_str())).get()));
   ASSERT_GE(way.size(), 4u);
@@ -114,9 +111,9 @@ TEST(CFileSystemTest, DesktopAsFileURI) {
   ComOnThisThread com;
   wchar_t desktop[MAX_PATH] = {};
   ASSERT_TRUE(SHGetSpecialFolderPathW(nullptr, desktop, CSIDL_DESKTOP, FALSE));
-  EXPECT_EQ(wide(toFileURI(uri(L"shellid:/").get())->toString()),
+  EXPECT_EQ(wide(toFileURI(uriOf(L"shellid:/").get())->toString()),
             fileURIOf(std::wstring(desktop) + L"\\"));
-  P<IURI> file = uri(L"file:///C:/x");
+  P<IURI> file = uriOf(L"file:///C:/x");
   EXPECT_EQ(toFileURI(file.get()).get(), file.get());
 }
 
@@ -144,7 +141,7 @@ TEST(CFileSystemTest, VolumeOfAShare) {
        L"file://quonserver/share/" + std::wstring(250, L'd') + L"/file.txt"},
   };
   for (const Case& c : cases) {
-    P<IFileSystemVolume> volume = files->getVolumeForURI(uri(c.uri).get());
+    P<IFileSystemVolume> volume = files->getVolumeForURI(uriOf(c.uri).get());
     EXPECT_EQ(wide(dynamic_cast<CFileSystemVolume&>(*volume).getName()), L"\\\\quonserver\\share\\")
         << c.name;
   }
@@ -200,7 +197,7 @@ TEST(CFileSystemTest, FileIconOfAFileInTheTestFolder) {
   ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
   EXPECT_TRUE(getFileIconURI(
       getSystem()->pathToURI(String::copyWide((folder / L"a.txt").c_str())).get(), false));
-  EXPECT_FALSE(getFileIconURI(uri(L"file:///C:/no/such/folder/x.txt").get(), false));
+  EXPECT_FALSE(getFileIconURI(uriOf(L"file:///C:/no/such/folder/x.txt").get(), false));
 }
 
 class CountingListener : public CObject, public virtual IFileSystemVolumeListener {

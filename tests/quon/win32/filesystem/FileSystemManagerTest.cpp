@@ -8,19 +8,18 @@
 #include "quon/core/containers/CArray.h"
 #include "quon/core/errors/CInvalidVolumeIDError.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/win32/filesystem/CFileSystemManager.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
 #include "quon/win32/volume/CFileSystemVolume.h"
 #include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace {
 
+using testing_support::uriOf;
 using testing_support::wide;
 using Log = std::vector<std::string>;
-
-P<IURI> uri(const char* text) { return P<IURI>::adopt(new CURI(String(text))); }
 
 P<IEnum> enumOf(const std::vector<std::string>& texts) {
   P<CArray> items = CArray::create();
@@ -187,14 +186,14 @@ TEST(FileSystemManagerTest, DispatchOrders) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    c.call(*f.manager, uri("x:/item").get());
+    c.call(*f.manager, uriOf(L"x:/item").get());
     EXPECT_EQ(f.log, c.expected) << c.name;
   }
 }
 
 TEST(FileSystemManagerTest, NothingAccepts) {
   Fixture f;
-  P<IURI> other = uri("z:/item");
+  P<IURI> other = uriOf(L"z:/item");
   try {
     f.manager->getFileObject(other.get());
     ADD_FAILURE() << "no error";
@@ -293,9 +292,9 @@ TEST(FileSystemManagerTest, GoneManagerIsNoLongerCalled) {
 
 TEST(FileSystemManagerTest, ProcessManagerHasTheOperatingSystemFileSystem) {
   IFileSystemManager& manager = *getFileSystemManager();
-  EXPECT_TRUE(manager.supportsURI(uri("file:///C:/x").get()));
-  EXPECT_TRUE(manager.supportsURI(uri("shellid:/").get()));
-  P<IURI> icon = uri("winresicon:/C:/x.dll");
+  EXPECT_TRUE(manager.supportsURI(uriOf(L"file:///C:/x").get()));
+  EXPECT_TRUE(manager.supportsURI(uriOf(L"shellid:/").get()));
+  P<IURI> icon = uriOf(L"winresicon:/C:/x.dll");
   EXPECT_FALSE(manager.supportsURI(icon.get()));
   try {
     manager.getFileObject(icon.get());

@@ -26,6 +26,7 @@
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace win32 {
@@ -33,12 +34,9 @@ namespace {
 
 using testing_support::CaseLabel;
 using testing_support::TestFolder;
+using testing_support::uriOf;
 using testing_support::wide;
 using testing_support::WriteBytes;
-
-P<IURI> parsed(const std::wstring& text) {
-  return P<IURI>::adopt(new CURI(String::copyWide(text.c_str())));
-}
 
 std::wstring textOf(const IURI* uri) { return wide(uri->toString()); }
 
@@ -192,16 +190,16 @@ TEST(IconFactoryTest, LoadsEachSchemeOrSaysWhy) {
   runLoadCases(
       factory,
       {
-          {"winsysicon 0", [] { return parsed(L"winsysicon:0"); }, Outcome::kIcon},
-          {"winsysicon abc", [] { return parsed(L"winsysicon:abc"); }, Outcome::kParseError},
-          {"winsysicon beyond the list", [] { return parsed(L"winsysicon:1000000"); },
+          {"winsysicon 0", [] { return uriOf(L"winsysicon:0"); }, Outcome::kIcon},
+          {"winsysicon abc", [] { return uriOf(L"winsysicon:abc"); }, Outcome::kParseError},
+          {"winsysicon beyond the list", [] { return uriOf(L"winsysicon:1000000"); },
            Outcome::kLoadError},
-          {"winresicon -3", [] { return parsed(L"winresicon:shell32.dll,-3"); }, Outcome::kIcon},
-          {"winresicon without index", [] { return parsed(L"winresicon:shell32.dll"); },
+          {"winresicon -3", [] { return uriOf(L"winresicon:shell32.dll,-3"); }, Outcome::kIcon},
+          {"winresicon without index", [] { return uriOf(L"winresicon:shell32.dll"); },
            Outcome::kIcon},
-          {"winresicon bad index", [] { return parsed(L"winresicon:shell32.dll,abc"); },
+          {"winresicon bad index", [] { return uriOf(L"winresicon:shell32.dll,abc"); },
            Outcome::kIcon},
-          {"winresicon missing file", [] { return parsed(L"winresicon:no-such-module.dll,0"); },
+          {"winresicon missing file", [] { return uriOf(L"winresicon:no-such-module.dll,0"); },
            Outcome::kResourceError},
           {"iconfile, no fragment", [&] { return iconFileURI(nullptr); }, Outcome::kIcon},
           {"iconfile, empty fragment", [&] { return iconFileURI(L""); }, Outcome::kIcon},
@@ -214,15 +212,15 @@ TEST(IconFactoryTest, LoadsEachSchemeOrSaysWhy) {
           {"iconfile missing file",
            [&] { return createIconFileURI(String::copyWide((folder / L"none.ico").c_str()), -1); },
            Outcome::kLoadError},
-          {"winModRes of the program", [] { return parsed(L"winModRes:/*101"); }, Outcome::kIcon},
-          {"winModRes missing resource", [] { return parsed(L"winModRes:/*4711"); },
+          {"winModRes of the program", [] { return uriOf(L"winModRes:/*101"); }, Outcome::kIcon},
+          {"winModRes missing resource", [] { return uriOf(L"winModRes:/*4711"); },
            Outcome::kLoadError},
-          {"winModRes bad module", [] { return parsed(L"winModRes://abc/*101"); },
+          {"winModRes bad module", [] { return uriOf(L"winModRes://abc/*101"); },
            Outcome::kParseError},
           {"file URI of an icon file", [&] { return icoFile; }, Outcome::kIcon},
-          {"winHandle naming no icon", [] { return parsed(L"winHandle:/12345670"); },
+          {"winHandle naming no icon", [] { return uriOf(L"winHandle:/12345670"); },
            Outcome::kLoadError},
-          {"winHandle bad number", [] { return parsed(L"winHandle:/x1"); }, Outcome::kParseError},
+          {"winHandle bad number", [] { return uriOf(L"winHandle:/x1"); }, Outcome::kParseError},
       });
 }
 
@@ -296,7 +294,7 @@ TEST(IconFactoryTest, HandleURIsPassOnOnlyTheHandleTheyHold) {
   HICON mine = CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
   ASSERT_TRUE(mine);
   P<IIcon> borrowed = factory.loadIcon(
-      parsed(L"winHandle:/" + std::to_wstring(reinterpret_cast<std::uintptr_t>(mine))).get());
+      uriOf(L"winHandle:/" + std::to_wstring(reinterpret_cast<std::uintptr_t>(mine))).get());
   EXPECT_EQ(mine, dynamic_cast<IWin32Icon&>(*borrowed).getHandle());
   borrowed = nullptr;
   EXPECT_TRUE(isIcon(mine));
@@ -370,7 +368,7 @@ TEST(IconFactoryTest, EmbeddedIconsOfUnusableSizesAreLoadErrors) {
     P<IURI> uri;
     Outcome outcome;
   } cases[] = {
-      {"empty text", parsed(L"embeddedresourceicon:"), Outcome::kLoadError},
+      {"empty text", uriOf(L"embeddedresourceicon:"), Outcome::kLoadError},
       {"width 0", embedded(0, 16, ""), Outcome::kLoadError},
       {"width -16", embedded(-16, 16, std::string(1024, '\0')), Outcome::kLoadError},
       {"width 70000", embedded(70000, 16, ""), Outcome::kLoadError},

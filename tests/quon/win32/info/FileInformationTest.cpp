@@ -18,6 +18,7 @@
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
@@ -27,12 +28,8 @@ using quon::P;
 using quon::String;
 using testing_support::CaseLabel;
 using testing_support::ProgramFolder;
+using testing_support::uriOfPath;
 using testing_support::wide;
-
-P<IURI> uriOfPath(const std::wstring& path) {
-  return quon::getSystem()->pathToURI(
-      String::copyWideChars(path.data(), static_cast<int>(path.size())));
-}
 
 TEST(FileInformationTest, VersionStringsSizeAndTimes) {
   struct Case {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "quon/core/P.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/win32/path/CPathes.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace win32 {
@@ -34,7 +34,7 @@ TEST(TryUriToWin32PathTest, AnswersNullWhereTheConversionRaises) {
   P<CPathes> pathes = P<CPathes>::adopt(new CPathes);
   for (const Case& c : cases) {
     CaseLabel label(c.name);
-    const P<IURI> uri = P<IURI>::adopt(new CURI(String(c.uri)));
+    const P<IURI> uri = testing_support::uriOf(c.uri);
     const String path = tryUriToWin32Path(*pathes, uri.get());
     EXPECT_EQ(path->isNull(), c.null);
     EXPECT_EQ(wide(path), c.path);

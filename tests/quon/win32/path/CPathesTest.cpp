@@ -10,12 +10,12 @@
 #include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/path/Pathes.h"
-#include "tests/quon/text/uri/URITestSupport.h"
 #include "tests/quon/win32/Win32TestChild.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
@@ -27,15 +27,13 @@ using quon::P;
 using quon::String;
 using quon::UriPathFallback;
 using testing_support::CaseLabel;
+using testing_support::orNull;
 using testing_support::TestFolder;
+using testing_support::uriOf;
 using testing_support::wide;
 
-P<IURI> parse(const std::wstring& text) {
-  return P<IURI>::adopt(new CURI(String::copyWide(text.c_str())));
-}
-
 std::wstring pathOf(const std::wstring& uri) {
-  return wide(getPathes()->uriToPath(parse(uri).get(), UriPathFallback::kEmptyString));
+  return wide(getPathes()->uriToPath(uriOf(uri).get(), UriPathFallback::kEmptyString));
 }
 
 // The message of the long-path error for |path|.
@@ -102,7 +100,7 @@ TEST(Pathes, LongDrivePathsRaiseOnWindows98) {
 }
 
 TEST(Pathes, OtherSchemesGiveTheirTextOrNothing) {
-  P<IURI> http = parse(L"http://host/a%20b?q");
+  P<IURI> http = uriOf(L"http://host/a%20b?q");
   EXPECT_EQ(wide(getPathes()->uriToPath(http.get(), UriPathFallback::kEmptyString)), L"");
   EXPECT_EQ(wide(getPathes()->uriToPath(http.get(), UriPathFallback::kUriText)),
             L"http://host/a%20b?q");
@@ -112,7 +110,7 @@ TEST(Pathes, ADecodedNulIsNoPath) {
   TestFolder folder;
   ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
   P<IURI> uri = getPathes()->pathToURI(String::copyWide((folder / L"a.txt").c_str()));
-  P<IURI> withNul = parse(wide(uri->toString()) + L"%00.exe");
+  P<IURI> withNul = uriOf(wide(uri->toString()) + L"%00.exe");
   EXPECT_THROW(getPathes()->uriToPath(withNul.get(), UriPathFallback::kEmptyString),
                quon::CURIFormatError);
   EXPECT_TRUE(getPathes()->exists(uri.get()));
@@ -171,7 +169,6 @@ TEST(Pathes, PathsBecomeTheURIsOfTheirComponents) {
   for (const Case& c : cases) {
     CaseLabel label(c.name);
     ++ran;
-    const auto orNull = [](const wchar_t* text) { return text ? String(text) : String(); };
     const P<IURI> uri = getPathes()->pathToURI(String::copyWide(c.path));
     const P<CURI> expected = CURI::create(orNull(c.scheme), String(c.uriPath), orNull(c.host),
                                           String(), String(), String(), String());
@@ -209,8 +206,8 @@ TEST(Pathes, ExistsOnlyForFilesThatOpen) {
       {"file", getPathes()->pathToURI(String::copyWide((folder / L"file.txt").c_str())), true},
       {"folder", getPathes()->pathToURI(String::copyWide((folder / L"folder").c_str())), false},
       {"missing", getPathes()->pathToURI(String::copyWide((folder / L"none.txt").c_str())), false},
-      {"http", parse(L"http://localhost/"), false},
-      {"relative and long", parse(std::wstring(240, L'r')), false},
+      {"http", uriOf(L"http://localhost/"), false},
+      {"relative and long", uriOf(std::wstring(240, L'r')), false},
   };
   for (const Case& c : cases) EXPECT_EQ(getPathes()->exists(c.uri.get()), c.exists) << c.name;
 }
@@ -269,11 +266,11 @@ TEST(Pathes, ExpandGivesLongExpansionsWholeOrRaises) {
 // The file error names its file through the path converter, so a URI that
 // has no Windows path makes the conversion's error leave the constructor.
 TEST(Pathes, FileErrorsNameTheirFileAsAWindowsPath) {
-  P<IURI> uri = parse(L"file:///C:/dir/a%20b.txt");
+  P<IURI> uri = uriOf(L"file:///C:/dir/a%20b.txt");
   EXPECT_NE(wide(quon::CFileNotFoundError(uri.get()).getDescription()).find(L"C:\\dir\\a b.txt"),
             std::wstring::npos);
   const std::wstring relative240(240, L'r');
-  P<IURI> relative = parse(relative240);
+  P<IURI> relative = uriOf(relative240);
   try {
     quon::CFileNotFoundError error(relative.get());
     ADD_FAILURE() << "made: " << error.what();
@@ -286,10 +283,10 @@ TEST(Pathes, FileErrorsNameTheirFileAsAWindowsPath) {
 
 TEST(Pathes, FileURLsOfLongPathsHaveNoPrefix) {
   const std::wstring rest = std::wstring(236, L'd') + L"e";
-  P<IURI> uri = parse(L"file:///C:/" + rest);
+  P<IURI> uri = uriOf(L"file:///C:/" + rest);
   EXPECT_TRUE(wide(uri->toFileURL()) == L"file:///C:/" + rest)
       << wide(uri->toFileURL()).substr(0, 20);
-  P<IURI> unc = parse(L"file://server/" + std::wstring(231, L'u'));
+  P<IURI> unc = uriOf(L"file://server/" + std::wstring(231, L'u'));
   EXPECT_TRUE(wide(unc->toFileURL()) == L"file://///server/" + std::wstring(231, L'u'));
 }
 

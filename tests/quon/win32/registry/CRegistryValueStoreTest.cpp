@@ -23,6 +23,7 @@ using quon::P;
 using quon::String;
 using quon::win32::CRegistryValueStore;
 using testing_support::ScopedRegistryKey;
+using testing_support::text;
 using testing_support::wide;
 
 // A key of the running test's own: the tests run side by side.
@@ -30,10 +31,6 @@ std::wstring testKey() {
   const char* name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   return L"Software\\quon-tests\\CRegistryValueStoreTest-" +
          std::wstring(name, name + strlen(name));
-}
-
-String text(const std::wstring& value) {
-  return String::copyWideChars(value.data(), static_cast<int>(value.size()));
 }
 
 constexpr int kRead = CRegistryValueStore::kRead;

@@ -7,15 +7,16 @@
 #include "quon/core/errors/CParseError.h"
 #include "quon/core/errors/CURIFormatError.h"
 #include "quon/core/errors/CURITypeNotSupportedError.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/win32/shell/CItemIDList.h"
 #include "quon/win32/shell/ShellIdURI.h"
 #include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::uriOf;
 using testing_support::wide;
 using Bytes = std::vector<unsigned char>;
 using Items = std::vector<Bytes>;
@@ -49,10 +50,6 @@ std::vector<int> countsOf(const CItemIDList& list) {
     counts.push_back(item->mkid.cb);
   }
   return counts;
-}
-
-P<IURI> uri(const std::wstring& text) {
-  return P<IURI>::adopt(new CURI(String::copyWide(text.c_str())));
 }
 
 std::wstring shellId(const CItemIDList* list, bool folder) {
@@ -97,26 +94,26 @@ TEST(ShellIdTest, ParsedLists) {
       {"two empty last segments", L"shellid:/1f50///", {4, 2, 2}, {{0x1F, 0x50}, {}, {}}},
   };
   for (const Case& c : cases) {
-    P<CItemIDList> list = shellIdURIToItemIDList(uri(c.text).get());
+    P<CItemIDList> list = shellIdURIToItemIDList(uriOf(c.text).get());
     EXPECT_EQ(countsOf(*list), c.counts) << c.name;
     EXPECT_EQ(itemsOf(*list), c.data) << c.name;
   }
-  EXPECT_TRUE(shellIdURIToItemIDList(uri(L"shellid:/").get())->isNull());
+  EXPECT_TRUE(shellIdURIToItemIDList(uriOf(L"shellid:/").get())->isNull());
 }
 
 TEST(ShellIdTest, RefusedTexts) {
-  EXPECT_THROW(shellIdURIToItemIDList(uri(L"file:///C:/x").get()), CURITypeNotSupportedError);
-  EXPECT_THROW(shellIdURIToItemIDList(uri(L"shellid:1f50").get()), CURIFormatError);
-  EXPECT_THROW(shellIdURIToItemIDList(uri(L"shellid:/1g").get()), CParseError);
+  EXPECT_THROW(shellIdURIToItemIDList(uriOf(L"file:///C:/x").get()), CURITypeNotSupportedError);
+  EXPECT_THROW(shellIdURIToItemIDList(uriOf(L"shellid:1f50").get()), CURIFormatError);
+  EXPECT_THROW(shellIdURIToItemIDList(uriOf(L"shellid:/1g").get()), CParseError);
 }
 
 TEST(ShellIdTest, LongestItemAndOneLonger) {
   // 131066 digits make 65533 data bytes, a count of exactly 65535.
   P<CItemIDList> longest =
-      shellIdURIToItemIDList(uri(L"shellid:/" + std::wstring(131066, L'a')).get());
+      shellIdURIToItemIDList(uriOf(L"shellid:/" + std::wstring(131066, L'a')).get());
   EXPECT_EQ(countsOf(*longest), std::vector<int>{65535});
   // Two digits more would need 65536, which the 16-bit count cannot hold.
-  EXPECT_THROW(shellIdURIToItemIDList(uri(L"shellid:/" + std::wstring(131068, L'a')).get()),
+  EXPECT_THROW(shellIdURIToItemIDList(uriOf(L"shellid:/" + std::wstring(131068, L'a')).get()),
                CURIFormatError);
 }
 

@@ -26,9 +26,8 @@ using fake::FakeFolder;
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
+using testing_support::text;
 using testing_support::wide;
-
-String text(const std::wstring& value) { return String::copyWide(value.c_str()); }
 
 // The path the shell gives for |list|; item data holds folder times, so
 // lists of one path made at different moments differ.

@@ -16,7 +16,6 @@
 #include "quon/core/errors/CStreamClosedError.h"
 #include "quon/core/stream/CMemoryIOStream.h"
 #include "quon/core/stream/StreamManager.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/internal/ScopedHandles.h"
@@ -30,6 +29,7 @@
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace quon {
 namespace win32 {
@@ -39,15 +39,13 @@ using testing_support::CaseLabel;
 using testing_support::Exists;
 using testing_support::ReadBytes;
 using testing_support::TestFolder;
+using testing_support::uriOf;
+using testing_support::uriOfPath;
 using testing_support::WriteBytes;
 
 constexpr ShareMode kShare = ShareMode::kReadWrite;
 constexpr CreationMode kOpen = CreationMode::kOpenExisting;
 constexpr DeleteOnClose kKeep = DeleteOnClose::kNo;
-
-P<IURI> uriOf(const std::wstring& path) { return getPathes()->pathToURI(String(path.c_str())); }
-
-P<IURI> parsed(const wchar_t* text) { return P<IURI>::adopt(new CURI(String(text))); }
 
 std::string whatOf(const std::function<void()>& body) {
   try {
@@ -150,7 +148,7 @@ bool isMade(const Kind& kind, IStreamBase* stream) {
 
 TEST(DiskStreamFactoryTest, OtherSchemesAreNotTaken) {
   CDiskStreamFactory factory;
-  P<IURI> uri = parsed(L"shellid:AAAA");
+  P<IURI> uri = uriOf(L"shellid:AAAA");
   for (const Kind& kind : kinds()) {
     CaseLabel label(kind.name);
     EXPECT_FALSE(kind.tryForm(factory, uri.get()));
@@ -168,7 +166,7 @@ TEST(DiskStreamFactoryTest, FileAndRelativeURIsGiveTheKindAsked) {
   const struct {
     const char* name;
     P<IURI> uri;
-  } uris[] = {{"file", uriOf(folder / L"a.txt")}, {"relative", parsed(L"a.txt")}};
+  } uris[] = {{"file", uriOfPath(folder / L"a.txt")}, {"relative", uriOf(L"a.txt")}};
   for (const auto& form : uris) {
     for (const Kind& kind : kinds()) {
       CaseLabel label(std::string(form.name) + " " + kind.name);
@@ -186,7 +184,7 @@ TEST(DiskStreamFactoryTest, FileAndRelativeURIsGiveTheKindAsked) {
 TEST(DiskStreamFactoryTest, MissingFilesAndPathlessURIsAreNotFound) {
   TestFolder folder;
   const std::wstring missing = folder / L"missing.txt";
-  P<IURI> uri = uriOf(missing);
+  P<IURI> uri = uriOfPath(missing);
   CDiskStreamFactory factory;
   std::string tryText = whatOf([&] {
     try {
@@ -197,8 +195,8 @@ TEST(DiskStreamFactoryTest, MissingFilesAndPathlessURIsAreNotFound) {
   });
   EXPECT_NE(std::string::npos, tryText.find(narrow(missing))) << tryText;
   EXPECT_THROW(factory.openInStream(uri.get(), kShare), CFileNotFoundError);
-  EXPECT_THROW(factory.tryOpenInStream(parsed(L"?query").get(), kShare), CFileNotFoundError);
-  EXPECT_THROW(factory.tryOpenIOStream(uriOf(folder / L"no\\such.txt").get(), kShare,
+  EXPECT_THROW(factory.tryOpenInStream(uriOf(L"?query").get(), kShare), CFileNotFoundError);
+  EXPECT_THROW(factory.tryOpenIOStream(uriOfPath(folder / L"no\\such.txt").get(), kShare,
                                        CreationMode::kOpenOrCreate, kKeep),
                CFileNotFoundError);
 }
@@ -206,9 +204,9 @@ TEST(DiskStreamFactoryTest, MissingFilesAndPathlessURIsAreNotFound) {
 TEST(DiskStreamTest, SystemRefusalsAreMapped) {
   TestFolder folder;
   EXPECT_THROW(
-      CDiskInStream(uriOf(folder.path().substr(0, folder.path().size() - 1)).get(), kShare),
+      CDiskInStream(uriOfPath(folder.path().substr(0, folder.path().size() - 1)).get(), kShare),
       CFileAccessDeniedError);
-  std::string text = whatOf([&] { CDiskInStream(uriOf(folder / L"a*b").get(), kShare); });
+  std::string text = whatOf([&] { CDiskInStream(uriOfPath(folder / L"a*b").get(), kShare); });
   std::string system = narrow(testing_support::wide(getSystemErrorText(ERROR_INVALID_NAME)));
   ASSERT_FALSE(system.empty());
   EXPECT_NE(std::string::npos, text.find(system)) << text;
@@ -216,7 +214,7 @@ TEST(DiskStreamTest, SystemRefusalsAreMapped) {
 
 TEST(DiskStreamTest, ModesOutOfRangeAreInvalidArguments) {
   TestFolder folder;
-  P<IURI> uri = uriOf(folder / L"x.txt");
+  P<IURI> uri = uriOfPath(folder / L"x.txt");
   const struct {
     const char* name;
     int share;
@@ -245,7 +243,7 @@ TEST(DiskStreamTest, ShareModesDecideWhatASecondOpenerMayDo) {
     CaseLabel label(c.name);
     const std::wstring path = folder / L"shared.txt";
     ASSERT_TRUE(WriteBytes(path, "abc"));
-    CDiskInStream stream(uriOf(path).get(), c.share);
+    CDiskInStream stream(uriOfPath(path).get(), c.share);
     const DWORD all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     internal::ScopedHandle reader(
         CreateFileW(path.c_str(), GENERIC_READ, all, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -280,7 +278,7 @@ TEST(DiskStreamTest, CreationModes) {
     if (c.existing) {
       ASSERT_TRUE(WriteBytes(path, "hello"));
     }
-    P<IURI> uri = uriOf(path);
+    P<IURI> uri = uriOfPath(path);
     if (!c.opens) {
       EXPECT_THROW(CDiskOutStream(uri.get(), kShare, c.creation, kKeep), CFileNotFoundError);
       continue;
@@ -294,7 +292,7 @@ TEST(DiskStreamTest, DeleteOnCloseRemovesTheFile) {
   TestFolder folder;
   const std::wstring closed = folder / L"closed.tmp";
   P<CDiskIOStream> stream =
-      ioStream(uriOf(closed).get(), CreationMode::kCreateOrEmpty, DeleteOnClose::kYes);
+      ioStream(uriOfPath(closed).get(), CreationMode::kCreateOrEmpty, DeleteOnClose::kYes);
   stream->writeAll("x", 1);
   EXPECT_TRUE(Exists(closed));
   stream->close();
@@ -302,7 +300,7 @@ TEST(DiskStreamTest, DeleteOnCloseRemovesTheFile) {
 
   const std::wstring released = folder / L"released.tmp";
   P<IOutStream> out = CDiskStreamFactory().openOutStream(
-      uriOf(released).get(), kShare, CreationMode::kCreateOrEmpty, DeleteOnClose::kYes);
+      uriOfPath(released).get(), kShare, CreationMode::kCreateOrEmpty, DeleteOnClose::kYes);
   EXPECT_TRUE(Exists(released));
   out = nullptr;
   EXPECT_FALSE(Exists(released));
@@ -325,7 +323,7 @@ TEST(DiskStreamTest, SkipsStopAtTheEndOnlyWhenAsked) {
                {"skip inside", 10, false, 20, 20, 30, false}};
   for (const auto& c : cases) {
     CaseLabel label(c.name);
-    CDiskInStream stream(uriOf(folder / L"100.bin").get(), kShare);
+    CDiskInStream stream(uriOfPath(folder / L"100.bin").get(), kShare);
     stream.seekFromBegin(c.from);
     if (c.exact) {
       stream.skipExact(c.count);
@@ -339,7 +337,7 @@ TEST(DiskStreamTest, SkipsStopAtTheEndOnlyWhenAsked) {
 
 TEST(DiskStreamTest, NegativeCountsAreInvalidArguments) {
   TestFolder folder;
-  P<CDiskIOStream> stream = ioStream(uriOf(folder / L"n.bin").get());
+  P<CDiskIOStream> stream = ioStream(uriOfPath(folder / L"n.bin").get());
   stream->writeAll("abcdef", 6);
   stream->seekFromBegin(3);
   char buffer[8];
@@ -365,7 +363,7 @@ TEST(DiskStreamTest, NegativeCountsAreInvalidArguments) {
 TEST(DiskStreamTest, PositionsAndSizesBeyondFourGigabytes) {
   TestFolder folder;
   constexpr std::int64_t kFar = (std::int64_t{5} << 30) + 3;
-  P<CDiskIOStream> stream = ioStream(uriOf(folder / L"sparse.bin").get(),
+  P<CDiskIOStream> stream = ioStream(uriOfPath(folder / L"sparse.bin").get(),
                                      CreationMode::kCreateOrEmpty, DeleteOnClose::kYes);
   stream->seekFromBegin(kFar);
   EXPECT_EQ(kFar, stream->getPosition());
@@ -383,7 +381,7 @@ TEST(DiskStreamTest, PositionsAndSizesBeyondFourGigabytes) {
 
 TEST(DiskStreamTest, AfterCloseOnlyStateAndURIAnswer) {
   TestFolder folder;
-  P<IURI> uri = uriOf(folder / L"c.bin");
+  P<IURI> uri = uriOfPath(folder / L"c.bin");
   P<CDiskIOStream> stream = ioStream(uri.get());
   stream->close();
   stream->close();
@@ -402,10 +400,10 @@ TEST(DiskStreamTest, AfterCloseOnlyStateAndURIAnswer) {
 TEST(DiskStreamTest, MarkersTravelBetweenDiskStreamsOnly) {
   TestFolder folder;
   ASSERT_TRUE(WriteBytes(folder / L"a.bin", "0123456789"));
-  CDiskInStream in(uriOf(folder / L"a.bin").get(), kShare);
+  CDiskInStream in(uriOfPath(folder / L"a.bin").get(), kShare);
   in.seekFromBegin(7);
   P<IStreamMarker> marker = in.createMarker();
-  P<CDiskIOStream> other = ioStream(uriOf(folder / L"b.bin").get());
+  P<CDiskIOStream> other = ioStream(uriOfPath(folder / L"b.bin").get());
   other->resetToMarker(marker.get());
   EXPECT_EQ(7, other->getPosition());
 
@@ -421,13 +419,13 @@ TEST(DiskStreamTest, WrittenBytesReadBack) {
   std::string data(100000, '\0');
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
   {
-    CDiskOutStream out(uriOf(path).get(), kShare, CreationMode::kCreateOrEmpty, kKeep);
+    CDiskOutStream out(uriOfPath(path).get(), kShare, CreationMode::kCreateOrEmpty, kKeep);
     EXPECT_EQ(static_cast<int>(data.size()),
               out.writeAll(data.data(), static_cast<int>(data.size())));
     out.flush();
   }
   EXPECT_EQ(data, ReadBytes(path));
-  CDiskInStream in(uriOf(path).get(), kShare);
+  CDiskInStream in(uriOfPath(path).get(), kShare);
   std::string back(data.size(), '\0');
   in.readExact(&back[0], static_cast<int>(back.size()));
   EXPECT_EQ(data, back);
@@ -445,7 +443,7 @@ TEST(DiskStreamTest, ThreadsReadingOneStreamReadEveryByteOnce) {
     data[2 * i + 1] = static_cast<char>(i >> 8);
   }
   ASSERT_TRUE(WriteBytes(folder / L"t.bin", data));
-  P<IInStream> stream = openInStream(uriOf(folder / L"t.bin").get(), kShare);
+  P<IInStream> stream = openInStream(uriOfPath(folder / L"t.bin").get(), kShare);
   ASSERT_TRUE(dynamic_cast<CDiskInStream*>(stream.get()));
   std::vector<std::atomic<int>> seen(kBytes / 2);
   testing_support::RunTogether(4, [&](int) {

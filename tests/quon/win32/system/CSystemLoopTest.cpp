@@ -18,8 +18,8 @@
 #include "quon/win32/time/TimeManager.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
-#include "tests/quon/win32/window/Pump.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/Processes.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
-#include <winioctl.h>
 
 #include <cstring>
 #include <functional>
@@ -15,7 +14,6 @@
 #include "quon/core/errors/CMethodNotImplementedError.h"
 #include "quon/core/errors/CNoSuchObjectError.h"
 #include "quon/core/values/CInt.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/info/IFileInformation.h"
 #include "quon/win32/info/IProcessorInformation.h"
@@ -29,6 +27,7 @@
 #include "tests/support/Registry.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
@@ -40,15 +39,10 @@ using testing_support::CaseLabel;
 using testing_support::CSystemWithoutShell;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
+using testing_support::text;
+using testing_support::uriOf;
+using testing_support::uriText;
 using testing_support::wide;
-
-String text(const std::wstring& value) {
-  return String::copyWideChars(value.data(), static_cast<int>(value.size()));
-}
-
-P<IURI> uriOf(const std::wstring& value) { return P<IURI>::adopt(new quon::CURI(text(value))); }
-
-std::wstring uriText(const P<IURI>& uri) { return uri ? wide(uri->toString()) : L"(null)"; }
 
 CSystem& theSystem() { return *dynamic_cast<CSystem*>(quon::getSystem().get()); }
 
@@ -218,18 +212,7 @@ TEST(CSystemTest, NoAssociatedProgramForAnUnknownKindOfFile) {
 TEST(CSystemTest, FileSizeOfLargeMissingAndWildcardNames) {
   TestFolder folder;
   const std::wstring large = folder / L"large.bin";
-  {
-    HANDLE file = CreateFileW(large.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD returned = 0;
-    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
-    LARGE_INTEGER size;
-    size.QuadPart = 5LL << 30;
-    EXPECT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
-    EXPECT_TRUE(SetEndOfFile(file));
-    CloseHandle(file);
-  }
+  ASSERT_TRUE(testing_support::MakeSparseFile(large, 5LL << 30));
   CSystem& system = theSystem();
   EXPECT_EQ(system.getFileSize(system.pathToURI(text(large)).get()), 5LL << 30);
   ASSERT_TRUE(testing_support::WriteBytes(folder / L"a1.txt", "abc"));

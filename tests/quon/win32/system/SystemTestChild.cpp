@@ -16,7 +16,6 @@
 //     main thread asks for the system object; ends with 0 when its message
 //     and timer windows are alive and belong to the main thread.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 #include <thread>
@@ -27,7 +26,6 @@
 #include "quon/core/errors/CException.h"
 #include "quon/core/errors/CFileNotFoundError.h"
 #include "quon/core/workers/IAction.h"
-#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
 #include "quon/win32/fileobject/IFileObject.h"
 #include "quon/win32/filesystem/FileSystemManager.h"
@@ -41,7 +39,9 @@
 #include "quon/win32/volume/IFileSystemVolume.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/Files.h"
+#include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
+#include "tests/support/URIs.h"
 
 namespace {
 
@@ -54,10 +54,6 @@ std::vector<std::wstring> arguments;
 
 std::wstring argument(std::size_t index) {
   return index < arguments.size() ? arguments[index] : std::wstring();
-}
-
-std::wstring uriText(const P<quon::IURI>& uri) {
-  return uri ? testing_support::wide(uri->toString()) : L"(null)";
 }
 
 int answer(const std::wstring& lines) {
@@ -81,14 +77,14 @@ int report() {
 
 int currentFolder() {
   if (!SetCurrentDirectoryW(argument(3).c_str())) return 3;
-  return answer(uriText(theSystem().getAbsolutePath()));
+  return answer(testing_support::uriText(theSystem().getAbsolutePath()));
 }
 
 int fallbacks() {
   P<testing_support::CSystemWithoutShell> system = P<testing_support::CSystemWithoutShell>::adopt(
       new testing_support::CSystemWithoutShell(argument(3)));
-  return answer(uriText(system->getLocalAppDataFolder()) + L"\n" +
-                uriText(system->getDocumentsFolder(0)));
+  return answer(testing_support::uriText(system->getLocalAppDataFolder()) + L"\n" +
+                testing_support::uriText(system->getDocumentsFolder(0)));
 }
 
 class CQuitAction : public quon::CObject, public virtual quon::IAction {
@@ -103,7 +99,7 @@ class CQuitAction : public quon::CObject, public virtual quon::IAction {
 int threadError() {
   std::thread shortLived([] {
     try {
-      P<quon::IURI> uri = P<quon::IURI>::adopt(new quon::CURI(String(L"file:///C:/missing.txt")));
+      P<quon::IURI> uri = testing_support::uriOf(L"file:///C:/missing.txt");
       throw quon::CFileNotFoundError(uri.get());
     } catch (const quon::CFileNotFoundError& error) {
       error.getDescription();
@@ -151,10 +147,7 @@ int threadConversions() {
 }  // namespace
 
 int main() {
-  int count = 0;
-  wchar_t** given = CommandLineToArgvW(GetCommandLineW(), &count);
-  arguments.assign(given, given + count);
-  LocalFree(given);
+  arguments = testing_support::CommandLineArguments();
   const std::wstring mode = argument(1);
   if (mode == L"report") return report();
   if (mode == L"current-folder") return currentFolder();

@@ -12,6 +12,7 @@
 #include "quon/win32/system/System.h"
 #include "tests/quon/win32/system/TestSystems.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/Com.h"
 #include "tests/support/Files.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
@@ -24,6 +25,7 @@ using quon::win32::CSystem;
 using quon::win32::NotShortcut;
 using quon::win32::Shortcuts;
 using testing_support::CaseLabel;
+using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
 using testing_support::wide;
 
@@ -148,31 +150,28 @@ bool makeShortcut(const std::wstring& shortcut, const std::wstring& target) {
 }
 
 TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
-  CoInitialize(nullptr);
-  {
-    TestFolder folder;
-    const std::wstring target = folder / L"target.txt";
-    ASSERT_TRUE(testing_support::WriteBytes(target, "target"));
-    ASSERT_TRUE(makeShortcut(folder / L"shortcut.lnk", target));
-    CSystem& system = theSystem();
+  ComOnThisThread com;
+  TestFolder folder;
+  const std::wstring target = folder / L"target.txt";
+  ASSERT_TRUE(testing_support::WriteBytes(target, "target"));
+  ASSERT_TRUE(makeShortcut(folder / L"shortcut.lnk", target));
+  CSystem& system = theSystem();
 
-    ShellList shortcut(folder / L"shortcut.lnk");
-    ASSERT_TRUE(shortcut.get());
-    LPITEMIDLIST followed = system.getLinkTarget(shortcut.get(), NotShortcut::kNull);
-    ASSERT_TRUE(followed);
-    EXPECT_EQ(wide(system.itemIDListToPath(followed, Shortcuts::kKeep)), target);
-    system.freeItemIDList(followed);
-    EXPECT_EQ(wide(system.itemIDListToPath(shortcut.get(), Shortcuts::kFollow)), target);
+  ShellList shortcut(folder / L"shortcut.lnk");
+  ASSERT_TRUE(shortcut.get());
+  LPITEMIDLIST followed = system.getLinkTarget(shortcut.get(), NotShortcut::kNull);
+  ASSERT_TRUE(followed);
+  EXPECT_EQ(wide(system.itemIDListToPath(followed, Shortcuts::kKeep)), target);
+  system.freeItemIDList(followed);
+  EXPECT_EQ(wide(system.itemIDListToPath(shortcut.get(), Shortcuts::kFollow)), target);
 
-    ShellList plain(target);
-    ASSERT_TRUE(plain.get());
-    EXPECT_EQ(system.getLinkTarget(plain.get(), NotShortcut::kNull), nullptr);
-    LPITEMIDLIST copy = system.getLinkTarget(plain.get(), NotShortcut::kCopy);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(bytesOf(copy), bytesOf(plain.get()));
-    system.freeItemIDList(copy);
-  }
-  CoUninitialize();
+  ShellList plain(target);
+  ASSERT_TRUE(plain.get());
+  EXPECT_EQ(system.getLinkTarget(plain.get(), NotShortcut::kNull), nullptr);
+  LPITEMIDLIST copy = system.getLinkTarget(plain.get(), NotShortcut::kCopy);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(bytesOf(copy), bytesOf(plain.get()));
+  system.freeItemIDList(copy);
 }
 
 TEST(Win32HelpersTest, DllVersionsAndTheirCachedForms) {

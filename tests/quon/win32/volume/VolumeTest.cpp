@@ -15,10 +15,9 @@ namespace quon {
 namespace win32 {
 namespace {
 
+using testing_support::text;
 using testing_support::wide;
 using Texts = std::vector<std::wstring>;
-
-String text(const std::wstring& value) { return String::copyWide(value.c_str()); }
 
 Texts textsOf(P<IEnum> elements) {
   Texts texts;

@@ -10,8 +10,8 @@
 #include "quon/core/errors/CInvalidArgError.h"
 #include "quon/win32/window/CMessageWindow.h"
 #include "quon/win32/window/CWindowTimer.h"
-#include "tests/quon/win32/window/Pump.h"
 #include "tests/support/CaseLabel.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/Strings.h"
 
 namespace {

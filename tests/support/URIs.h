@@ -1,25 +1,42 @@
-#ifndef TESTS_QUON_TEXT_URI_URITESTSUPPORT_H
-#define TESTS_QUON_TEXT_URI_URITESTSUPPORT_H
+#ifndef TESTS_SUPPORT_URIS_H
+#define TESTS_SUPPORT_URIS_H
+
+// URIs for the tests of the library: parsed from a text, made from a
+// Windows path, and shown as text, or field by field, in messages and
+// comparisons.
 
 #include <string>
 
+#include "quon/core/P.h"
+#include "quon/text/uri/CURI.h"
 #include "quon/text/uri/IURI.h"
+#include "quon/win32/path/Pathes.h"
 #include "tests/support/Strings.h"
 
 namespace testing_support {
 
-using quon::IURI;
-using quon::String;
+// |text| parsed as a URI.
+inline quon::P<quon::CURI> uriOf(const std::wstring& text) {
+  return quon::P<quon::CURI>::adopt(new quon::CURI(testing_support::text(text)));
+}
 
-using testing_support::wide;
+// The URI of the Windows path |path|, as the path converter makes it.
+inline quon::P<quon::IURI> uriOfPath(const std::wstring& path) {
+  return quon::getPathes()->pathToURI(testing_support::text(path));
+}
+
+// The text of |uri|; "(null)" for none.
+inline std::wstring uriText(const quon::P<quon::IURI>& uri) {
+  return uri ? wide(uri->toString()) : L"(null)";
+}
 
 // Every field of |uri| in one line, so that a table row states them all:
 // "key=raw" for a present component, "key=raw>decoded" where the decoded
 // form differs, nothing for an absent one; then the port when there is one
 // and the flags "relative" and "opaque" when set.
-inline std::wstring fieldsOf(const IURI& uri) {
+inline std::wstring fieldsOf(const quon::IURI& uri) {
   std::wstring out;
-  auto field = [&](const wchar_t* key, const String& raw, const String& decoded) {
+  auto field = [&](const wchar_t* key, const quon::String& raw, const quon::String& decoded) {
     if (raw->isNull() && decoded->isNull()) return;
     if (!out.empty()) out += L" | ";
     out += key;
@@ -50,4 +67,4 @@ inline std::wstring fieldsOf(const IURI& uri) {
 
 }  // namespace testing_support
 
-#endif  // TESTS_QUON_TEXT_URI_URITESTSUPPORT_H
+#endif  // TESTS_SUPPORT_URIS_H
