@@ -10,7 +10,7 @@ namespace {
 using testing_support::TestFolder;
 using testing_support::WriteBytes;
 
-TEST(CFile, ReadsTheWholeFileAndNoMore) {
+TEST(CFileTest, ReadsTheWholeFileAndNoMore) {
   TestFolder folder;
   ASSERT_TRUE(WriteBytes(folder / L"f.bin", "0123456789"));
   CFile file;
@@ -24,7 +24,7 @@ TEST(CFile, ReadsTheWholeFileAndNoMore) {
   EXPECT_STREQ(buffer, "0123456789");
 }
 
-TEST(CFile, IsSharedWithNobodyWhileOpen) {
+TEST(CFileTest, IsSharedWithNobodyWhileOpen) {
   TestFolder folder;
   const std::wstring path = folder / L"f.bin";
   ASSERT_TRUE(WriteBytes(path, "x"));
@@ -41,7 +41,7 @@ TEST(CFile, IsSharedWithNobodyWhileOpen) {
   if (after != INVALID_HANDLE_VALUE) CloseHandle(after);
 }
 
-TEST(CFile, OpenFails) {
+TEST(CFileTest, OpenFails) {
   TestFolder folder;
   struct Case {
     const char* name;

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(CStringArray, GetAtOutsideTheArrayThrows) {
+TEST(CStringArrayTest, GetAtOutsideTheArrayThrows) {
   CStringArray array;
   EXPECT_THROW(array.GetAt(0), CInvalidArgException) << "empty";
   EXPECT_EQ(array.Add(L"a"), 0);

@@ -26,7 +26,7 @@ class ScopedThreadLocale {
   const bool changed_;
 };
 
-TEST(CString, NarrowTextIsConvertedWithTheAnsiCodePage) {
+TEST(FrameworkCStringTest, NarrowTextIsConvertedWithTheAnsiCodePage) {
   // The thread's code page becomes Russian's, 1251, whatever the prefix's
   // locale: it puts Cyrillic where Latin-1 has accented letters, so that a
   // conversion with any other code page gives other text.
@@ -48,7 +48,7 @@ TEST(CString, NarrowTextIsConvertedWithTheAnsiCodePage) {
   EXPECT_TRUE(CString("").IsEmpty());
 }
 
-TEST(CString, Replace) {
+TEST(FrameworkCStringTest, Replace) {
   struct Case {
     const wchar_t* text;
     const wchar_t* old;
@@ -71,7 +71,7 @@ TEST(CString, Replace) {
   }
 }
 
-TEST(CString, TrimRemovesWhiteSpaceAtBothEndsOnly) {
+TEST(FrameworkCStringTest, TrimRemovesWhiteSpaceAtBothEndsOnly) {
   struct Case {
     const wchar_t* text;
     const wchar_t* expected;
@@ -85,7 +85,7 @@ TEST(CString, TrimRemovesWhiteSpaceAtBothEndsOnly) {
   }
 }
 
-TEST(CString, BufferSizingForReadsIntoIt) {
+TEST(FrameworkCStringTest, BufferSizingForReadsIntoIt) {
   CString text = L"abcdef";
   wchar_t* buffer = text.GetBuffer(12);
   for (int i = 6; i <= 12; ++i) EXPECT_EQ(buffer[i], L'\0') << "index " << i;
@@ -100,7 +100,7 @@ TEST(CString, BufferSizingForReadsIntoIt) {
   EXPECT_EQ(text, CString(L"wxy"));
 }
 
-TEST(CString, ComparisonAndSearch) {
+TEST(FrameworkCStringTest, ComparisonAndSearch) {
   const CString text = L"-DataCD";
   EXPECT_EQ(text.CompareNoCase(L"-datacd"), 0);
   EXPECT_NE(text.Compare(L"-datacd"), 0);

@@ -21,7 +21,7 @@ class TestApp : public CWinApp {
   BOOL InitInstance() override { return FALSE; }
 };
 
-TEST(CWinApp, TheObjectRegistersItselfAsTheApplication) {
+TEST(CWinAppTest, TheObjectRegistersItselfAsTheApplication) {
   EXPECT_EQ(AfxGetApp(), nullptr);
   {
     TestApp app;
@@ -34,13 +34,13 @@ TEST(CWinApp, TheObjectRegistersItselfAsTheApplication) {
   EXPECT_EQ(AfxGetApp(), nullptr);
 }
 
-TEST(CWinApp, AnUnnamedApplicationIsNamedAfterItsProgramFile) {
+TEST(CWinAppTest, AnUnnamedApplicationIsNamedAfterItsProgramFile) {
   TestApp unnamed;
   unnamed.AttachProcess(GetModuleHandleW(nullptr), L"");
   EXPECT_EQ(unnamed.GetAppName(), CString(L"framework_tests"));
 }
 
-TEST(CWinApp, ANamedApplicationKeepsItsName) {
+TEST(CWinAppTest, ANamedApplicationKeepsItsName) {
   TestApp named(L"Named");
   named.AttachProcess(GetModuleHandleW(nullptr), L"");
   EXPECT_EQ(named.GetAppName(), CString(L"Named"));
@@ -80,7 +80,7 @@ MessageBoxContent ShowAndRead(UINT type) {
   return content;
 }
 
-TEST(AfxMessageBox, CaptionIsTheApplicationsCurrentName) {
+TEST(AfxMessageBoxTest, CaptionIsTheApplicationsCurrentName) {
   TestApp app;
   app.AttachProcess(GetModuleHandleW(nullptr), L"");
   MessageBoxContent before = ShowAndRead(MB_OK | MB_ICONERROR);

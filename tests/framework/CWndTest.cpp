@@ -76,7 +76,7 @@ RECT WorkArea() {
   return area;
 }
 
-TEST(AfxRegisterWndClass, OneClassPerSetOfAttributes) {
+TEST(AfxRegisterWndClassTest, OneClassPerSetOfAttributes) {
   const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
   const CString plain = AfxRegisterWndClass(0, arrow);
   ASSERT_FALSE(plain.IsEmpty());
@@ -93,7 +93,7 @@ TEST(AfxRegisterWndClass, OneClassPerSetOfAttributes) {
   EXPECT_EQ(info.hIcon, nullptr);
 }
 
-TEST(CWnd, MessagesReachTheObjectFromCreationToDestruction) {
+TEST(CWndTest, MessagesReachTheObjectFromCreationToDestruction) {
   Record record;
   RecordingWnd window(&record);
   ASSERT_TRUE(CreatePopup(&window, {0, 0, 60, 40}));
@@ -120,7 +120,7 @@ TEST(CWnd, MessagesReachTheObjectFromCreationToDestruction) {
   EXPECT_FALSE(window.DestroyWindow()) << "no window any more";
 }
 
-TEST(CWnd, TheDefaultPaintHandlingValidatesTheWindow) {
+TEST(CWndTest, TheDefaultPaintHandlingValidatesTheWindow) {
   CWnd window;
   ASSERT_TRUE(CreatePopup(&window, {0, 0, 60, 40}));
   InvalidateRect(window.m_hWnd, nullptr, FALSE);
@@ -128,7 +128,7 @@ TEST(CWnd, TheDefaultPaintHandlingValidatesTheWindow) {
   EXPECT_FALSE(GetUpdateRect(window.m_hWnd, nullptr, FALSE));
 }
 
-TEST(CWnd, AWindowThatFailsInOnCreateEndsInPostNcDestroy) {
+TEST(CWndTest, AWindowThatFailsInOnCreateEndsInPostNcDestroy) {
   for (bool ownsItself : {false, true}) {
     Record record;
     auto* window = new RecordingWnd(&record, Creation::kFails,
@@ -144,7 +144,7 @@ TEST(CWnd, AWindowThatFailsInOnCreateEndsInPostNcDestroy) {
   }
 }
 
-TEST(CWnd, AnObjectThatOwnsItselfGoesWithItsWindow) {
+TEST(CWndTest, AnObjectThatOwnsItselfGoesWithItsWindow) {
   Record record;
   auto* window = new RecordingWnd(&record, Creation::kGoesOn, Ownership::kItself);
   ASSERT_TRUE(CreatePopup(window, {0, 0, 60, 40}));
@@ -153,7 +153,7 @@ TEST(CWnd, AnObjectThatOwnsItselfGoesWithItsWindow) {
   EXPECT_EQ(record.destroyed, 1);
 }
 
-TEST(CWnd, TheDestructorDestroysTheWindowWithoutCallingItsHandlers) {
+TEST(CWndTest, TheDestructorDestroysTheWindowWithoutCallingItsHandlers) {
   Record record;
   auto* window = new RecordingWnd(&record);
   ASSERT_TRUE(CreatePopup(window, {0, 0, 60, 40}, WS_POPUP));
@@ -164,7 +164,7 @@ TEST(CWnd, TheDestructorDestroysTheWindowWithoutCallingItsHandlers) {
   EXPECT_EQ(record.calls, calls);
 }
 
-TEST(CWnd, CenterWindow) {
+TEST(CWndTest, CenterWindow) {
   const RECT area = WorkArea();
   const int midX = (area.left + area.right) / 2;
   const int midY = (area.top + area.bottom) / 2;
@@ -215,7 +215,7 @@ TEST(CWnd, CenterWindow) {
 
 constexpr UINT kPicture = 104;  // SplashPicture.rc: 400 by 300
 
-TEST(CBitmap, LoadsABitmapOfTheProgram) {
+TEST(CBitmapTest, LoadsABitmapOfTheProgram) {
   CBitmap bitmap;
   BITMAP info = {};
   EXPECT_EQ(bitmap.GetBitmap(&info), 0) << "nothing loaded yet";
@@ -234,7 +234,7 @@ class ResourceApp : public CWinApp {
   BOOL InitInstance() override { return FALSE; }
 };
 
-TEST(CBitmap, ResourcesComeFromTheApplicationsModule) {
+TEST(CBitmapTest, ResourcesComeFromTheApplicationsModule) {
   EXPECT_EQ(AfxGetResourceHandle(), GetModuleHandleW(nullptr)) << "without an application";
   ResourceApp app;
   const HMODULE elsewhere = GetModuleHandleW(L"kernel32.dll");
@@ -244,7 +244,7 @@ TEST(CBitmap, ResourcesComeFromTheApplicationsModule) {
   EXPECT_FALSE(bitmap.LoadBitmap(kPicture));
 }
 
-TEST(CDC, CopiesABitmapOntoAWindow) {
+TEST(CDCTest, CopiesABitmapOntoAWindow) {
   CWnd window;
   ASSERT_TRUE(CreatePopup(&window, {0, 0, 400, 300}));
   CBitmap bitmap;

@@ -55,7 +55,7 @@ END_MESSAGE_MAP()
 // The help handler's request: the contents of the help file.
 const std::string kHelp = "help " + std::to_string(HELP_CONTENTS) + " 0";
 
-TEST(MessageMap, CommandsGoToTheHandlerOfTheirIdOnly) {
+TEST(MessageMapTest, CommandsGoToTheHandlerOfTheirIdOnly) {
   struct Case {
     const char* name;
     WPARAM wParam;
@@ -78,7 +78,7 @@ TEST(MessageMap, CommandsGoToTheHandlerOfTheirIdOnly) {
   }
 }
 
-TEST(MessageMap, AClassMapComesBeforeItsBaseClassMap) {
+TEST(MessageMapTest, AClassMapComesBeforeItsBaseClassMap) {
   DerivedApp app;
   EXPECT_TRUE(app.OnCmdMsg(kSave));
   EXPECT_TRUE(app.OnCmdMsg(kOpen));
@@ -87,7 +87,7 @@ TEST(MessageMap, AClassMapComesBeforeItsBaseClassMap) {
   EXPECT_EQ(app.ran, (std::vector<std::string>{"derived save", "open", kHelp}));
 }
 
-TEST(MessageMap, TheFrameworkAloneHandlesNoCommand) {
+TEST(MessageMapTest, TheFrameworkAloneHandlesNoCommand) {
   class PlainApp : public CWinApp {
     BOOL InitInstance() override { return FALSE; }
   } app;
@@ -96,7 +96,7 @@ TEST(MessageMap, TheFrameworkAloneHandlesNoCommand) {
   }
 }
 
-TEST(MessageMap, AFrameworkWindowHandsItsCommandsToTheApplication) {
+TEST(MessageMapTest, AFrameworkWindowHandsItsCommandsToTheApplication) {
   MappedApp app;
   CWnd window;
   ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, 0, 0, 10, 10, nullptr,

@@ -22,7 +22,7 @@ DWORD WINAPI SleepForever(void*) {
   return 0;
 }
 
-TEST(ThreadCheckChild, LeavesAThreadAlive) {
+TEST(ThreadCheckChildTest, LeavesAThreadAlive) {
   DWORD id = 0;
   const testing_support::OwnedHandle thread(
       CreateThread(nullptr, 0, SleepForever, nullptr, 0, &id));
@@ -30,7 +30,7 @@ TEST(ThreadCheckChild, LeavesAThreadAlive) {
   SayWhich(id);
 }
 
-TEST(ThreadCheckChild, JoinsItsThread) {
+TEST(ThreadCheckChildTest, JoinsItsThread) {
   DWORD id = 0;
   std::thread([&id] { id = GetCurrentThreadId(); }).join();
   SayWhich(id);

@@ -34,7 +34,7 @@ DWORD WINAPI WaitForTheEvent(void* event) {
 
 // The snapshot names a thread while it runs and leaves it out once it has
 // ended, even while a handle to it is still open.
-TEST(ThreadCheck, ListsRunningThreadsOnly) {
+TEST(ThreadCheckTest, ListsRunningThreadsOnly) {
   ASSERT_TRUE(OtherThreadIds()) << GetLastError();
   EXPECT_FALSE(IsListed(GetCurrentThreadId()));
   const OwnedHandle go(CreateEventW(nullptr, TRUE, FALSE, nullptr));
@@ -64,9 +64,9 @@ std::string ReportedThread(const std::string& output) {
              : output.substr(start, output.find_first_of("\r\n", start) - start);
 }
 
-TEST(ThreadCheck, FailsAProgramWhoseTestLeftAThreadAlive) {
+TEST(ThreadCheckTest, FailsAProgramWhoseTestLeftAThreadAlive) {
   TestFolder folder;
-  const ChildRun run = RunChildTest(folder, L"ThreadCheckChild.LeavesAThreadAlive");
+  const ChildRun run = RunChildTest(folder, L"ThreadCheckChildTest.LeavesAThreadAlive");
   ASSERT_TRUE(run.ended);
   // Wine may also crash such a process at exit: any code but 0 fails it.
   EXPECT_NE(run.exitCode, 0u);
@@ -81,9 +81,9 @@ TEST(ThreadCheck, FailsAProgramWhoseTestLeftAThreadAlive) {
       << run.errors;
 }
 
-TEST(ThreadCheck, PassesAProgramWhoseTestJoinedItsThread) {
+TEST(ThreadCheckTest, PassesAProgramWhoseTestJoinedItsThread) {
   TestFolder folder;
-  const ChildRun run = RunChildTest(folder, L"ThreadCheckChild.JoinsItsThread");
+  const ChildRun run = RunChildTest(folder, L"ThreadCheckChildTest.JoinsItsThread");
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exitCode, 0u) << run.errors;
   EXPECT_FALSE(ReportedThread(run.output).empty()) << run.output;

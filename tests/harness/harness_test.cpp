@@ -5,12 +5,12 @@
 
 #include <thread>
 
-TEST(Harness, RunsAsA32BitWindowsProgram) {
+TEST(HarnessTest, RunsAsA32BitWindowsProgram) {
   EXPECT_EQ(sizeof(void*), 4u);
   EXPECT_NE(GetModuleHandleW(L"kernel32.dll"), nullptr);
 }
 
-TEST(Harness, StartsThreads) {
+TEST(HarnessTest, StartsThreads) {
   DWORD other = 0;
   std::thread t([&] { other = GetCurrentThreadId(); });
   t.join();
@@ -19,7 +19,7 @@ TEST(Harness, StartsThreads) {
 
 // A prefix booted twice keeps two sets of its services under one server, and
 // every window then comes slowly.
-TEST(Harness, ThePrefixRunsItsServicesOnce) {
+TEST(HarnessTest, ThePrefixRunsItsServicesOnce) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   ASSERT_NE(snapshot, INVALID_HANDLE_VALUE);
   int services = 0;
@@ -37,7 +37,7 @@ TEST(Harness, ThePrefixRunsItsServicesOnce) {
 // starts it, and CTest then waits for that program's output until the
 // desktop ends. The run starts the desktop before any test and keeps it up,
 // so no test program is ever the one that starts it.
-TEST(Harness, TheDesktopIsOlderThanTheTestProgram) {
+TEST(HarnessTest, TheDesktopIsOlderThanTheTestProgram) {
   DWORD desktopProcessId = 0;
   ASSERT_NE(GetWindowThreadProcessId(GetDesktopWindow(), &desktopProcessId), 0u);
   ASSERT_NE(desktopProcessId, GetCurrentProcessId());

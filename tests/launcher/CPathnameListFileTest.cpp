@@ -25,7 +25,7 @@ std::vector<std::wstring> PathsOf(const CPathnameListFile& list) {
   return paths;
 }
 
-TEST(CPathnameListFile, Forms) {
+TEST(CPathnameListFileTest, Forms) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -83,7 +83,7 @@ std::wstring WriteGoodList(const TestFolder& folder) {
   return path;
 }
 
-TEST(CPathnameListFile, FilesThatCannotBeReadFailToLoad) {
+TEST(CPathnameListFileTest, FilesThatCannotBeReadFailToLoad) {
   TestFolder folder;
   const std::wstring good = WriteGoodList(folder);
   const std::wstring held = folder / L"held.txt";
@@ -111,7 +111,7 @@ TEST(CPathnameListFile, FilesThatCannotBeReadFailToLoad) {
   CloseHandle(holder);
 }
 
-TEST(CPathnameListFile, FilesTooLargeToHoldFailToLoad) {
+TEST(CPathnameListFileTest, FilesTooLargeToHoldFailToLoad) {
   struct Case {
     const char* name;
     LONGLONG length;
@@ -135,7 +135,7 @@ TEST(CPathnameListFile, FilesTooLargeToHoldFailToLoad) {
   }
 }
 
-TEST(CPathnameListFile, GetAtOutsideTheListThrows) {
+TEST(CPathnameListFileTest, GetAtOutsideTheListThrows) {
   TestFolder folder;
   const std::wstring path = folder / L"list.txt";
   ASSERT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF"

@@ -21,7 +21,7 @@ std::vector<std::wstring> TokensOf(const TestApp& app) {
   return tokens;
 }
 
-TEST(CommandLine, Tokens) {
+TEST(CommandLineTest, Tokens) {
   struct Case {
     const wchar_t* commandLine;
     std::vector<std::wstring> tokens;
@@ -50,7 +50,7 @@ TEST(CommandLine, Tokens) {
   }
 }
 
-TEST(CommandLine, ArgumentsNeedTwoTokens) {
+TEST(CommandLineTest, ArgumentsNeedTwoTokens) {
   struct Case {
     const wchar_t* commandLine;
     const wchar_t* first;
@@ -74,7 +74,7 @@ TEST(CommandLine, ArgumentsNeedTwoTokens) {
 // A line of the longest length Windows allows, of every kind of piece in
 // turn, splits into the tokens of each piece in order; the application
 // object answers from the same split.
-TEST(CommandLine, TheLongestLineSplitsPieceByPiece) {
+TEST(CommandLineTest, TheLongestLineSplitsPieceByPiece) {
   struct Piece {
     const char* name;
     const wchar_t* text;

@@ -11,7 +11,7 @@ namespace {
 using launcher_test::RestoreSettings;
 using launcher_test::TestApp;
 
-TEST(Commands, OnlyTheHelpCommandGoesToTheHelpHandler) {
+TEST(CommandsTest, OnlyTheHelpCommandGoesToTheHelpHandler) {
   TestApp app(RestoreSettings(), L"");
   int handled = 0;
   for (UINT id = 0; id <= 0xFFFF; ++id) {

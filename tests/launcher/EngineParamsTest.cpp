@@ -33,7 +33,7 @@ std::wstring WriteList(const std::wstring& path, const std::wstring& lines) {
   return L"\"" + path + L"\"";
 }
 
-TEST(BuildEngineParams, ModeAndStartStyleOfEachSwitch) {
+TEST(BuildEngineParamsTest, ModeAndStartStyleOfEachSwitch) {
   // Authoring is enabled by a flag of build field 3 that this build lacks.
   ProductSettings noAuthoring = DataDiscSettings();
   noAuthoring.authoringFlag = 0x2;
@@ -83,7 +83,7 @@ TEST(BuildEngineParams, ModeAndStartStyleOfEachSwitch) {
 
 // The walk of "-autoplay" reaches the switches at the end of the longest
 // line Windows allows.
-TEST(BuildEngineParams, AutoplayWalksEveryTokenOfTheLongestLine) {
+TEST(BuildEngineParamsTest, AutoplayWalksEveryTokenOfTheLongestLine) {
   const std::wstring end = L" -selectdrive E: -copy";
   std::wstring line = L"-autoplay -rip";
   while (line.size() + 2 + end.size() <= 32767) line += L" x";
@@ -96,7 +96,7 @@ TEST(BuildEngineParams, AutoplayWalksEveryTokenOfTheLongestLine) {
   EXPECT_EQ(Text(params.drive), L"E:");
 }
 
-TEST(BuildEngineParams, FieldsFromTheSettings) {
+TEST(BuildEngineParamsTest, FieldsFromTheSettings) {
   // An empty product code is passed as no text at all.
   ScopedRegistryKey key(HKEY_CURRENT_USER, L"SOFTWARE\\QuonTests\\Data Product");
   ASSERT_TRUE(key.SetString(L"ProductCode", L""));
@@ -138,7 +138,7 @@ TEST(BuildEngineParams, FieldsFromTheSettings) {
   for (uint32_t reserved : params.reserved96) EXPECT_EQ(reserved, 0u);
 }
 
-TEST(BuildEngineParams, OpenProject) {
+TEST(BuildEngineParamsTest, OpenProject) {
   TestApp app(RestoreSettings(), L"-open \"C:\\my projects\\disc 1.proj\"");
   app.BuildEngineParams();
   const EngineParams& params = app.GetEngineParams();
@@ -149,7 +149,7 @@ TEST(BuildEngineParams, OpenProject) {
   EXPECT_EQ(Text(app.GetOpenBlock().projectPath), L"C:\\my projects\\disc 1.proj");
 }
 
-TEST(BuildEngineParams, AudioListIsPassedOnUncheckedAndDeleted) {
+TEST(BuildEngineParamsTest, AudioListIsPassedOnUncheckedAndDeleted) {
   TestFolder folder;
   const std::wstring list = folder / L"audio list.txt";
   TestApp app(DataDiscSettings(),
@@ -167,7 +167,7 @@ TEST(BuildEngineParams, AudioListIsPassedOnUncheckedAndDeleted) {
   EXPECT_FALSE(Exists(list)) << "the list file stayed";
 }
 
-TEST(BuildEngineParams, DataListBecomesFileAndFolderEntries) {
+TEST(BuildEngineParamsTest, DataListBecomesFileAndFolderEntries) {
   TestFolder folder;
   ASSERT_TRUE(WriteBytes(folder / L"a file.txt", "x"));
   ASSERT_TRUE(CreateDirectoryW((folder / L"photos").c_str(), nullptr));
@@ -201,7 +201,7 @@ TEST(BuildEngineParams, DataListBecomesFileAndFolderEntries) {
   EXPECT_FALSE(Exists(list)) << "the list file stayed";
 }
 
-TEST(BuildEngineParams, EmptyDataListGivesAnEmptyBlockAndIsDeleted) {
+TEST(BuildEngineParamsTest, EmptyDataListGivesAnEmptyBlockAndIsDeleted) {
   TestFolder folder;
   const std::wstring list = folder / L"list.txt";
   ASSERT_TRUE(WriteBytes(list, ""));
@@ -213,7 +213,7 @@ TEST(BuildEngineParams, EmptyDataListGivesAnEmptyBlockAndIsDeleted) {
   EXPECT_FALSE(Exists(list));
 }
 
-TEST(BuildEngineParams, ListFilesThatCannotBeReadChangeNothing) {
+TEST(BuildEngineParamsTest, ListFilesThatCannotBeReadChangeNothing) {
   TestFolder folder;
   const std::wstring held = folder / L"held.txt";
   WriteList(held, L"C:\\a");
@@ -249,7 +249,7 @@ TEST(BuildEngineParams, ListFilesThatCannotBeReadChangeNothing) {
   CloseHandle(holder);
 }
 
-TEST(BuildEngineParams, EmptyProjectDeletesNothing) {
+TEST(BuildEngineParamsTest, EmptyProjectDeletesNothing) {
   TestFolder folder;
   ScopedCurrentDirectory inside(folder.path());
   ASSERT_TRUE(inside.entered());
@@ -271,7 +271,7 @@ TEST(BuildEngineParams, EmptyProjectDeletesNothing) {
   EXPECT_TRUE(Exists(folder / L"-emptyproject")) << "-audiocd deleted it";
 }
 
-TEST(FreeEngineParamLists, FreesWhatWasBuiltWhateverTheEngineLeft) {
+TEST(FreeEngineParamListsTest, FreesWhatWasBuiltWhateverTheEngineLeft) {
   TestFolder folder;
   ASSERT_TRUE(WriteBytes(folder / L"a.txt", "x"));
   const std::wstring entries = (folder / L"a.txt") + L"\n" + (folder / L"a.txt");

@@ -47,7 +47,7 @@ void Store(ScopedRegistryKey& key, const wchar_t* name, Stored how, const std::w
   }
 }
 
-TEST(ReadRegistryString, ValuesOfEachKind) {
+TEST(ReadRegistryStringTest, ValuesOfEachKind) {
   struct Case {
     const char* name;
     Stored how;
@@ -77,7 +77,7 @@ TEST(ReadRegistryString, ValuesOfEachKind) {
   }
 }
 
-TEST(ReadRegistryString, SubKeyAndMissingKey) {
+TEST(ReadRegistryStringTest, SubKeyAndMissingKey) {
   const ProductSettings missing = SettingsWithKey("QuonTests\\No Such Product");
   TestApp noKey(missing, L"");
   CString value = L"untouched";
@@ -93,7 +93,7 @@ TEST(ReadRegistryString, SubKeyAndMissingKey) {
   EXPECT_EQ(value, CString(L"E:"));
 }
 
-TEST(ReadSettingString, CurrentUserThenLocalMachineThenDefault) {
+TEST(ReadSettingStringTest, CurrentUserThenLocalMachineThenDefault) {
   struct Case {
     const char* name;
     Stored user;
@@ -126,7 +126,7 @@ std::wstring Repeated(const std::wstring& piece, int times) {
   return text;
 }
 
-TEST(IsRegistryVersionAtLeast, DottedVersions) {
+TEST(IsRegistryVersionAtLeastTest, DottedVersions) {
   constexpr wchar_t kKey[] = L"SOFTWARE\\QuonTests\\Version Test";
   struct Case {
     const char* name;

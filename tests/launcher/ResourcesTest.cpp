@@ -54,7 +54,7 @@ std::string Narrow(const wchar_t* text) {
   return narrow;
 }
 
-TEST(Resources, TheSplashPictureIs400By300At24BitsAndEachProgramsOwn) {
+TEST(ResourcesTest, TheSplashPictureIs400By300At24BitsAndEachProgramsOwn) {
   testing_support::Picture pictures[2];
   for (int i = 0; i < 2; ++i) {
     const std::string name = Narrow(kPrograms[i].file);
@@ -93,7 +93,7 @@ struct IconDirectory {
 };
 #pragma pack(pop)
 
-TEST(Resources, Icon128HasALargeAndASmallImage) {
+TEST(ResourcesTest, Icon128HasALargeAndASmallImage) {
   for (const Program& program : kPrograms) {
     const std::string name = Narrow(program.file);
     ResourceModule module(program);
@@ -114,7 +114,7 @@ TEST(Resources, Icon128HasALargeAndASmallImage) {
   }
 }
 
-TEST(Resources, TheManifestAsksForCommonControls6) {
+TEST(ResourcesTest, TheManifestAsksForCommonControls6) {
   for (const Program& program : kPrograms) {
     const std::string name = Narrow(program.file);
     ResourceModule module(program);
@@ -130,7 +130,7 @@ TEST(Resources, TheManifestAsksForCommonControls6) {
   }
 }
 
-TEST(Resources, TheVersionBlockNamesTheProduct) {
+TEST(ResourcesTest, TheVersionBlockNamesTheProduct) {
   for (const Program& program : kPrograms) {
     const std::string name = Narrow(program.file);
     const std::wstring path = PathOf(program);

@@ -136,7 +136,7 @@ class ScreenWatcher {
   std::thread thread_;
 };
 
-class Splash : public ::testing::Test {
+class CSplashWndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(ThePicture().empty()) << "no splash picture in this program";
@@ -180,14 +180,14 @@ class Splash : public ::testing::Test {
   CSplashWnd::BlendLookup previousLookup_ = nullptr;
 };
 
-TEST_F(Splash, FadesInStepsOfEightPacedByTheStepTime) {
+TEST_F(CSplashWndTest, FadesInStepsOfEightPacedByTheStepTime) {
   Show(TRUE, 0, 30);
   EXPECT_EQ(g_lookups, 1);
   EXPECT_EQ(Steps(), FadedShow(30, 0));
   ExpectNoSplashLeft();
 }
 
-TEST_F(Splash, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
+TEST_F(CSplashWndTest, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
   struct Case {
     const char* name;
     UINT displayTime;
@@ -210,7 +210,7 @@ TEST_F(Splash, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
   }
 }
 
-TEST_F(Splash, AStepThatDrawsLongerIsFollowedAtOnce) {
+TEST_F(CSplashWndTest, AStepThatDrawsLongerIsFollowedAtOnce) {
   struct Case {
     const char* name;
     DWORD drawTime;          // of the fifth step; the others take no time
@@ -237,7 +237,7 @@ TEST_F(Splash, AStepThatDrawsLongerIsFollowedAtOnce) {
   }
 }
 
-TEST_F(Splash, WithoutFadeThePictureIsDrawnOnceOpaqueForTheDisplayTime) {
+TEST_F(CSplashWndTest, WithoutFadeThePictureIsDrawnOnceOpaqueForTheDisplayTime) {
   Show(FALSE, 300, 60);
   const std::vector<SplashStep> expected = {SplashStep::Draw(0), SplashStep::Draw(255),
                                             SplashStep::Sleep(300)};
@@ -245,7 +245,7 @@ TEST_F(Splash, WithoutFadeThePictureIsDrawnOnceOpaqueForTheDisplayTime) {
   ExpectNoSplashLeft();
 }
 
-TEST_F(Splash, IsACentredPopupThatBrightensTowardThePicture) {
+TEST_F(CSplashWndTest, IsACentredPopupThatBrightensTowardThePicture) {
   CSplashWnd::SetBlendLookup(previousLookup_);  // msimg32's own AlphaBlend
   LetTimePass();
   HWND seen = nullptr;
@@ -301,7 +301,7 @@ TEST_F(Splash, IsACentredPopupThatBrightensTowardThePicture) {
   EXPECT_GE(halfway, 2) << "no steps between dark and the picture";
 }
 
-TEST_F(Splash, WithoutAlphaBlendEveryStepCopiesThePictureOpaque) {
+TEST_F(CSplashWndTest, WithoutAlphaBlendEveryStepCopiesThePictureOpaque) {
   CSplashWnd::SetBlendLookup(MissingLookup);
   LetTimePass();
   ScreenWatcher watcher;
@@ -325,7 +325,7 @@ TEST_F(Splash, WithoutAlphaBlendEveryStepCopiesThePictureOpaque) {
   }
 }
 
-TEST_F(Splash, ASecondShowWhileOneIsShownReturnsAtOnce) {
+TEST_F(CSplashWndTest, ASecondShowWhileOneIsShownReturnsAtOnce) {
   size_t stepsBefore = 0;
   size_t stepsAfter = 0;
   size_t windows = 0;
@@ -350,7 +350,7 @@ TEST_F(Splash, ASecondShowWhileOneIsShownReturnsAtOnce) {
   EXPECT_EQ(g_lookups, 2);
 }
 
-TEST_F(Splash, NothingIsShownUntilEnabled) {
+TEST_F(CSplashWndTest, NothingIsShownUntilEnabled) {
   CSplashWnd::EnableSplashScreen(FALSE);
   Show(TRUE, 1500, 60);
   EXPECT_EQ(g_lookups, 0) << "a splash was made";
@@ -361,7 +361,7 @@ TEST_F(Splash, NothingIsShownUntilEnabled) {
   EXPECT_EQ(Steps(), FadedShow(5, 0));
 }
 
-TEST_F(Splash, WithoutThePictureNothingIsShown) {
+TEST_F(CSplashWndTest, WithoutThePictureNothingIsShown) {
   {
     launcher_test::TestApp app(launcher_test::RestoreSettings(), L"");
     app.AttachProcess(GetModuleHandleW(L"kernel32.dll"), L"");  // resources without it
@@ -381,7 +381,7 @@ const UINT kLeaving[] = {WM_KEYUP,     WM_SYSKEYUP,      WM_CHAR,        WM_MOUS
                          WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_XBUTTONDOWN, WM_NCMOUSEMOVE,
                          WM_TIMER,     WM_PAINT};
 
-TEST_F(Splash, InputThroughFilterAppMessageClosesIt) {
+TEST_F(CSplashWndTest, InputThroughFilterAppMessageClosesIt) {
   // The paint and four steps; the closing comes after the fourth drawing.
   std::vector<SplashStep> upToTheClosing = {SplashStep::Draw(0)};
   for (DWORD opacity = 0; opacity <= 24; opacity += 8) {
@@ -417,7 +417,7 @@ TEST_F(Splash, InputThroughFilterAppMessageClosesIt) {
   }
 }
 
-TEST_F(Splash, TheApplicationHandsInputToTheSplashFirst) {
+TEST_F(CSplashWndTest, TheApplicationHandsInputToTheSplashFirst) {
   launcher_test::TestApp app(launcher_test::RestoreSettings(), L"");
   BOOL moveHandled = TRUE;
   BOOL keyHandled = FALSE;
@@ -436,7 +436,7 @@ TEST_F(Splash, TheApplicationHandsInputToTheSplashFirst) {
   ExpectNoSplashLeft();
 }
 
-TEST_F(Splash, WithoutASplashNoMessageIsHandled) {
+TEST_F(CSplashWndTest, WithoutASplashNoMessageIsHandled) {
   launcher_test::TestApp app(launcher_test::RestoreSettings(), L"");
   std::vector<UINT> messages(std::begin(kClosing), std::end(kClosing));
   messages.insert(messages.end(), std::begin(kLeaving), std::end(kLeaving));

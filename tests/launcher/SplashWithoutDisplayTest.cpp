@@ -74,7 +74,7 @@ LRESULT CALLBACK CountMessages(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-TEST(SplashWithoutDisplay, ABlockDeletedTwiceIsSeen) {
+TEST(CSplashWndWithoutDisplayTest, ABlockDeletedTwiceIsSeen) {
   void* block = ::operator new(8);
   const int before = g_repeatedDeletes;
   ::operator delete(block);
@@ -83,7 +83,7 @@ TEST(SplashWithoutDisplay, ABlockDeletedTwiceIsSeen) {
   EXPECT_EQ(g_repeatedDeletes, before + 1);
 }
 
-TEST(SplashWithoutDisplay, AWindowThatFailsAfterItsCreationDeletesTheSplashOnce) {
+TEST(CSplashWndWithoutDisplayTest, AWindowThatFailsAfterItsCreationDeletesTheSplashOnce) {
   ASSERT_EQ(GetEnvironmentVariableW(L"DISPLAY", nullptr, 0), 0u) << "run without a display";
   HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountMessages, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);

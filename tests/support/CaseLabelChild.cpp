@@ -17,17 +17,17 @@ void FailInHelper() {
   ADD_FAILURE() << "failing on purpose";
 }
 
-TEST(CaseLabelChild, FailsInsideNestedLabels) {
+TEST(CaseLabelChildTest, FailsInsideNestedLabels) {
   CaseLabel label(42);
   FailInHelper();
 }
 
-TEST(CaseLabelChild, FailsAfterTheLabelWent) {
+TEST(CaseLabelChildTest, FailsAfterTheLabelWent) {
   { CaseLabel label("gone"); }
   ADD_FAILURE() << "failing on purpose";
 }
 
-TEST(CaseLabelChild, FailsOnAnotherThread) {
+TEST(CaseLabelChildTest, FailsOnAnotherThread) {
   CaseLabel label("the main thread's");
   std::thread([] { ADD_FAILURE() << "failing on purpose"; }).join();
 }

@@ -16,7 +16,7 @@ using testing_support::RunChild;
 using testing_support::TestFolder;
 
 // Each case runs one test of case_label_child.exe, which fails once.
-TEST(CaseLabel, NamesTheCasesAroundAFailureOfItsOwnThread) {
+TEST(CaseLabelTest, NamesTheCasesAroundAFailureOfItsOwnThread) {
   const char* const kFailure = "failing on purpose";
   const struct {
     const wchar_t* test;
@@ -30,9 +30,9 @@ TEST(CaseLabel, NamesTheCasesAroundAFailureOfItsOwnThread) {
   for (const auto& c : cases) {
     CaseLabel label(c.test);
     TestFolder folder;
-    const ChildRun run =
-        RunChild(L"case_label_child.exe", std::wstring(L"--gtest_filter=CaseLabelChild.") + c.test,
-                 folder.path(), 60000);
+    const ChildRun run = RunChild(L"case_label_child.exe",
+                                  std::wstring(L"--gtest_filter=CaseLabelChildTest.") + c.test,
+                                  folder.path(), 60000);
     ASSERT_TRUE(run.ended);
     EXPECT_NE(run.exitCode, 0u);
     size_t at = run.output.find(kFailure);

@@ -29,7 +29,7 @@ DWORD ListedAttributes(const std::wstring& folder, const std::wstring& name) {
 
 // The host made tree\link, a link to target\, before this test (Wine makes
 // no links); tree\folder\file.txt sits beside it.
-TEST(RemoveTree, RemovesALinkWithoutEnteringIt) {
+TEST(RemoveTreeTest, RemovesALinkWithoutEnteringIt) {
   const std::wstring links = ProgramFolder() + L"..\\testdata\\host-links\\";
   ASSERT_TRUE(Exists(links + L"target\\keep.txt")) << "the host made no link";
   ASSERT_TRUE(ListedAttributes(links + L"tree\\", L"link") & FILE_ATTRIBUTE_REPARSE_POINT);
@@ -40,7 +40,7 @@ TEST(RemoveTree, RemovesALinkWithoutEnteringIt) {
   EXPECT_FALSE(Exists(links + L"tree\\folder"));
 }
 
-TEST(RemoveTree, RemovesFoldersFilesAndReadOnlyFiles) {
+TEST(RemoveTreeTest, RemovesFoldersFilesAndReadOnlyFiles) {
   TestFolder folder;
   const std::wstring tree = folder / L"tree\\";
   ASSERT_TRUE(CreateDirectoryW(tree.c_str(), nullptr));
@@ -59,7 +59,7 @@ std::wstring WorkingFolderInside(const std::wstring& folder) {
   return inside.entered() ? CurrentDirectory() : std::wstring();
 }
 
-TEST(ScopedCurrentDirectory, RestoresTheWorkingFolderOnAnEarlyReturn) {
+TEST(ScopedCurrentDirectoryTest, RestoresTheWorkingFolderOnAnEarlyReturn) {
   TestFolder folder;
   const std::wstring before = CurrentDirectory();
   ASSERT_NE(before + L"\\", folder.path());
@@ -67,7 +67,7 @@ TEST(ScopedCurrentDirectory, RestoresTheWorkingFolderOnAnEarlyReturn) {
   EXPECT_EQ(CurrentDirectory(), before);
 }
 
-TEST(ScopedCurrentDirectory, AFolderThatIsNotThereChangesNothing) {
+TEST(ScopedCurrentDirectoryTest, AFolderThatIsNotThereChangesNothing) {
   TestFolder folder;
   const std::wstring before = CurrentDirectory();
   {

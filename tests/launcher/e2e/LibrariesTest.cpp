@@ -18,7 +18,7 @@ using testing_support::Exists;
 using testing_support::LittleEndianListFile;
 using testing_support::WriteBytes;
 
-class Libraries : public LauncherTest {
+class LibrariesTest : public LauncherTest {
  protected:
   // A data list naming one existing file twice, in the sandbox's working
   // folder.
@@ -36,7 +36,7 @@ bool Contains(const std::vector<std::wstring>& events, const std::wstring& event
   return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-TEST_F(Libraries, MissingEngineIsReportedAndNothingRuns) {
+TEST_F(LibrariesTest, MissingEngineIsReportedAndNothingRuns) {
   LauncherSandbox sandbox(folder_, L"run", L"restorix2013");
   sandbox.Remove(L"mvxcore.dll");
   const std::wstring list = WriteDataList(sandbox);
@@ -50,7 +50,7 @@ TEST_F(Libraries, MissingEngineIsReportedAndNothingRuns) {
   EXPECT_TRUE(sandbox.Dump().empty());
 }
 
-TEST_F(Libraries, EngineWithoutFreeZapitResultsIsReportedAndTheListStays) {
+TEST_F(LibrariesTest, EngineWithoutFreeZapitResultsIsReportedAndTheListStays) {
   LauncherSandbox sandbox(folder_, L"run", L"kelvaro2013");
   sandbox.Install(L"mvxcore_nofree.dll", L"mvxcore.dll");
   const std::wstring list = WriteDataList(sandbox);
@@ -72,7 +72,7 @@ TEST_F(Libraries, EngineWithoutFreeZapitResultsIsReportedAndTheListStays) {
   EXPECT_TRUE(Exists(list)) << "the list file was deleted";
 }
 
-TEST_F(Libraries, MissingDriveLibraryIsReportedBeforeTheEngineLoadsAndTheRunGoesOn) {
+TEST_F(LibrariesTest, MissingDriveLibraryIsReportedBeforeTheEngineLoadsAndTheRunGoesOn) {
   LauncherSandbox sandbox(folder_, L"run", L"restorix2013");
   sandbox.Remove(L"cvd_spti.dll");
   std::vector<std::wstring> eventsDuringTheMessage = {L"not called"};
@@ -89,7 +89,7 @@ TEST_F(Libraries, MissingDriveLibraryIsReportedBeforeTheEngineLoadsAndTheRunGoes
   EXPECT_EQ(sandbox.Events(), events);
 }
 
-TEST_F(Libraries, DriveLibraryWithoutInitWmiDrivesIsPassedOverSilently) {
+TEST_F(LibrariesTest, DriveLibraryWithoutInitWmiDrivesIsPassedOverSilently) {
   LauncherSandbox sandbox(folder_, L"run", L"restorix2013");
   sandbox.Install(L"cvd_spti_noinit.dll", L"cvd_spti.dll");
   const RunOutcome outcome = sandbox.Run(L"");
@@ -100,7 +100,7 @@ TEST_F(Libraries, DriveLibraryWithoutInitWmiDrivesIsPassedOverSilently) {
   EXPECT_EQ(sandbox.Events(), events);
 }
 
-TEST_F(Libraries, AnEngineInTheWorkingFolderIsNotLoaded) {
+TEST_F(LibrariesTest, AnEngineInTheWorkingFolderIsNotLoaded) {
   LauncherSandbox sandbox(folder_, L"run", L"restorix2013");
   sandbox.Remove(L"mvxcore.dll");
   ASSERT_TRUE(CopyFileW((testing_support::ProgramFolder() + L"..\\standins\\mvxcore.dll").c_str(),
@@ -112,7 +112,7 @@ TEST_F(Libraries, AnEngineInTheWorkingFolderIsNotLoaded) {
   EXPECT_FALSE(Exists(sandbox.workFolder() + L"events.log")) << "the planted engine was loaded";
 }
 
-TEST_F(Libraries, EveryEngineAnswerEndsTheSameWay) {
+TEST_F(LibrariesTest, EveryEngineAnswerEndsTheSameWay) {
   struct Case {
     const wchar_t* name;
     const wchar_t* results;
@@ -135,7 +135,7 @@ TEST_F(Libraries, EveryEngineAnswerEndsTheSameWay) {
   }
 }
 
-TEST_F(Libraries, AnEngineThatChangesTheModeDoesNotMisleadTheRelease) {
+TEST_F(LibrariesTest, AnEngineThatChangesTheModeDoesNotMisleadTheRelease) {
   for (const wchar_t* mode : {L"0", L"11", L"25"}) {
     LauncherSandbox sandbox(folder_, std::wstring(L"mode ") + mode, L"restorix2013");
     const std::wstring list = WriteDataList(sandbox);

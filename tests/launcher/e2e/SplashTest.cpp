@@ -64,9 +64,9 @@ Sighting Watch(const LauncherSandbox& sandbox) {
   return sighting;
 }
 
-class Splash : public LauncherTest {};
+class SplashTest : public LauncherTest {};
 
-TEST_F(Splash, ShownAfterTheDriveLibraryAndGoneBeforeTheEngineLoads) {
+TEST_F(SplashTest, ShownAfterTheDriveLibraryAndGoneBeforeTheEngineLoads) {
   LauncherSandbox sandbox(folder_, L"run", L"restorix2013");
   const Sighting sighting = Watch(sandbox);
   ASSERT_NE(sighting.window, nullptr) << "no 400x300 pop-up appeared";
@@ -83,7 +83,7 @@ TEST_F(Splash, ShownAfterTheDriveLibraryAndGoneBeforeTheEngineLoads) {
   EXPECT_EQ(sandbox.Events().size(), 5u);
 }
 
-TEST_F(Splash, EachProgramShowsItsOwnPicture) {
+TEST_F(SplashTest, EachProgramShowsItsOwnPicture) {
   const Picture restorix = PictureOf(Restorix().program);
   const Picture kelvaro = PictureOf(Kelvaro().program);
   ASSERT_FALSE(restorix.empty());

@@ -17,9 +17,9 @@ namespace {
 
 using testing_support::ScopedRegistryKey;
 
-class StartUp : public LauncherTest {};
+class StartUpTest : public LauncherTest {};
 
-TEST_F(StartUp, EachProductHandsTheEngineItsStartRecord) {
+TEST_F(StartUpTest, EachProductHandsTheEngineItsStartRecord) {
   for (const Product* product : {&Restorix(), &Kelvaro()}) {
     const std::wstring& name = product->program;
     LauncherSandbox sandbox(folder_, name, name);
@@ -121,7 +121,7 @@ class HeldInstance {
   Launch launch_;
 };
 
-TEST_F(StartUp, ASecondInstanceOfEitherProgramEndsSilently) {
+TEST_F(StartUpTest, ASecondInstanceOfEitherProgramEndsSilently) {
   LauncherSandbox first(folder_, L"first", L"restorix2013");
   {
     HeldInstance running(first);
@@ -148,7 +148,7 @@ TEST_F(StartUp, ASecondInstanceOfEitherProgramEndsSilently) {
   EXPECT_EQ(first.Dump().Raw(L"free"), L"block") << "the first instance did not finish its run";
 }
 
-TEST_F(StartUp, CompactStartsTheSiblingOnlyWithDotNet4) {
+TEST_F(StartUpTest, CompactStartsTheSiblingOnlyWithDotNet4) {
   struct Case {
     const char* name;
     DWORD install;  // 0: no setup key at all
@@ -196,7 +196,7 @@ TEST_F(StartUp, CompactStartsTheSiblingOnlyWithDotNet4) {
   }
 }
 
-TEST_F(StartUp, SettingsComeFromTheCurrentUserThenTheMachine) {
+TEST_F(StartUpTest, SettingsComeFromTheCurrentUserThenTheMachine) {
   const std::wstring key = L"SOFTWARE\\" + Restorix().registryKey;
   enum class Kind { kNone, kString, kExpand, kDword };
   struct Value {

@@ -18,9 +18,9 @@ using testing_support::LittleEndianListFile;
 using testing_support::Utf16Bytes;
 using testing_support::WriteBytes;
 
-class Switches : public LauncherTest {};
+class SwitchesTest : public LauncherTest {};
 
-TEST_F(Switches, ModeStyleAndDrive) {
+TEST_F(SwitchesTest, ModeStyleAndDrive) {
   struct Case {
     const wchar_t* name;
     const Product& product;
@@ -55,7 +55,7 @@ TEST_F(Switches, ModeStyleAndDrive) {
   }
 }
 
-TEST_F(Switches, OpenProjectWithBlanksInItsPath) {
+TEST_F(SwitchesTest, OpenProjectWithBlanksInItsPath) {
   LauncherSandbox sandbox(folder_, L"open", L"restorix2013");
   ASSERT_EQ(sandbox.Run(L"-open \"C:\\my projects\\disc  1.proj\"").exitCode, 0u);
   const EngineDump dump = sandbox.Dump();
@@ -67,7 +67,7 @@ TEST_F(Switches, OpenProjectWithBlanksInItsPath) {
   EXPECT_EQ(dump.Raw(L"after.address"), L"null") << "the copy was freed, the field not cleared";
 }
 
-TEST_F(Switches, AudioListForms) {
+TEST_F(SwitchesTest, AudioListForms) {
   struct Case {
     const wchar_t* name;
     std::string bytes;
@@ -108,7 +108,7 @@ TEST_F(Switches, AudioListForms) {
   }
 }
 
-TEST_F(Switches, DataListOfFilesFoldersAndMissingPaths) {
+TEST_F(SwitchesTest, DataListOfFilesFoldersAndMissingPaths) {
   LauncherSandbox sandbox(folder_, L"data", L"restorix2013");
   const std::wstring sources = sandbox.workFolder() + L"my files\\";
   ASSERT_TRUE(CreateDirectoryW(sources.c_str(), nullptr));
@@ -145,7 +145,7 @@ TEST_F(Switches, DataListOfFilesFoldersAndMissingPaths) {
   EXPECT_FALSE(Exists(list)) << "the list file stayed";
 }
 
-TEST_F(Switches, EmptyAndUnreadableDataLists) {
+TEST_F(SwitchesTest, EmptyAndUnreadableDataLists) {
   LauncherSandbox empty(folder_, L"empty", L"restorix2013");
   const std::wstring emptyList = empty.workFolder() + L"list.txt";
   ASSERT_TRUE(WriteBytes(emptyList, ""));
@@ -169,7 +169,7 @@ TEST_F(Switches, EmptyAndUnreadableDataLists) {
   EXPECT_TRUE(Exists(heldList)) << "a list file that was not read was deleted";
 }
 
-TEST_F(Switches, EmptyProjectDeletesNoFileOfThatName) {
+TEST_F(SwitchesTest, EmptyProjectDeletesNoFileOfThatName) {
   for (const wchar_t* arguments : {L"-datacd -emptyproject", L"-audiocd -EMPTYPROJECT"}) {
     LauncherSandbox sandbox(folder_, arguments[1] == L'd' ? L"data" : L"audio", L"restorix2013");
     const std::wstring bystander = sandbox.workFolder() + L"-emptyproject";

@@ -151,7 +151,7 @@ const CastCase kCastCases[] = {
      Which::kFoo, Which::kFoo, Which::kFoo},
 };
 
-TEST(CastProtocol, StepsOfProbeAndMustSucceedCasts) {
+TEST(CastProtocolTest, StepsOfProbeAndMustSucceedCasts) {
   for (const CastCase& c : kCastCases) {
     World w;
     IBase* object = c.setUp(w);
@@ -167,7 +167,7 @@ TEST(CastProtocol, StepsOfProbeAndMustSucceedCasts) {
   }
 }
 
-TEST(CastProtocol, CastToIBaseIsTheObjectOrItsRedirect) {
+TEST(CastProtocolTest, CastToIBaseIsTheObjectOrItsRedirect) {
   World w;
   EXPECT_EQ(probeCast<IBase>(w.plain.get()), static_cast<IBase*>(w.plain.get()));
   EXPECT_EQ(mustCast<IBase>(nullptr), nullptr);
@@ -183,7 +183,7 @@ TEST(CastProtocol, CastToIBaseIsTheObjectOrItsRedirect) {
   EXPECT_EQ(mustCast<IBase>(w.steering.get()), static_cast<IBase*>(w.foo.get()));
 }
 
-TEST(CastProtocol, CastToAClassFindsTheObject) {
+TEST(CastProtocolTest, CastToAClassFindsTheObject) {
   World w;
   IBase* asBase = w.foo.get();
   EXPECT_EQ(probeCast<CFoo>(asBase), w.foo.get());

@@ -52,7 +52,7 @@ const MutexKind kMutexKinds[] = {
      }},
 };
 
-TEST(Mutexes, AreReentrantForTheirOwner) {
+TEST(MutexesTest, AreReentrantForTheirOwner) {
   for (const MutexKind& kind : kMutexKinds) {
     P<IMutex> mutex = kind.make();
     mutex->lock();
@@ -66,7 +66,7 @@ TEST(Mutexes, AreReentrantForTheirOwner) {
   }
 }
 
-TEST(Mutexes, ExcludeEachOtherAcrossThreads) {
+TEST(MutexesTest, ExcludeEachOtherAcrossThreads) {
   for (const MutexKind& kind : kMutexKinds) {
     P<IMutex> mutex = kind.make();
     int counter = 0;  // guarded by |mutex|, deliberately not atomic

@@ -26,7 +26,7 @@ using quon::PC;
 using quon::PFrail;
 using testing_support::CTracked;
 
-TEST(CountedPointer, AdoptsNewObjectAndDestroysItOnce) {
+TEST(CountedPointerTest, AdoptsNewObjectAndDestroysItOnce) {
   std::atomic<int> destroyed(0);
   {
     P<CTracked> first = P<CTracked>::adopt(new CTracked(&destroyed));
@@ -42,7 +42,7 @@ TEST(CountedPointer, AdoptsNewObjectAndDestroysItOnce) {
   EXPECT_EQ(destroyed, 1);
 }
 
-TEST(CountedPointer, RawPointerTakesItsOwnReference) {
+TEST(CountedPointerTest, RawPointerTakesItsOwnReference) {
   std::atomic<int> destroyed(0);
   P<CTracked> owner = P<CTracked>::adopt(new CTracked(&destroyed));
   {
@@ -53,7 +53,7 @@ TEST(CountedPointer, RawPointerTakesItsOwnReference) {
   EXPECT_EQ(destroyed, 0);
 }
 
-TEST(CountedPointer, ManyThreadsCopyingAndDroppingLoseNoCount) {
+TEST(CountedPointerTest, ManyThreadsCopyingAndDroppingLoseNoCount) {
   std::atomic<int> destroyed(0);
   P<CTracked> shared = P<CTracked>::adopt(new CTracked(&destroyed));
   testing_support::RunTogether(8, [&](int) {
@@ -68,7 +68,7 @@ TEST(CountedPointer, ManyThreadsCopyingAndDroppingLoseNoCount) {
   EXPECT_EQ(destroyed, 1);
 }
 
-TEST(CountedPointer, LastReferencesDroppedTogetherDestroyOnce) {
+TEST(CountedPointerTest, LastReferencesDroppedTogetherDestroyOnce) {
   for (int round = 0; round < 50; ++round) {
     std::atomic<int> destroyed(0);
     std::vector<P<CTracked>> holders(8);
@@ -99,7 +99,7 @@ class CSelfStoring : public CObject {
   std::vector<int>* counts_;
 };
 
-TEST(CountedPointer, ReferenceTakenInDestructorDoesNotDestroyAgain) {
+TEST(CountedPointerTest, ReferenceTakenInDestructorDoesNotDestroyAgain) {
   std::atomic<int> destroyed(0);
   std::vector<int> counts;
   P<CSelfStoring> object = P<CSelfStoring>::adopt(new CSelfStoring(&destroyed, &counts));
@@ -109,7 +109,7 @@ TEST(CountedPointer, ReferenceTakenInDestructorDoesNotDestroyAgain) {
   EXPECT_EQ(counts, (std::vector<int>{kDestroying, kDestroying + 1, kDestroying}));
 }
 
-TEST(CountedPointer, SelfAssignmentAndSelfMoveKeepTheObject) {
+TEST(CountedPointerTest, SelfAssignmentAndSelfMoveKeepTheObject) {
   std::atomic<int> destroyed(0);
   P<CTracked> p = P<CTracked>::adopt(new CTracked(&destroyed));
   P<CTracked>& alias = p;
@@ -131,7 +131,7 @@ class CNode : public CTracked {
   P<CNode> next;
 };
 
-TEST(CountedPointer, AssigningFromThePointeesOwnMemberIsSafe) {
+TEST(CountedPointerTest, AssigningFromThePointeesOwnMemberIsSafe) {
   std::atomic<int> destroyed(0);
   P<CNode> head = P<CNode>::adopt(new CNode(&destroyed));
   head->next = P<CNode>::adopt(new CNode(&destroyed));
@@ -148,7 +148,7 @@ TEST(CountedPointer, AssigningFromThePointeesOwnMemberIsSafe) {
   EXPECT_EQ(destroyed, 3);
 }
 
-TEST(CountedPointer, MoveLeavesSourceNullAndKeepsCount) {
+TEST(CountedPointerTest, MoveLeavesSourceNullAndKeepsCount) {
   std::atomic<int> destroyed(0);
   P<CTracked> source = P<CTracked>::adopt(new CTracked(&destroyed));
   P<quon::IBase> target(std::move(source));
@@ -161,7 +161,7 @@ TEST(CountedPointer, MoveLeavesSourceNullAndKeepsCount) {
   EXPECT_EQ(destroyed, 0);
 }
 
-TEST(FrailPointer, WeakEntryLeavesCountAndStrongOneGivesItBack) {
+TEST(FrailPointerTest, WeakEntryLeavesCountAndStrongOneGivesItBack) {
   std::atomic<int> destroyed(0);
   P<CTracked> owner = P<CTracked>::adopt(new CTracked(&destroyed));
 
@@ -193,7 +193,7 @@ TEST(FrailPointer, WeakEntryLeavesCountAndStrongOneGivesItBack) {
   EXPECT_EQ(destroyed, 0);
 }
 
-TEST(FrailPointer, StrongEntryKeepsObjectAlive) {
+TEST(FrailPointerTest, StrongEntryKeepsObjectAlive) {
   std::atomic<int> destroyed(0);
   PFrail<CTracked> entry(P<CTracked>::adopt(new CTracked(&destroyed)).get(), true);
   EXPECT_EQ(destroyed, 0);
@@ -205,7 +205,7 @@ TEST(FrailPointer, StrongEntryKeepsObjectAlive) {
   EXPECT_EQ(destroyed, 1);
 }
 
-TEST(ObjectDescription, IsTheUndecoratedTypeNameFollowedByObject) {
+TEST(ObjectDescriptionTest, IsTheUndecoratedTypeNameFollowedByObject) {
   struct Case {
     const char* name;
     P<CObject> object;

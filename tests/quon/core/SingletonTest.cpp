@@ -35,7 +35,7 @@ P<CObject> makeRacing() {
 }
 const P<CObject>& getRacing() { return getSingleton<CObject, &makeRacing>(); }
 
-TEST(Singleton, ThreadsRacingOnFirstUseShareOneObject) {
+TEST(SingletonTest, ThreadsRacingOnFirstUseShareOneObject) {
   std::vector<CObject*> seen(8);
   testing_support::RunTogether(8, [&](int i) { seen[i] = getRacing().get(); });
   EXPECT_EQ(racingMakes, 1);
@@ -58,7 +58,7 @@ P<CObject> makeOuter() {
 }
 const P<CObject>& getOuter() { return getSingleton<CObject, &makeOuter>(); }
 
-TEST(Singleton, MakerMayUseAnotherAccessorOnItsThread) {
+TEST(SingletonTest, MakerMayUseAnotherAccessorOnItsThread) {
   bool finished = testing_support::FinishesWithin(10000, [] { getOuter(); });
   ASSERT_TRUE(finished) << "a nested first use deadlocked";
   EXPECT_EQ(nestedOrder, (std::vector<std::string>{"outer begins", "inner", "outer ends"}));
@@ -83,7 +83,7 @@ P<CObject> makeFirst() {
 }
 const P<CObject>& getFirst() { return getSingleton<CObject, &makeFirst>(); }
 
-TEST(Singleton, LockHolderMakesAServiceAnotherThreadWaitsFor) {
+TEST(SingletonTest, LockHolderMakesAServiceAnotherThreadWaitsFor) {
   struct Results {
     CObject* first = nullptr;
     CObject* second = nullptr;
@@ -110,7 +110,7 @@ P<CObject> makeFlaky() {
 }
 const P<CObject>& getFlaky() { return getSingleton<CObject, &makeFlaky>(); }
 
-TEST(Singleton, MakerThatRaisedIsTriedAgain) {
+TEST(SingletonTest, MakerThatRaisedIsTriedAgain) {
   EXPECT_THROW(getFlaky(), std::runtime_error);
   CObject* made = nullptr;
   bool finished = testing_support::FinishesWithin(10000, [&made] { made = getFlaky().get(); });
@@ -121,7 +121,7 @@ TEST(Singleton, MakerThatRaisedIsTriedAgain) {
   EXPECT_EQ(flakyAttempts, 2);
 }
 
-TEST(Singleton, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
+TEST(SingletonTest, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
   testing_support::TestFolder folder;
   const std::wstring record = folder / L"exit-order.txt";
   testing_support::ChildProcess child(kChild, L"exit-order \"" + record + L"\"");
@@ -150,7 +150,7 @@ TEST(Singleton, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
 // after every service's release and after the global lock would have gone:
 // a string still builds, and a released service raises at once instead of
 // waiting for ever. Each child ends from that destructor with its code.
-TEST(Singleton, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedServices) {
+TEST(SingletonTest, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedServices) {
   struct Case {
     const char* name;
     const wchar_t* mode;

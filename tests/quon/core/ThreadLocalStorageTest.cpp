@@ -39,7 +39,7 @@ struct IndexCase {
   std::vector<IndexStep> steps;
 };
 
-TEST(ThreadLocalStorageManager, HandsOutAndTakesBackIndices) {
+TEST(ThreadLocalStorageManagerTest, HandsOutAndTakesBackIndices) {
   using S = IndexStep;
   const IndexCase cases[] = {
       {"freed top comes back, freed flags below it fold in",
@@ -88,7 +88,7 @@ TEST(ThreadLocalStorageManager, HandsOutAndTakesBackIndices) {
   }
 }
 
-TEST(ThreadLocalStorageManager, EachThreadSeesItsOwnEntries) {
+TEST(ThreadLocalStorageManagerTest, EachThreadSeesItsOwnEntries) {
   P<CThreadLocalStorageManager> manager = newManager();
   int first = manager->allocateIndex();
   int second = manager->allocateIndex();
@@ -105,7 +105,7 @@ TEST(ThreadLocalStorageManager, EachThreadSeesItsOwnEntries) {
   EXPECT_EQ(manager->getObject(99), nullptr);
 }
 
-TEST(ThreadLocalStorageManager, TableGrowsForIndicesHandedOutLater) {
+TEST(ThreadLocalStorageManagerTest, TableGrowsForIndicesHandedOutLater) {
   P<CThreadLocalStorageManager> manager = newManager();
   int first = manager->allocateIndex();
   manager->setValue(first, 1);
@@ -116,7 +116,7 @@ TEST(ThreadLocalStorageManager, TableGrowsForIndicesHandedOutLater) {
   for (int index : later) EXPECT_EQ(manager->getValue(index), index * 10) << "index " << index;
 }
 
-TEST(ThreadLocalStorageManager, ObjectEntriesHoldOneReference) {
+TEST(ThreadLocalStorageManagerTest, ObjectEntriesHoldOneReference) {
   std::atomic<int> destroyed(0);
   P<CThreadLocalStorageManager> manager = newManager();
   int index = manager->allocateIndex();
@@ -134,7 +134,7 @@ TEST(ThreadLocalStorageManager, ObjectEntriesHoldOneReference) {
   EXPECT_EQ(destroyed, 1) << "the manager drops what its tables hold";
 }
 
-TEST(ThreadLocalStorageManager, FreeingAnIndexReleasesObjectsOfOtherThreadsAtOnce) {
+TEST(ThreadLocalStorageManagerTest, FreeingAnIndexReleasesObjectsOfOtherThreadsAtOnce) {
   std::atomic<int> destroyed(0);
   P<CThreadLocalStorageManager> manager = newManager();
   int kept = manager->allocateIndex();
@@ -172,7 +172,7 @@ TEST(ThreadLocalStorageManager, FreeingAnIndexReleasesObjectsOfOtherThreadsAtOnc
   second.join();
 }
 
-TEST(ThreadLocalStorageManager, ReadingThreadLeavesNoTable) {
+TEST(ThreadLocalStorageManagerTest, ReadingThreadLeavesNoTable) {
   P<CThreadLocalStorageManager> manager = newManager();
   int index = manager->allocateIndex();
   manager->setValue(index, 1);
@@ -184,7 +184,7 @@ TEST(ThreadLocalStorageManager, ReadingThreadLeavesNoTable) {
   EXPECT_EQ(manager->countThreads(), 1);
 }
 
-TEST(ThreadLocalStorageManager, ReleasingTheCallingThreadClearsItsSlot) {
+TEST(ThreadLocalStorageManagerTest, ReleasingTheCallingThreadClearsItsSlot) {
   std::atomic<int> destroyed(0);
   P<CThreadLocalStorageManager> manager = newManager();
   int index = manager->allocateIndex();
@@ -205,7 +205,7 @@ TEST(ThreadLocalStorageManager, ReleasingTheCallingThreadClearsItsSlot) {
   EXPECT_EQ(manager->countThreads(), 0);
 }
 
-TEST(ThreadLocalStorageManager, ReleasingAnEndedThreadDropsItsObjects) {
+TEST(ThreadLocalStorageManagerTest, ReleasingAnEndedThreadDropsItsObjects) {
   std::atomic<int> destroyed(0);
   P<CThreadLocalStorageManager> manager = newManager();
   int index = manager->allocateIndex();
@@ -221,7 +221,7 @@ TEST(ThreadLocalStorageManager, ReleasingAnEndedThreadDropsItsObjects) {
   EXPECT_EQ(manager->countThreads(), 0);
 }
 
-TEST(ThreadLocalStorage, SlotsOfTheSharedManagerAreIndependent) {
+TEST(ThreadLocalStorageTest, SlotsOfTheSharedManagerAreIndependent) {
   std::atomic<int> destroyed(0);
   P<quon::IThreadLocalStorage> first =
       P<quon::IThreadLocalStorage>::adopt(new quon::CThreadLocalStorage);
@@ -239,12 +239,12 @@ TEST(ThreadLocalStorage, SlotsOfTheSharedManagerAreIndependent) {
   EXPECT_EQ(first->getValue(), 11);
 }
 
-TEST(ThreadLocalStorage, ExceptionTextStorageIsOneSharedSlot) {
+TEST(ThreadLocalStorageTest, ExceptionTextStorageIsOneSharedSlot) {
   EXPECT_EQ(quon::getExceptionTextStorage().get(), quon::getExceptionTextStorage().get());
   EXPECT_NE(quon::getExceptionTextStorage().get(), nullptr);
 }
 
-TEST(SimpleThreadLocalStorage, HoldsOnePointerPerThread) {
+TEST(SimpleThreadLocalStorageTest, HoldsOnePointerPerThread) {
   P<quon::ISimpleThreadLocalStorage> slot = quon::getSimpleThreadLocalStorageFactory()->create();
   int here = 0;
   int there = 0;
@@ -262,7 +262,7 @@ TEST(SimpleThreadLocalStorage, HoldsOnePointerPerThread) {
 
 // An index that was never handed out is ignored by the writers, as by
 // freeIndex: nothing is written before or behind a thread's table.
-TEST(ThreadLocalStorageManager, WritesOutsideTheHandedOutIndicesAreIgnored) {
+TEST(ThreadLocalStorageManagerTest, WritesOutsideTheHandedOutIndicesAreIgnored) {
   std::atomic<int> destroyed(0);
   P<CThreadLocalStorageManager> manager = newManager();
   const int index = manager->allocateIndex();

@@ -26,7 +26,7 @@ void expectConstants(const Constant* begin, const Constant* end,
   EXPECT_GT(checked, 0);
 }
 
-TEST(LibraryConstants, IdentifiersAndClassNameAreTheirUTF16Texts) {
+TEST(LibraryConstantsTest, IdentifiersAndClassNameAreTheirUTF16Texts) {
   using namespace quon::gui;
   const Constant constants[] = {
       {quon::win32::kMessageWindowClassName, L"quon.win32.CMessageWindow.WindowClass"},
@@ -64,7 +64,7 @@ TEST(LibraryConstants, IdentifiersAndClassNameAreTheirUTF16Texts) {
   expectConstants(std::begin(constants), std::end(constants), *quon::getUTF16Encoding());
 }
 
-TEST(LibraryConstants, ValueKindNamesAreLatin1) {
+TEST(LibraryConstantsTest, ValueKindNamesAreLatin1) {
   const Constant constants[] = {
       {quon::kValueKindURI, L"uri"},
       {quon::kValueKindMultipleURIs, L"multipleURIs"},
@@ -74,7 +74,7 @@ TEST(LibraryConstants, ValueKindNamesAreLatin1) {
   expectConstants(std::begin(constants), std::end(constants), *quon::getLatin1Encoding());
 }
 
-TEST(OpacityFactorTable, RunsFromOneTo65537) {
+TEST(OpacityFactorTableTest, RunsFromOneTo65537) {
   const quon::gui::COpacityFactorTable& table = quon::gui::opacityFactors;
   EXPECT_EQ(quon::gui::COpacityFactorTable::kSize, 256);
   EXPECT_EQ(table[0], 1u);

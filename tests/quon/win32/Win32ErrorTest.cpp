@@ -37,7 +37,7 @@ class CURIHolder : public quon::CObject {
   quon::CastNode node_;
 };
 
-TEST(Win32Error, FileAndPathNotFoundRaiseTheFileErrorNamingTheURIOfTheObject) {
+TEST(Win32ErrorTest, FileAndPathNotFoundRaiseTheFileErrorNamingTheURIOfTheObject) {
   P<quon::IURI> uri = testing_support::uriOf(L"file:///C:/dir/x.txt");
   P<CURIHolder> holder = P<CURIHolder>::adopt(new CURIHolder(uri.get()));
   P<quon::CObject> plain = P<quon::CObject>::adopt(new quon::CObject);
@@ -68,7 +68,7 @@ TEST(Win32Error, FileAndPathNotFoundRaiseTheFileErrorNamingTheURIOfTheObject) {
   }
 }
 
-TEST(Win32Error, OtherCodesRaiseCErrorWithTheSystemText) {
+TEST(Win32ErrorTest, OtherCodesRaiseCErrorWithTheSystemText) {
   const std::wstring accessDenied = wide(getSystemErrorText(5));
   ASSERT_FALSE(accessDenied.empty());
   struct Case {
@@ -95,7 +95,7 @@ TEST(Win32Error, OtherCodesRaiseCErrorWithTheSystemText) {
   }
 }
 
-TEST(Win32Error, LastErrorRaisesTheErrorOfTheCallingThreadsCode) {
+TEST(Win32ErrorTest, LastErrorRaisesTheErrorOfTheCallingThreadsCode) {
   P<quon::IURI> uri = testing_support::uriOf(L"file:///C:/dir/x.txt");
   const std::wstring accessDenied = wide(getSystemErrorText(5));
   ASSERT_FALSE(accessDenied.empty());
@@ -132,7 +132,7 @@ TEST(Win32Error, LastErrorRaisesTheErrorOfTheCallingThreadsCode) {
   }
 }
 
-TEST(Win32Error, SystemTextLosesItsLineBreakAndKeepsItsInserts) {
+TEST(Win32ErrorTest, SystemTextLosesItsLineBreakAndKeepsItsInserts) {
   const std::wstring accessDenied = wide(getSystemErrorText(5));
   ASSERT_FALSE(accessDenied.empty());
   EXPECT_NE(accessDenied.back(), L'\n');

@@ -33,7 +33,7 @@ const char* const kVersionAnswers[] = {
 // Each case runs the helper under a version that the Wine prefix reports
 // for its program name: "win98" is platform 1 (4.10), so the 9x branches
 // run for real.
-TEST(WinVersion, AnswersUnderEachReportedVersion) {
+TEST(WinVersionTest, AnswersUnderEachReportedVersion) {
   struct Case {
     const wchar_t* version;  // empty: the prefix's default, 6.1
     const char* answers;     // in the order of kVersionAnswers

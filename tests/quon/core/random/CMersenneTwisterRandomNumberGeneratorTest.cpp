@@ -11,7 +11,7 @@ namespace {
 
 using quon::CMersenneTwisterRandomNumberGenerator;
 
-TEST(MersenneTwister, SeedGivesTheStandardSequence) {
+TEST(MersenneTwisterTest, SeedGivesTheStandardSequence) {
   CMersenneTwisterRandomNumberGenerator random;
   random.seed(5489);
   EXPECT_EQ(random.nextUInt32(), 3499211612u);
@@ -20,7 +20,7 @@ TEST(MersenneTwister, SeedGivesTheStandardSequence) {
   EXPECT_EQ(random.nextUInt32(), 4123659995u) << "the 10000th output";
 }
 
-TEST(MersenneTwister, EqualsTheStandardLibrarysGenerator) {
+TEST(MersenneTwisterTest, EqualsTheStandardLibrarysGenerator) {
   const std::uint32_t seeds[] = {0, 1, 5489, 0x80000000u, 0xFFFFFFFFu, 19650218};
   for (std::uint32_t seed : seeds) {
     CMersenneTwisterRandomNumberGenerator random;
@@ -32,7 +32,7 @@ TEST(MersenneTwister, EqualsTheStandardLibrarysGenerator) {
   }
 }
 
-TEST(MersenneTwister, IsSeededWithTheLowBitsOfTheClocksMilliseconds) {
+TEST(MersenneTwisterTest, IsSeededWithTheLowBitsOfTheClocksMilliseconds) {
   EXPECT_EQ(quon::getRandomNumberGenerator().get(), quon::getRandomNumberGenerator().get());
   std::int64_t before = quon::getTimeManager()->nowMillis();
   CMersenneTwisterRandomNumberGenerator random;

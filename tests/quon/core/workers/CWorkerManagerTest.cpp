@@ -61,7 +61,7 @@ class CHookedManager : public CWorkerManager {
   std::function<void()> onChanged;
 };
 
-TEST(WorkerManager, IntervalIsTheGreatestCommonDivisorStoppingAtOne) {
+TEST(WorkerManagerTest, IntervalIsTheGreatestCommonDivisorStoppingAtOne) {
   struct Case {
     const char* name;
     std::vector<int> intervals;
@@ -94,7 +94,7 @@ TEST(WorkerManager, IntervalIsTheGreatestCommonDivisorStoppingAtOne) {
   }
 }
 
-TEST(WorkerManager, RegistrationTellsTheWorkerAndRecomputes) {
+TEST(WorkerManagerTest, RegistrationTellsTheWorkerAndRecomputes) {
   std::vector<std::string> log;
   P<CWorkerManager> workers = manager();
   P<CLoggingWorker> a = worker("a", 20, &log);
@@ -114,7 +114,7 @@ TEST(WorkerManager, RegistrationTellsTheWorkerAndRecomputes) {
   EXPECT_EQ(log.back(), "detach b") << "a dying manager tells its workers";
 }
 
-TEST(WorkerManager, AChildsChangeReachesItsParent) {
+TEST(WorkerManagerTest, AChildsChangeReachesItsParent) {
   std::vector<std::string> log;
   P<CWorkerManager> parent = manager();
   P<CWorkerManager> child = manager();
@@ -132,7 +132,7 @@ TEST(WorkerManager, AChildsChangeReachesItsParent) {
   EXPECT_EQ(parent->getInterval(), 45);
 }
 
-TEST(WorkerManager, ChangeStillReachesTheParentsLeftWhenOneDropsTwo) {
+TEST(WorkerManagerTest, ChangeStillReachesTheParentsLeftWhenOneDropsTwo) {
   std::vector<std::string> log;
   P<CWorkerManager> first = manager();
   P<CWorkerManager> second = manager();
@@ -156,7 +156,7 @@ TEST(WorkerManager, ChangeStillReachesTheParentsLeftWhenOneDropsTwo) {
   first->removeWorker(child.get());
 }
 
-TEST(WorkerManager, APassCallsEveryWorkerOnceFromTheLast) {
+TEST(WorkerManagerTest, APassCallsEveryWorkerOnceFromTheLast) {
   std::vector<std::string> log;
   P<CWorkerManager> workers = manager();
   P<CLoggingWorker> a = worker("a", 0, &log);
@@ -175,7 +175,7 @@ TEST(WorkerManager, APassCallsEveryWorkerOnceFromTheLast) {
   EXPECT_EQ(log, (std::vector<std::string>{"d", "b", "a"}));
 }
 
-TEST(WorkerManager, AManagerDestroyedInItsParentLeavesNoEntryBehind) {
+TEST(WorkerManagerTest, AManagerDestroyedInItsParentLeavesNoEntryBehind) {
   std::vector<std::string> log;
   P<CWorkerManager> parent = manager();
   P<CLoggingWorker> a = worker("a", 40, &log);

@@ -175,7 +175,7 @@ const FormatCase kFormatCases[] = {
     {"a push without any field", L"text", {S(L"x", kMismatch)}, L"text", ""},
 };
 
-TEST(CStringFormat, FormatsAndRaisesAsTheTableSays) {
+TEST(CStringFormatTest, FormatsAndRaisesAsTheTableSays) {
   int ran = 0;
   for (const FormatCase& c : kFormatCases) {
     CaseLabel label(c.name);
@@ -196,7 +196,7 @@ TEST(CStringFormat, FormatsAndRaisesAsTheTableSays) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CStringFormat, ReadingBeforeEveryPushRaisesInvalidState) {
+TEST(CStringFormatTest, ReadingBeforeEveryPushRaisesInvalidState) {
   const wchar_t* const kWaiting[] = {L"%d", L"%*d", L"%.*s", L"a%sb"};
   int ran = 0;
   for (const wchar_t* format : kWaiting) {
@@ -214,7 +214,7 @@ TEST(CStringFormat, ReadingBeforeEveryPushRaisesInvalidState) {
   (void)kNotAll;
 }
 
-TEST(CStringFormat, ResultIsUTF16AndEscapesFromASurrogateValueToUTF8) {
+TEST(CStringFormatTest, ResultIsUTF16AndEscapesFromASurrogateValueToUTF8) {
   CStringFormat format{String(L"a%s")};
   format << String(L"b");
   EXPECT_EQ(format.getString()->getEncoding()->getName(), std::string("UTF-16"));
@@ -272,7 +272,7 @@ const RunTimeCase kRunTimeCases[] = {
     {L"%c", "%c", {I('q')}, 'q', true},
 };
 
-TEST(CStringFormat, FloatingAndCharacterFieldsMatchTheRunTime) {
+TEST(CStringFormatTest, FloatingAndCharacterFieldsMatchTheRunTime) {
   int ran = 0;
   for (const RunTimeCase& c : kRunTimeCases) {
     CaseLabel label(c.spec);
@@ -284,7 +284,7 @@ TEST(CStringFormat, FloatingAndCharacterFieldsMatchTheRunTime) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CStringFormat, HugeWidthFailsTheAllocationInsteadOfWriting) {
+TEST(CStringFormatTest, HugeWidthFailsTheAllocationInsteadOfWriting) {
   const wchar_t* const kFormats[] = {L"%2147483647f", L"%.2147483647f", L"%2147483647c",
                                      L"%2147483647d", L"%2147483647s"};
   int ran = 0;
@@ -323,7 +323,7 @@ std::wstring outcomeOf(const std::wstring& text, const std::vector<Push>& pushes
 
 // A pushed "*" count above 2^31 - 1 is taken as the same count written in
 // digits would be.
-TEST(CStringFormat, APushedCountAboveTheIntRangeActsAsTheWrittenCount) {
+TEST(CStringFormatTest, APushedCountAboveTheIntRangeActsAsTheWrittenCount) {
   struct Field {
     const char* name;
     const wchar_t* before;  // the format up to the count

@@ -31,7 +31,7 @@ struct TokenCase {
   std::vector<std::wstring> tokens;
 };
 
-TEST(CStringTokenizerEnum, SplitsAsTheTableSays) {
+TEST(CStringTokenizerEnumTest, SplitsAsTheTableSays) {
   const TokenCase kCases[] = {
       {"empty token between separators", L"a=1&&b=2", {L"a=1", L"(null)", L"b=2"}},
       {"separator first", L"&x", {L"(null)", L"x"}},
@@ -71,7 +71,7 @@ std::vector<std::vector<unsigned>> unitsOf(const String& text, wchar_t separator
   return result;
 }
 
-TEST(CStringTokenizerEnum, TokensCountUnitsUnpairedSurrogatesIncluded) {
+TEST(CStringTokenizerEnumTest, TokensCountUnitsUnpairedSurrogatesIncluded) {
   struct Case {
     const char* name;
     std::vector<wchar_t> text;
@@ -95,13 +95,13 @@ TEST(CStringTokenizerEnum, TokensCountUnitsUnpairedSurrogatesIncluded) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CStringTokenizerEnum, CopyEndsAtTheFirstZeroUnit) {
+TEST(CStringTokenizerEnumTest, CopyEndsAtTheFirstZeroUnit) {
   const wchar_t withZero[] = {L'a', L'&', L'b', 0, L'&', L'c'};
   EXPECT_EQ(tokensOf(String::copyWideChars(withZero, 6), L'&'),
             (std::vector<std::wstring>{L"a", L"b"}));
 }
 
-TEST(CStringTokenizerEnum, KeptTokenOutlivesItsTokenizer) {
+TEST(CStringTokenizerEnumTest, KeptTokenOutlivesItsTokenizer) {
   P<IString> kept;
   {
     std::wstring buffer = L"first&second";
@@ -114,7 +114,7 @@ TEST(CStringTokenizerEnum, KeptTokenOutlivesItsTokenizer) {
   EXPECT_EQ(wide(String(kept)), L"second");
 }
 
-TEST(CStringTokenizerEnum, ExtraSlotYieldsNull) {
+TEST(CStringTokenizerEnumTest, ExtraSlotYieldsNull) {
   CStringTokenizerEnum tokens(L"a", L'&');
   EXPECT_FALSE(tokens.getWrapped());
 }

@@ -110,7 +110,7 @@ std::uint64_t parseWhole(Form form, const String& text, int base) {
   return 0;
 }
 
-TEST(NumberConversion, ParsesAsTheTableSays) {
+TEST(NumberConversionTest, ParsesAsTheTableSays) {
   int ran = 0;
   for (const ParseCase& c : kParseCases) {
     CaseLabel label(c.name);
@@ -137,7 +137,7 @@ TEST(NumberConversion, ParsesAsTheTableSays) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(NumberConversion, ParseErrorTextAndName) {
+TEST(NumberConversionTest, ParseErrorTextAndName) {
   try {
     parseUInt32Whole(String(L"x"), 10);
     FAIL();
@@ -147,7 +147,7 @@ TEST(NumberConversion, ParseErrorTextAndName) {
   }
 }
 
-TEST(NumberConversion, IntegersToDecimalText) {
+TEST(NumberConversionTest, IntegersToDecimalText) {
   EXPECT_EQ(wide(intToString(0)), L"0");
   EXPECT_EQ(wide(intToString(INT32_MAX)), L"2147483647");
   EXPECT_EQ(wide(intToString(INT32_MIN)), L"-2147483648");
@@ -157,7 +157,7 @@ TEST(NumberConversion, IntegersToDecimalText) {
   EXPECT_EQ(intToString(5)->getEncoding()->getName(), std::string("UTF-16"));
 }
 
-TEST(NumberConversion, BytesToLowerCaseHex) {
+TEST(NumberConversionTest, BytesToLowerCaseHex) {
   const unsigned char bytes[] = {0x00, 0xAB, 0x7F, 0xFF, 0x10};
   String hex = bytesToHex(bytes, 5);
   EXPECT_EQ(wide(hex), L"00ab7fff10");
@@ -183,7 +183,7 @@ const HexCase kHexCases[] = {
     {"bad digit after an even count is ignored", L"12z", {0x12}, false},
 };
 
-TEST(NumberConversion, DecodesHexPairs) {
+TEST(NumberConversionTest, DecodesHexPairs) {
   int ran = 0;
   for (const HexCase& c : kHexCases) {
     CaseLabel label(c.name);

@@ -79,7 +79,7 @@ const ResolveCase kRfcCases[] = {
     {L"http:g", L"http:g"},
 };
 
-TEST(CURIResolve, ExamplesOfTheRFCs) {
+TEST(CURIResolveTest, ExamplesOfTheRFCs) {
   int ran = 0;
   for (const ResolveCase& c : kRfcCases) {
     ++ran;
@@ -89,7 +89,7 @@ TEST(CURIResolve, ExamplesOfTheRFCs) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIResolve, OtherBasesAndMendedCases) {
+TEST(CURIResolveTest, OtherBasesAndMendedCases) {
   const struct {
     const char* name;
     const wchar_t* base;
@@ -115,7 +115,7 @@ TEST(CURIResolve, OtherBasesAndMendedCases) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIResolve, RebuildsTheSchemeSpecificPartAndDecodedFields) {
+TEST(CURIResolveTest, RebuildsTheSchemeSpecificPartAndDecodedFields) {
   P<CURI> uri = uriOf(L"g%20h?y#z");
   uri->resolve(uriOf(L"s://u@h:1/a/").get());
   EXPECT_EQ(fieldsOf(*uri),
@@ -132,7 +132,7 @@ TEST(CURIResolve, RebuildsTheSchemeSpecificPartAndDecodedFields) {
   EXPECT_FALSE(fragment->isRelative());
 }
 
-TEST(CURIResolve, ConstructorFromBaseAndRelative) {
+TEST(CURIResolveTest, ConstructorFromBaseAndRelative) {
   P<CURI> base = uriOf(L"s://h/a/b");
   P<CURI> relative = uriOf(L"../c");
   CURI uri(base.get(), relative.get());
@@ -142,7 +142,7 @@ TEST(CURIResolve, ConstructorFromBaseAndRelative) {
 
 // --- Containment, parents, folders ------------------------------------------
 
-TEST(CURIOperations, IsWithin) {
+TEST(CURIOperationsTest, IsWithin) {
   const struct {
     const wchar_t* uri;
     const wchar_t* other;
@@ -163,7 +163,7 @@ TEST(CURIOperations, IsWithin) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIOperations, ParentsAndFolders) {
+TEST(CURIOperationsTest, ParentsAndFolders) {
   EXPECT_EQ(uriText(uriOf(L"s://h/a/b.txt?q#f")->getParent()), L"s://h/a/?q#f");
   EXPECT_EQ(uriText(uriOf(L"s://h/a/")->getParent()), L"s://h/");
   EXPECT_EQ(uriText(uriOf(L"s://h/")->getParent()), L"s://h/");
@@ -179,7 +179,7 @@ TEST(CURIOperations, ParentsAndFolders) {
   EXPECT_EQ(uriText(uriOf(L"a.txt")->getFolder()), L"(null)");
 }
 
-TEST(CURIOperations, AsFolderEndsThePathWithASlash) {
+TEST(CURIOperationsTest, AsFolderEndsThePathWithASlash) {
   struct Case {
     const char* name;
     const wchar_t* uri;
@@ -214,7 +214,7 @@ std::vector<std::wstring> namesOf(const wchar_t* uri) {
   return result;
 }
 
-TEST(CURIOperations, QueryNames) {
+TEST(CURIOperationsTest, QueryNames) {
   using Names = std::vector<std::wstring>;
   EXPECT_EQ(namesOf(L"s:/p?a=1&&B=2&c"), (Names{L"a", L"", L"B", L"c"}));
   EXPECT_EQ(namesOf(L"s:/p?&x"), (Names{L"", L"x"}));
@@ -223,7 +223,7 @@ TEST(CURIOperations, QueryNames) {
   EXPECT_EQ(namesOf(L"s:/p"), Names{});
 }
 
-TEST(CURIOperations, QueryValues) {
+TEST(CURIOperationsTest, QueryValues) {
   const struct {
     const wchar_t* uri;
     const wchar_t* name;
@@ -257,7 +257,7 @@ TEST(CURIOperations, QueryValues) {
 
 // --- Relativize ---------------------------------------------------------------
 
-TEST(CURIOperations, RelativizeChangesThePathOnly) {
+TEST(CURIOperationsTest, RelativizeChangesThePathOnly) {
   const struct {
     const char* name;
     const wchar_t* uri;
@@ -303,7 +303,7 @@ TEST(CURIOperations, RelativizeChangesThePathOnly) {
 
 // --- toFileURL ----------------------------------------------------------------
 
-TEST(CURIOperations, FileURLOfTheWindowsPath) {
+TEST(CURIOperationsTest, FileURLOfTheWindowsPath) {
   auto fileURI = [](const wchar_t* host, const wchar_t* path) {
     return CURI::create(String(L"file"), String(path), String(host), String(), String(), String(),
                         String());

@@ -96,7 +96,7 @@ const ParseCase kParseCases[] = {
      L"\U0001F600.x"},
 };
 
-TEST(CURIParse, EveryFieldAsTheTableSays) {
+TEST(CURIParseTest, EveryFieldAsTheTableSays) {
   int ran = 0;
   for (const ParseCase& c : kParseCases) {
     CaseLabel label(c.name);
@@ -108,7 +108,7 @@ TEST(CURIParse, EveryFieldAsTheTableSays) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIParse, EmptyTextIsAnEmptyURI) {
+TEST(CURIParseTest, EmptyTextIsAnEmptyURI) {
   CURI uri{String(L"")};
   EXPECT_TRUE(uri.isEmpty());
   EXPECT_FALSE(uri.getRawSchemeSpecificPart()->isNull());
@@ -116,7 +116,7 @@ TEST(CURIParse, EmptyTextIsAnEmptyURI) {
   EXPECT_TRUE(CURI().isEmpty());
 }
 
-TEST(CURIParse, ToASCIIStringEscapesNonASCIIAsUTF8) {
+TEST(CURIParseTest, ToASCIIStringEscapesNonASCIIAsUTF8) {
   EXPECT_EQ(wide(CURI(String(L"%41%C3%A9")).toASCIIString()), L"%41%C3%A9");
   EXPECT_EQ(wide(CURI(String(L"s://h/\u20AC?\U0001F600")).toASCIIString()),
             L"s://h/%E2%82%AC?%F0%9F%98%80");
@@ -125,7 +125,7 @@ TEST(CURIParse, ToASCIIStringEscapesNonASCIIAsUTF8) {
 // A unit that is no code point (an unpaired surrogate) cannot be written as
 // UTF-8; it stands as the escaped replacement character, so that the text
 // is ASCII.
-TEST(CURIParse, ToASCIIStringEscapesUnpairedSurrogatesAsTheReplacementCharacter) {
+TEST(CURIParseTest, ToASCIIStringEscapesUnpairedSurrogatesAsTheReplacementCharacter) {
   struct Case {
     const char* name;
     std::vector<wchar_t> text;
@@ -151,7 +151,7 @@ TEST(CURIParse, ToASCIIStringEscapesUnpairedSurrogatesAsTheReplacementCharacter)
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIParse, PredicatesOfTheSlotTable) {
+TEST(CURIParseTest, PredicatesOfTheSlotTable) {
   CURI file{String(L"S://h/a.txt")};
   EXPECT_TRUE(file.isScheme(String(L"s")));
   EXPECT_FALSE(file.isScheme(String(L"t")));
@@ -169,7 +169,7 @@ TEST(CURIParse, PredicatesOfTheSlotTable) {
   EXPECT_FALSE(file.isFolderPath());
 }
 
-TEST(CURIParse, CopiesAndClonesKeepEveryField) {
+TEST(CURIParseTest, CopiesAndClonesKeepEveryField) {
   CURI uri{String(L"s://u@h:1/a/b.c?q=%41#f")};
   const std::wstring fields = fieldsOf(uri);
   EXPECT_EQ(fieldsOf(CURI(static_cast<const IURI*>(&uri))), fields);
@@ -190,13 +190,13 @@ class CDroppingURI : public CURI {
   void drop() { destructorBody(); }
 };
 
-TEST(CURIParse, DestructorBodyReleasesEveryText) {
+TEST(CURIParseTest, DestructorBodyReleasesEveryText) {
   CDroppingURI uri{String(L"s://u@h:1/a.b?q#f")};
   uri.drop();
   EXPECT_EQ(fieldsOf(uri), L" | port=1") << "every text null, the port kept";
 }
 
-TEST(CURIParse, SetQueryChangesTheQueryOnly) {
+TEST(CURIParseTest, SetQueryChangesTheQueryOnly) {
   CURI uri{String(L"s://h/p?old#f")};
   uri.setQuery(String(L"a b=&"));
   EXPECT_EQ(wide(uri.getRawQuery()), L"a%20b=&");
@@ -213,7 +213,7 @@ bool inEscapeSet(unsigned int c) {
              std::wstring::npos;
 }
 
-TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
+TEST(CURIEscapeTest, EveryASCIICodePointAgainstEachAllowedSet) {
   struct AllowedSet {
     const char* name;
     const wchar_t* chars;
@@ -248,7 +248,7 @@ TEST(CURIEscape, EveryASCIICodePointAgainstEachAllowedSet) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIEscape, KeepsNonASCIIAndNull) {
+TEST(CURIEscapeTest, KeepsNonASCIIAndNull) {
   EXPECT_EQ(wide(CURI::escape(String(L"\u00E9 \U0001F600"), CURI::kPathAllowed)),
             L"\u00E9%20\U0001F600");
   EXPECT_TRUE(CURI::escape(String(), CURI::kPathAllowed)->isNull());
@@ -258,7 +258,7 @@ TEST(CURIEscape, KeepsNonASCIIAndNull) {
 
 // An unpaired surrogate is no character to escape: it stays as it stands,
 // before the first escape as after it.
-TEST(CURIEscape, KeepsUnpairedSurrogatesWhereverTheyStand) {
+TEST(CURIEscapeTest, KeepsUnpairedSurrogatesWhereverTheyStand) {
   struct Case {
     const char* name;
     std::vector<wchar_t> text;
@@ -312,7 +312,7 @@ const UnescapeCase kUnescapeCases[] = {
     {"escaped percent stays above 128", L"%2541", 128, {'%', '2', '5', '4', '1'}},
 };
 
-TEST(CURIUnescape, AsTheTableSays) {
+TEST(CURIUnescapeTest, AsTheTableSays) {
   int ran = 0;
   for (const UnescapeCase& c : kUnescapeCases) {
     CaseLabel label(c.name);
@@ -322,7 +322,7 @@ TEST(CURIUnescape, AsTheTableSays) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIUnescape, EncodingOfTheResult) {
+TEST(CURIUnescapeTest, EncodingOfTheResult) {
   EXPECT_TRUE(CURI::decode(String())->isNull());
   // A surrogate value has no UTF-16 form: the result is UTF-8.
   String surrogate = CURI::decode(String(L"a%ED%A0%80"));
@@ -334,7 +334,7 @@ TEST(CURIUnescape, EncodingOfTheResult) {
 
 // --- Paths --------------------------------------------------------------------
 
-TEST(CURIPaths, NormalizePath) {
+TEST(CURIPathsTest, NormalizePath) {
   struct Case {
     const wchar_t* path;
     const wchar_t* normalized;
@@ -401,7 +401,7 @@ std::wstring normalizedByTheSteps(std::wstring p) {
   return p;
 }
 
-TEST(CURIPaths, NormalizePathGivesWhatTheStepsGiveForEveryShortPath) {
+TEST(CURIPathsTest, NormalizePathGivesWhatTheStepsGiveForEveryShortPath) {
   // Every path of up to 9 code points of "a", "." and "/".
   const wchar_t kUnits[] = {L'a', L'.', L'/'};
   std::vector<std::wstring> paths = {L""};
@@ -423,7 +423,7 @@ TEST(CURIPaths, NormalizePathGivesWhatTheStepsGiveForEveryShortPath) {
   EXPECT_EQ(ran, 29524);
 }
 
-TEST(CURIPaths, FindPathSegmentCountsAStartBelowZeroAsZero) {
+TEST(CURIPathsTest, FindPathSegmentCountsAStartBelowZeroAsZero) {
   struct Case {
     const char* name;
     const wchar_t* path;
@@ -444,7 +444,7 @@ TEST(CURIPaths, FindPathSegmentCountsAStartBelowZeroAsZero) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIPaths, FindPathSegment) {
+TEST(CURIPathsTest, FindPathSegment) {
   const String path(L"a/../..x/..");
   EXPECT_EQ(CURI::findPathSegment(path, "..", 0), 2);
   EXPECT_EQ(CURI::findPathSegment(path, "..", 3), 9);
@@ -492,7 +492,7 @@ const ComponentsCase kComponentsCases[] = {
      L"parent=/"},
 };
 
-TEST(CURIComponents, BuildsAsTheTableSays) {
+TEST(CURIComponentsTest, BuildsAsTheTableSays) {
   int ran = 0;
   for (const ComponentsCase& c : kComponentsCases) {
     CaseLabel label(c.name);
@@ -505,7 +505,7 @@ TEST(CURIComponents, BuildsAsTheTableSays) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(CURIComponents, PortTextsThatAreNoPortRaise) {
+TEST(CURIComponentsTest, PortTextsThatAreNoPortRaise) {
   const wchar_t* const kPorts[] = {L"8o", L"", L"65536", L"-1", L"4294967296"};
   int ran = 0;
   for (const wchar_t* port : kPorts) {
@@ -531,7 +531,7 @@ struct JoinCase {
   const wchar_t* joined;
 };
 
-TEST(CURIComponents, JoinRawPathAsTheTableSays) {
+TEST(CURIComponentsTest, JoinRawPathAsTheTableSays) {
   using Form = CURI::PieceForm;
   const JoinCase kCases[] = {
       {"kept piece as it stands, escaped piece escaped",
@@ -583,7 +583,7 @@ struct RawPathCase {
 
 // A raw path that joinRawPath made builds the URI that its decoded path
 // builds through the components, in every field and encoding.
-TEST(CURIComponents, ARawPathBuildsWhatItsDecodedPathBuilds) {
+TEST(CURIComponentsTest, ARawPathBuildsWhatItsDecodedPathBuilds) {
   const RawPathCase kCases[] = {
       {"blank, empty host", L"file", L"/C:/a b/c.txt", L"", nullptr, nullptr},
       {"host puts a slash before the path", L"s", L"x y", L"h", nullptr, nullptr},

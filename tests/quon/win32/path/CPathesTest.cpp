@@ -43,7 +43,7 @@ std::wstring longPathError(const std::wstring& path) {
          path + L"').";
 }
 
-TEST(Pathes, FileURIsBecomeWindowsPaths) {
+TEST(PathesTest, FileURIsBecomeWindowsPaths) {
   struct Case {
     const wchar_t* uri;
     const wchar_t* path;
@@ -60,7 +60,7 @@ TEST(Pathes, FileURIsBecomeWindowsPaths) {
   }
 }
 
-TEST(Pathes, LongPathsTakeTheirLongForms) {
+TEST(PathesTest, LongPathsTakeTheirLongForms) {
   const std::wstring drive239 = L"C:\\" + std::wstring(236, L'd');
   const std::wstring drive240 = drive239 + L"e";
   const std::wstring unc240 = L"\\\\server\\" + std::wstring(231, L'u');
@@ -89,7 +89,7 @@ TEST(Pathes, LongPathsTakeTheirLongForms) {
 
 // On 9x no long form exists: the helper program, reported as Windows 98,
 // writes what converting a 240-character drive path gave.
-TEST(Pathes, LongDrivePathsRaiseOnWindows98) {
+TEST(PathesTest, LongDrivePathsRaiseOnWindows98) {
   TestFolder folder;
   std::wstring output = folder / L"long-path.txt";
   ASSERT_EQ(testing_support::runChildAs(folder, L"quon_pathes_win98", L"win98",
@@ -99,14 +99,14 @@ TEST(Pathes, LongDrivePathsRaiseOnWindows98) {
   EXPECT_EQ(testing_support::ReadUtf16(output), longPathError(drive240));
 }
 
-TEST(Pathes, OtherSchemesGiveTheirTextOrNothing) {
+TEST(PathesTest, OtherSchemesGiveTheirTextOrNothing) {
   P<IURI> http = uriOf(L"http://host/a%20b?q");
   EXPECT_EQ(wide(getPathes()->uriToPath(http.get(), UriPathFallback::kEmptyString)), L"");
   EXPECT_EQ(wide(getPathes()->uriToPath(http.get(), UriPathFallback::kUriText)),
             L"http://host/a%20b?q");
 }
 
-TEST(Pathes, ADecodedNulIsNoPath) {
+TEST(PathesTest, ADecodedNulIsNoPath) {
   TestFolder folder;
   ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
   P<IURI> uri = getPathes()->pathToURI(String::copyWide((folder / L"a.txt").c_str()));
@@ -117,7 +117,7 @@ TEST(Pathes, ADecodedNulIsNoPath) {
   EXPECT_FALSE(getPathes()->exists(withNul.get())) << "it would open a.txt";
 }
 
-TEST(Pathes, PathsBecomeURIs) {
+TEST(PathesTest, PathsBecomeURIs) {
   struct Case {
     const wchar_t* path;
     const wchar_t* text;  // the URI's text
@@ -150,7 +150,7 @@ TEST(Pathes, PathsBecomeURIs) {
 // The URI of a path is the one the URI class builds from its components,
 // in every field and in the encoding of its paths, also where the path
 // holds a surrogate.
-TEST(Pathes, PathsBecomeTheURIsOfTheirComponents) {
+TEST(PathesTest, PathsBecomeTheURIsOfTheirComponents) {
   struct Case {
     const char* name;
     const wchar_t* path;
@@ -180,7 +180,7 @@ TEST(Pathes, PathsBecomeTheURIsOfTheirComponents) {
   EXPECT_GT(ran, 0);
 }
 
-TEST(Pathes, PathsSurviveTheRoundTrip) {
+TEST(PathesTest, PathsSurviveTheRoundTrip) {
   const wchar_t* const paths[] = {
       L"C:\\dir with blank\\a#b%c\\\u00e9t\u00e9.txt",
       L"\\\\server\\share\\100%\\#1",
@@ -193,7 +193,7 @@ TEST(Pathes, PathsSurviveTheRoundTrip) {
   }
 }
 
-TEST(Pathes, ExistsOnlyForFilesThatOpen) {
+TEST(PathesTest, ExistsOnlyForFilesThatOpen) {
   TestFolder folder;
   ASSERT_TRUE(testing_support::WriteBytes(folder / L"file.txt", "x"));
   ASSERT_TRUE(CreateDirectoryW((folder / L"folder").c_str(), nullptr));
@@ -212,7 +212,7 @@ TEST(Pathes, ExistsOnlyForFilesThatOpen) {
   for (const Case& c : cases) EXPECT_EQ(getPathes()->exists(c.uri.get()), c.exists) << c.name;
 }
 
-TEST(Pathes, CheckFileNameAppendsEveryForbiddenCharacter) {
+TEST(PathesTest, CheckFileNameAppendsEveryForbiddenCharacter) {
   String forbidden(L"x");
   EXPECT_FALSE(getPathes()->checkFileName(String(L"a:b?c:d"), forbidden));
   EXPECT_EQ(wide(forbidden), L"x, :, ?, :");
@@ -224,7 +224,7 @@ TEST(Pathes, CheckFileNameAppendsEveryForbiddenCharacter) {
   EXPECT_EQ(wide(untouched), L"y");
 }
 
-TEST(Pathes, UnexpandReplacesKnownFoldersAndKeepsOtherPaths) {
+TEST(PathesTest, UnexpandReplacesKnownFoldersAndKeepsOtherPaths) {
   wchar_t system[MAX_PATH];
   ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
   const std::wstring dll = std::wstring(system) + L"\\x.dll";
@@ -237,7 +237,7 @@ TEST(Pathes, UnexpandReplacesKnownFoldersAndKeepsOtherPaths) {
 // An expansion larger than the first buffer takes a second call; one that
 // the system cuts (Wine, like Windows XP, stops at 32767 units while it
 // answers the full size) raises instead of giving the cut text.
-TEST(Pathes, ExpandGivesLongExpansionsWholeOrRaises) {
+TEST(PathesTest, ExpandGivesLongExpansionsWholeOrRaises) {
   struct Case {
     const char* name;
     std::size_t half;  // the variable's length; the text holds it twice
@@ -265,7 +265,7 @@ TEST(Pathes, ExpandGivesLongExpansionsWholeOrRaises) {
 
 // The file error names its file through the path converter, so a URI that
 // has no Windows path makes the conversion's error leave the constructor.
-TEST(Pathes, FileErrorsNameTheirFileAsAWindowsPath) {
+TEST(PathesTest, FileErrorsNameTheirFileAsAWindowsPath) {
   P<IURI> uri = uriOf(L"file:///C:/dir/a%20b.txt");
   EXPECT_NE(wide(quon::CFileNotFoundError(uri.get()).getDescription()).find(L"C:\\dir\\a b.txt"),
             std::wstring::npos);
@@ -281,7 +281,7 @@ TEST(Pathes, FileErrorsNameTheirFileAsAWindowsPath) {
   }
 }
 
-TEST(Pathes, FileURLsOfLongPathsHaveNoPrefix) {
+TEST(PathesTest, FileURLsOfLongPathsHaveNoPrefix) {
   const std::wstring rest = std::wstring(236, L'd') + L"e";
   P<IURI> uri = uriOf(L"file:///C:/" + rest);
   EXPECT_TRUE(wide(uri->toFileURL()) == L"file:///C:/" + rest)

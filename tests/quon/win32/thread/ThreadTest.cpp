@@ -48,7 +48,7 @@ DWORD WINAPI recordSleep(DWORD milliseconds, BOOL alertable) {
   return 0;
 }
 
-TEST(ThreadManager, SleepsThroughSleepExNotAlertable) {
+TEST(ThreadManagerTest, SleepsThroughSleepExNotAlertable) {
   ThreadCalls calls = ThreadCalls::current();
   calls.sleepEx = &recordSleep;
   sleepCalls.clear();
@@ -66,12 +66,12 @@ TEST(ThreadManager, SleepsThroughSleepExNotAlertable) {
   }
 }
 
-TEST(ThreadManager, CurrentThreadIdIsTheSystemId) {
+TEST(ThreadManagerTest, CurrentThreadIdIsTheSystemId) {
   EXPECT_EQ(getThreadManager()->getCurrentThreadId(), GetCurrentThreadId());
 }
 
 // The core's waiting loops and stream copies sleep through the manager.
-TEST(ThreadManager, TheCoreSleepsThroughIt) {
+TEST(ThreadManagerTest, TheCoreSleepsThroughIt) {
   ThreadCalls calls = ThreadCalls::current();
   calls.sleepEx = &recordSleep;
   sleepCalls.clear();
@@ -132,7 +132,7 @@ bool eventually(const std::function<bool()>& condition) {
   return condition();
 }
 
-TEST(Thread, RunsAndDiesAfterItsCallerDroppedIt) {
+TEST(ThreadTest, RunsAndDiesAfterItsCallerDroppedIt) {
   std::atomic<int> destroyed(0);
   P<CTracked> counted = P<CTracked>::adopt(new CTracked(&destroyed));
   std::atomic<int> uncountedDestroyed(0);
@@ -155,7 +155,7 @@ TEST(Thread, RunsAndDiesAfterItsCallerDroppedIt) {
   EXPECT_EQ(uncounted->referenceCount(), 1) << "an uncounted keep-alive object is not referenced";
 }
 
-TEST(Thread, JoinMayBeCalledAgainAndAfterTheEnd) {
+TEST(ThreadTest, JoinMayBeCalledAgainAndAfterTheEnd) {
   Gate gate;
   P<IThread> thread = getThreadManager()->createThread(ThreadStart{{}, &waitThenRun, &gate});
   SetEvent(gate.go);
@@ -181,7 +181,7 @@ void readOwnPriority(void* argument) {
   probe->seen = GetThreadPriority(GetCurrentThread());
 }
 
-TEST(Thread, SetPriorityMapsTheSevenSteps) {
+TEST(ThreadTest, SetPriorityMapsTheSevenSteps) {
   struct Case {
     int step;
     int priority;
@@ -213,7 +213,7 @@ void setTrackedInSlot(void* argument) {
   local->slot->setObject(tracked.get());
 }
 
-TEST(Thread, ReleasesItsThreadLocalObjectsWhenItsFunctionReturns) {
+TEST(ThreadTest, ReleasesItsThreadLocalObjectsWhenItsFunctionReturns) {
   LocalSlot local;
   P<IThread> thread = getThreadManager()->createThread(ThreadStart{{}, &setTrackedInSlot, &local});
   thread->join();
@@ -229,7 +229,7 @@ std::uintptr_t failToStartWithError(void*, unsigned, ThreadCalls::ThreadProcedur
 
 void neverRuns(void*) { ADD_FAILURE() << "a thread that failed to start ran"; }
 
-TEST(Thread, AFailedStartRaisesAndLetsGoOfTheKeepAliveObject) {
+TEST(ThreadTest, AFailedStartRaisesAndLetsGoOfTheKeepAliveObject) {
   struct Case {
     DWORD code;
     std::wstring description;
@@ -258,7 +258,7 @@ TEST(Thread, AFailedStartRaisesAndLetsGoOfTheKeepAliveObject) {
 
 // After the thread manager's release at exit, reading the thread id for a
 // new thread-local entry asks the system instead of the released holder.
-TEST(ThreadManager, ServesTheCoreAfterItsReleaseAtExit) {
+TEST(ThreadManagerTest, ServesTheCoreAfterItsReleaseAtExit) {
   testing_support::TestFolder folder;
   EXPECT_EQ(
       testing_support::runChildAs(folder, L"quon_exit_thread_local", L"", L"exit-thread-local"), 0);

@@ -28,7 +28,7 @@ P<CFileTimes> timesOf(const std::wstring& path) {
   return P<CFileTimes>::adopt(new CFileTimes(uri.get()));
 }
 
-TEST(FileTimes, AreTheTimesTheFileWasGiven) {
+TEST(FileTimesTest, AreTheTimesTheFileWasGiven) {
   TestFolder folder;
   const std::wstring path = folder / L"dated.txt";
   ASSERT_TRUE(testing_support::WriteBytes(path, "x"));
@@ -55,7 +55,7 @@ TEST(FileTimes, AreTheTimesTheFileWasGiven) {
             quon::win32::fileTimeToMillis(quon::win32::fileTimeValue(data.ftCreationTime)));
 }
 
-TEST(FileTimes, AreZeroForAFileThatCannotBeRead) {
+TEST(FileTimesTest, AreZeroForAFileThatCannotBeRead) {
   TestFolder folder;
   P<CFileTimes> times = timesOf(folder / L"missing.txt");
   EXPECT_EQ(times->getCreationTime(), 0);

@@ -20,7 +20,7 @@ using namespace quon::win32;
 constexpr std::int64_t kMillennium = 3155673600000000;
 constexpr std::int64_t kLeapDay2004 = 3287001600000000;
 
-TEST(FileTime, ConvertsAtTheEpochAndTruncatesTowardZero) {
+TEST(FileTimeTest, ConvertsAtTheEpochAndTruncatesTowardZero) {
   struct Case {
     const char* name;
     std::int64_t got;
@@ -37,7 +37,7 @@ TEST(FileTime, ConvertsAtTheEpochAndTruncatesTowardZero) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
 }
 
-TEST(TimeManager, NowFollowsTheSystemClock) {
+TEST(TimeManagerTest, NowFollowsTheSystemClock) {
   FILETIME before;
   GetSystemTimeAsFileTime(&before);
   std::int64_t now = getTimeManager()->nowMillis();
@@ -49,7 +49,7 @@ TEST(TimeManager, NowFollowsTheSystemClock) {
 }
 
 // Milliseconds are the microseconds of the same clock divided by 1000.
-TEST(TimeManager, NowInMillisecondsIsNowInMicrosecondsDividedBy1000) {
+TEST(TimeManagerTest, NowInMillisecondsIsNowInMicrosecondsDividedBy1000) {
   const std::int64_t before = getTimeManager()->nowMillis();
   const std::int64_t micros = getTimeManager()->nowMicros();
   const std::int64_t after = getTimeManager()->nowMillis();
@@ -57,7 +57,7 @@ TEST(TimeManager, NowInMillisecondsIsNowInMicrosecondsDividedBy1000) {
   EXPECT_GE(after, micros / 1000);
 }
 
-TEST(TimeManager, UTCFieldsCarryMicrosecondAndWeekday) {
+TEST(TimeManagerTest, UTCFieldsCarryMicrosecondAndWeekday) {
   TimeFields fields;
   getTimeManager()->toUTCFields(fields, kMillennium + 45296789012);  // 12:34:56.789012
   EXPECT_EQ(fields.year, 2000);
@@ -78,7 +78,7 @@ TEST(TimeManager, UTCFieldsCarryMicrosecondAndWeekday) {
   EXPECT_EQ(millis.microsecond, 0);
 }
 
-TEST(TimeManager, FieldsToTimeWriteTheWeekday) {
+TEST(TimeManagerTest, FieldsToTimeWriteTheWeekday) {
   TimeFields fields = {2004, 2, 29, 1, 2, 3, 4, 999, 9, 77, 88};
   EXPECT_EQ(getTimeManager()->utcFieldsToMicros(fields), kLeapDay2004 + 3723004000)
       << "the microsecond, zone and offset fields are not read";
@@ -93,7 +93,7 @@ TEST(TimeManager, FieldsToTimeWriteTheWeekday) {
                        getTimeManager()->getLocalOffset(kLeapDay2004 + 3723004000));
 }
 
-TEST(TimeManager, TimesOutsideTheSystemRangeGiveZeroFields) {
+TEST(TimeManagerTest, TimesOutsideTheSystemRangeGiveZeroFields) {
   TimeFields fields;
   getTimeManager()->toUTCFields(fields, -kEpochMicros - 1000000);  // 1600-12-31 23:59:59
   EXPECT_EQ(fields.year, 0);
@@ -111,7 +111,7 @@ std::wstring systemText(bool date, const SYSTEMTIME& fields) {
   return buffer;
 }
 
-TEST(TimeManager, TextsAreTheSystemsOfTheUTCFields) {
+TEST(TimeManagerTest, TextsAreTheSystemsOfTheUTCFields) {
   const std::int64_t time = kLeapDay2004 + 49530000000;  // 13:45:30
   SYSTEMTIME fields = {2004, 2, 0, 29, 13, 45, 30, 0};
   const std::wstring date = systemText(true, fields);

@@ -38,7 +38,7 @@ P<CTimeManager> ownRuleManager() {
 }
 
 // Guards the registrations: each must really run in its zone.
-TEST(Zone, IsTheOneTheRegistrationAskedFor) {
+TEST(ZoneTest, IsTheOneTheRegistrationAskedFor) {
   struct Case {
     const char* tz;  // "" for the registration without TZ
     LONG bias;
@@ -61,7 +61,7 @@ TEST(Zone, IsTheOneTheRegistrationAskedFor) {
   EXPECT_EQ(matched, 1) << "TZ=" << asked << " has no row";
 }
 
-TEST(Zone, LocalTimesMatchTheSystemWithItsFunctionsAndWithTheOwnRule) {
+TEST(ZoneTest, LocalTimesMatchTheSystemWithItsFunctionsAndWithTheOwnRule) {
   struct Case {
     const char* name;
     P<CTimeManager> manager;
@@ -76,7 +76,7 @@ TEST(Zone, LocalTimesMatchTheSystemWithItsFunctionsAndWithTheOwnRule) {
 
 // Below NT 5.1 the local-to-UTC conversion, and on 9x both, are missing, so
 // the manager the accessor makes there uses the own rule.
-TEST(Zone, OldWindowsVersionsUseTheOwnRule) {
+TEST(ZoneTest, OldWindowsVersionsUseTheOwnRule) {
   testing_support::TestFolder folder;
   const wchar_t* const versions[] = {L"win2k", L"win98"};
   for (const wchar_t* version : versions) {
@@ -94,7 +94,7 @@ TEST(Zone, OldWindowsVersionsUseTheOwnRule) {
   }
 }
 
-TEST(Zone, SubMillisecondsSurviveTheSystemConversions) {
+TEST(ZoneTest, SubMillisecondsSurviveTheSystemConversions) {
   // 2021-07-01 00:00 UTC, in the summer of either hemisphere.
   const std::int64_t july = 3834086400000000;
   for (const P<CTimeManager>& manager : {systemManager(), ownRuleManager()}) {
@@ -109,7 +109,7 @@ TEST(Zone, SubMillisecondsSurviveTheSystemConversions) {
   }
 }
 
-TEST(Zone, ZoneBiasIsTheStandardOffset) {
+TEST(ZoneTest, ZoneBiasIsTheStandardOffset) {
   const TIME_ZONE_INFORMATION zone = currentZone();
   const std::int64_t standard = -static_cast<std::int64_t>(zone.Bias) * kMinute;
   P<CTimeManager> manager = systemManager();
@@ -125,7 +125,7 @@ TEST(Zone, ZoneBiasIsTheStandardOffset) {
 // The system cannot convert some times it can split (1601-01-01 00:00 UTC
 // in New York); those, and times it cannot split at all, get the zone's
 // standard offset.
-TEST(Zone, TimesTheSystemCannotConvertGetTheStandardOffset) {
+TEST(ZoneTest, TimesTheSystemCannotConvertGetTheStandardOffset) {
   const TIME_ZONE_INFORMATION zone = currentZone();
   const std::int64_t standard = -static_cast<std::int64_t>(zone.Bias + zone.StandardBias) * kMinute;
   const std::int64_t start1601 = -quon::win32::kEpochMicros;
