@@ -3,27 +3,23 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
+#include "tests/support/Owners.h"
 
 namespace bench {
 
-// Frees one system handle with |free|, the call that belongs to its kind.
-template <class Handle, auto free>
-struct HandleFree {
-  void operator()(Handle handle) const { free(handle); }
-};
+// The owners of the test-support library (tests/support/Owners.h), by the
+// names the benchmarks use.
 
 // Owns one system handle of a kind whose free call is |free|; null is none.
 template <class Handle, auto free>
-using Scoped = std::unique_ptr<std::remove_pointer_t<Handle>, HandleFree<Handle, free>>;
+using Scoped = testing_support::TOwned<Handle, free>;
 
-using ScopedIcon = Scoped<HICON, &DestroyIcon>;
-using ScopedBitmap = Scoped<HBITMAP, &DeleteObject>;
-using ScopedMemoryDC = Scoped<HDC, &DeleteDC>;
-using ScopedKey = Scoped<HKEY, &RegCloseKey>;
+using ScopedIcon = testing_support::OwnedIcon;
+using ScopedBitmap = testing_support::TOwnedGdiObject<HBITMAP>;
+using ScopedMemoryDC = testing_support::OwnedMemoryDC;
+using ScopedKey = testing_support::OwnedKey;
 // A text the system allocated with LocalAlloc (FORMAT_MESSAGE_ALLOCATE_BUFFER).
-using LocalText = Scoped<wchar_t*, &LocalFree>;
+using LocalText = testing_support::TOwnedLocalMemory<wchar_t>;
 
 }  // namespace bench
 

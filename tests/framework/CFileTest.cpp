@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
+using testing_support::nullForInvalid;
+using testing_support::OwnedHandle;
 using testing_support::TestFolder;
 using testing_support::WriteBytes;
 
@@ -31,14 +34,14 @@ TEST(CFileTest, IsSharedWithNobodyWhileOpen) {
   {
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str()));
-    HANDLE other = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_EQ(other, INVALID_HANDLE_VALUE) << "a second reader got in";
-    if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
+    const OwnedHandle other(
+        nullForInvalid(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr)));
+    EXPECT_EQ(other, nullptr) << "a second reader got in";
   }
-  HANDLE after = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  EXPECT_NE(after, INVALID_HANDLE_VALUE) << "not closed with the object";
-  if (after != INVALID_HANDLE_VALUE) CloseHandle(after);
+  const OwnedHandle after(nullForInvalid(
+      CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)));
+  EXPECT_NE(after, nullptr) << "not closed with the object";
 }
 
 TEST(CFileTest, OpenFails) {

@@ -7,12 +7,14 @@
 #include "framework/Afx.h"
 #include "tests/support/CStringPrinter.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/Owners.h"
 
 namespace {
 
 using testing_support::DismissMessageBox;
 using testing_support::FindMessageBox;
 using testing_support::MessageBoxContent;
+using testing_support::OwnedHandle;
 using testing_support::ReadMessageBox;
 
 class TestApp : public CWinApp {
@@ -59,8 +61,8 @@ DWORD WINAPI ShowBox(void* type) {
 // here.
 MessageBoxContent ShowAndRead(UINT type) {
   MessageBoxContent content;
-  HANDLE thread =
-      CreateThread(nullptr, 0, ShowBox, reinterpret_cast<void*>(UINT_PTR{type}), 0, nullptr);
+  const OwnedHandle thread(
+      CreateThread(nullptr, 0, ShowBox, reinterpret_cast<void*>(UINT_PTR{type}), 0, nullptr));
   const DWORD deadline = GetTickCount() + 20000;
   HWND box = nullptr;
   while (!box && GetTickCount() < deadline) {
@@ -72,11 +74,10 @@ MessageBoxContent ShowAndRead(UINT type) {
     DismissMessageBox(box);
   }
   EXPECT_NE(box, nullptr) << "no message box appeared";
-  EXPECT_EQ(WaitForSingleObject(thread, 20000), WAIT_OBJECT_0) << "the box did not close";
+  EXPECT_EQ(WaitForSingleObject(thread.get(), 20000), WAIT_OBJECT_0) << "the box did not close";
   DWORD pressed = 0;
-  GetExitCodeThread(thread, &pressed);
+  GetExitCodeThread(thread.get(), &pressed);
   EXPECT_EQ(pressed, static_cast<DWORD>(IDOK));
-  CloseHandle(thread);
   return content;
 }
 

@@ -10,11 +10,14 @@
 #include "framework/CInvalidArgException.h"
 #include "tests/support/CStringPrinter.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
 using testing_support::MakeSparseFile;
+using testing_support::nullForInvalid;
+using testing_support::OwnedHandle;
 using testing_support::TestFolder;
 using testing_support::Utf16Bytes;
 using testing_support::WriteBytes;
@@ -89,9 +92,9 @@ TEST(CPathnameListFileTest, FilesThatCannotBeReadFailToLoad) {
   const std::wstring held = folder / L"held.txt";
   ASSERT_TRUE(WriteBytes(held, Utf16Bytes(L"\xFEFF"
                                           L"C:\\a")));
-  HANDLE holder =
-      CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  const OwnedHandle holder(nullForInvalid(CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                      nullptr, OPEN_EXISTING, 0, nullptr)));
+  ASSERT_NE(holder, nullptr);
 
   struct Case {
     const char* name;
@@ -108,7 +111,6 @@ TEST(CPathnameListFileTest, FilesThatCannotBeReadFailToLoad) {
     EXPECT_FALSE(list.Load(c.path.c_str())) << "case: " << c.name;
     EXPECT_EQ(PathsOf(list), GoodPaths()) << "case: " << c.name << ": not left as it was";
   }
-  CloseHandle(holder);
 }
 
 TEST(CPathnameListFileTest, FilesTooLargeToHoldFailToLoad) {

@@ -9,6 +9,7 @@
 
 #include "tests/launcher/TestApp.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Registry.h"
 #include "tests/support/TestFolder.h"
 
@@ -20,6 +21,8 @@ using launcher_test::TestApp;
 using testing_support::Exists;
 using testing_support::LittleEndianListFile;
 using testing_support::MakeSparseFile;
+using testing_support::nullForInvalid;
+using testing_support::OwnedHandle;
 using testing_support::ScopedCurrentDirectory;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
@@ -233,9 +236,10 @@ TEST(BuildEngineParamsTest, ListFilesThatCannotBeReadChangeNothing) {
       {"too large to hold", L"-audiocd " + huge, huge},
       {"another switch", L"-burn " + other, other},
   };
-  HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  const OwnedHandle holder(
+      nullForInvalid(CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr)));
+  ASSERT_NE(holder, nullptr);
   for (const Case& c : cases) {
     TestApp app(RestoreSettings(), c.commandLine.c_str());
     app.BuildEngineParams();
@@ -246,7 +250,6 @@ TEST(BuildEngineParamsTest, ListFilesThatCannotBeReadChangeNothing) {
       EXPECT_TRUE(Exists(c.listFile)) << "deleted: " << c.name;
     }
   }
-  CloseHandle(holder);
 }
 
 TEST(BuildEngineParamsTest, EmptyProjectDeletesNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Screen.h"
 
 namespace {
@@ -29,23 +30,18 @@ class ResourceModule {
  public:
   explicit ResourceModule(const Program& program)
       : module_(LoadLibraryExW(PathOf(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~ResourceModule() {
-    if (module_) FreeLibrary(module_);
-  }
-  ResourceModule(const ResourceModule&) = delete;
-  ResourceModule& operator=(const ResourceModule&) = delete;
 
-  HMODULE get() const { return module_; }
+  HMODULE get() const { return module_.get(); }
   // The raw bytes of resource |id| of |type|, null when there is none.
   const void* Find(int id, const wchar_t* type, DWORD* size) const {
-    HRSRC resource = FindResourceW(module_, MAKEINTRESOURCEW(id), type);
+    HRSRC resource = FindResourceW(get(), MAKEINTRESOURCEW(id), type);
     if (!resource) return nullptr;
-    *size = SizeofResource(module_, resource);
-    return LockResource(LoadResource(module_, resource));
+    *size = SizeofResource(get(), resource);
+    return LockResource(LoadResource(get(), resource));
   }
 
  private:
-  HMODULE module_;
+  const testing_support::OwnedModule module_;
 };
 
 std::string Narrow(const wchar_t* text) {
@@ -106,10 +102,9 @@ TEST(ResourcesTest, Icon128HasALargeAndASmallImage) {
     EXPECT_EQ(group->entries[1].width, 16) << name;
     EXPECT_EQ(group->entries[1].height, 16) << name;
     for (int size : {32, 16}) {
-      HICON icon = static_cast<HICON>(
-          LoadImageW(module.get(), MAKEINTRESOURCEW(128), IMAGE_ICON, size, size, 0));
+      const testing_support::OwnedIcon icon(static_cast<HICON>(
+          LoadImageW(module.get(), MAKEINTRESOURCEW(128), IMAGE_ICON, size, size, 0)));
       EXPECT_NE(icon, nullptr) << name << " at " << size;
-      if (icon) DestroyIcon(icon);
     }
   }
 }

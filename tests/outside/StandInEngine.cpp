@@ -104,11 +104,11 @@ std::wstring IconSize(HICON icon) {
   if (!icon) return L"null";
   ICONINFO info;
   if (!GetIconInfo(icon, &info)) return L"invalid";
+  const testing_support::TOwnedGdiObject<HBITMAP> colour(info.hbmColor);
+  const testing_support::TOwnedGdiObject<HBITMAP> mask(info.hbmMask);
   BITMAP bitmap = {};
   GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
   const LONG height = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
   return Number(bitmap.bmWidth) + L"x" + Number(height);
 }
 
@@ -172,12 +172,12 @@ Run g_run;
 void WaitIfAsked() {
   const std::wstring name = standin::Setting(L"MVXCORE_STANDIN_WAIT");
   if (name.empty()) return;
-  HANDLE entered = OpenEventW(EVENT_MODIFY_STATE, FALSE, (name + L"-entered").c_str());
-  HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, (name + L"-release").c_str());
-  if (entered) SetEvent(entered);
-  if (release) WaitForSingleObject(release, 30000);
-  if (entered) CloseHandle(entered);
-  if (release) CloseHandle(release);
+  const testing_support::OwnedHandle entered(
+      OpenEventW(EVENT_MODIFY_STATE, FALSE, (name + L"-entered").c_str()));
+  const testing_support::OwnedHandle release(
+      OpenEventW(SYNCHRONIZE, FALSE, (name + L"-release").c_str()));
+  if (entered) SetEvent(entered.get());
+  if (release) WaitForSingleObject(release.get(), 30000);
 }
 
 }  // namespace

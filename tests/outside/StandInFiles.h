@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/Owners.h"
+
 // What the stand-ins for the outside libraries and programs write goes into
 // files beside the stand-in itself, as UTF-16 text, so that a test that gave
 // each run a folder of its own finds it there.
@@ -23,14 +25,13 @@ inline std::wstring OwnFolder() {
 
 // Appends |text| to file |name| beside this module.
 inline void Append(const wchar_t* name, const std::wstring& text) {
-  HANDLE file = CreateFileW((OwnFolder() + name).c_str(), FILE_APPEND_DATA,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  const testing_support::OwnedHandle file(testing_support::nullForInvalid(CreateFileW(
+      (OwnFolder() + name).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  if (!file) return;
   DWORD written = 0;
-  WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written,
+  WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written,
             nullptr);
-  CloseHandle(file);
 }
 
 // One line of the run's event log, shared by every stand-in of the folder.

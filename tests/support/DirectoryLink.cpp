@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "tests/support/Owners.h"
 #include "tests/support/Sandbox.h"
 
 namespace testing_support {
@@ -34,8 +35,9 @@ bool runHostShellUntil(const std::wstring& command, const std::function<bool()>&
                       &startup, &process)) {
     return false;
   }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  // Owned only to be closed: the process is never waited for.
+  const OwnedHandle thread(process.hThread);
+  const OwnedHandle child(process.hProcess);
   for (int waited = 0; waited < 10000; waited += 10) {
     if (done()) return true;
     Sleep(10);

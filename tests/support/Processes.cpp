@@ -22,9 +22,9 @@ namespace {
 OwnedHandle inheritableFile(const std::wstring& path) {
   if (path.empty()) return nullptr;
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return OwnedHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+  return OwnedHandle(
+      nullForInvalid(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
 }  // namespace
@@ -78,11 +78,9 @@ std::wstring UniqueName(const wchar_t* purpose) {
 
 std::vector<std::wstring> CommandLineArguments() {
   int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  const TOwnedLocalMemory<wchar_t*> arguments(CommandLineToArgvW(GetCommandLineW(), &count));
   if (!arguments) return {};
-  std::vector<std::wstring> result(arguments, arguments + count);
-  LocalFree(arguments);
-  return result;
+  return std::vector<std::wstring>(arguments.get(), arguments.get() + count);
 }
 
 std::wstring CommandLineArgument(int index) {
@@ -111,24 +109,24 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& argu
   PROCESS_INFORMATION info = {};
   if (CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, redirected ? TRUE : FALSE, 0,
                      nullptr, nullptr, &startup, &info)) {
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
+    const OwnedHandle thread(info.hThread);  // not needed
+    process_.reset(info.hProcess);
   }
 }
 
 ChildProcess::~ChildProcess() {
-  if (!process_) return;
-  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 1);
-  CloseHandle(process_);
+  if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_.get(), 1);
+  }
 }
 
 bool ChildProcess::WaitForExit(DWORD milliseconds) {
-  return WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
+  return WaitForSingleObject(process_.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
 DWORD ChildProcess::ExitCode() const {
   DWORD code = 0;
-  GetExitCodeProcess(process_, &code);
+  GetExitCodeProcess(process_.get(), &code);
   return code;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/OwnedHandle.h"
+#include "tests/support/Owners.h"
 
 namespace testing_support {
 
@@ -57,7 +57,7 @@ class ChildProcess {
   DWORD ExitCode() const;
 
  private:
-  HANDLE process_ = nullptr;
+  OwnedHandle process_;
 };
 
 // What a child process wrote, and how it ended.

@@ -5,42 +5,49 @@ namespace testing_support {
 ScopedRegistryKey::ScopedRegistryKey(HKEY root, const std::wstring& path)
     : root_(root), path_(path) {
   DeleteRegistryTree(root_, path_);
-  RegCreateKeyExW(root_, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr,
-                  &key_, nullptr);
+  HKEY made = nullptr;
+  if (RegCreateKeyExW(root_, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY,
+                      nullptr, &made, nullptr) == ERROR_SUCCESS) {
+    key_.reset(made);
+  }
 }
 
 ScopedRegistryKey::~ScopedRegistryKey() {
-  if (key_) RegCloseKey(key_);
+  key_.reset();
   DeleteRegistryTree(root_, path_);
 }
 
 bool ScopedRegistryKey::SetString(const wchar_t* name, const std::wstring& value, DWORD type) {
   return key_ &&
-         RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+         RegSetValueExW(key_.get(), name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
 bool ScopedRegistryKey::SetDword(const wchar_t* name, DWORD value) {
-  return key_ && RegSetValueExW(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                                sizeof(value)) == ERROR_SUCCESS;
+  return key_ &&
+         RegSetValueExW(key_.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                        sizeof(value)) == ERROR_SUCCESS;
 }
 
 bool ScopedRegistryKey::SetRaw(const wchar_t* name, const std::string& bytes, DWORD type) {
   // A string value followed by a zero in memory gets that zero stored too,
   // as on Windows: make sure none follows.
   const std::string padded = bytes + "xx";
-  return key_ && RegSetValueExW(key_, name, 0, type, reinterpret_cast<const BYTE*>(padded.data()),
-                                static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
+  return key_ &&
+         RegSetValueExW(key_.get(), name, 0, type, reinterpret_cast<const BYTE*>(padded.data()),
+                        static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
 }
 
 void DeleteRegistryTree(HKEY root, const std::wstring& path) {
-  HKEY key;
-  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &key) !=
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &opened) !=
       ERROR_SUCCESS) {
     return;
   }
-  RegDeleteTreeW(key, nullptr);
-  RegCloseKey(key);
+  {
+    const OwnedKey key(opened);
+    RegDeleteTreeW(key.get(), nullptr);
+  }
   RegDeleteKeyExW(root, path.c_str(), KEY_WOW64_32KEY, 0);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/Owners.h"
+
 namespace testing_support {
 
 // A registry key (32-bit view) that a test creates and fills; the key, and
@@ -26,7 +28,7 @@ class ScopedRegistryKey {
  private:
   HKEY root_;
   std::wstring path_;
-  HKEY key_ = nullptr;
+  OwnedKey key_;
 };
 
 // Deletes |path| below |root| (32-bit view) with everything under it.

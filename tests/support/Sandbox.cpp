@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/Owners.h"
+
 namespace testing_support {
 
 namespace {
@@ -45,11 +47,8 @@ bool IsUnderWine() {
 std::string HostPath(const std::wstring& path) {
   UnixNameFunction toUnix = unixNameFunction();
   if (toUnix == nullptr) return std::string();
-  char* name = toUnix(path.c_str());
-  if (name == nullptr) return std::string();
-  std::string result(name);
-  HeapFree(GetProcessHeap(), 0, name);
-  return result;
+  const TOwnedHeapMemory<char> name(toUnix(path.c_str()));
+  return name ? std::string(name.get()) : std::string();
 }
 
 bool IsSandboxed(std::string* why) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/Owners.h"
+
 namespace testing_support {
 
 namespace {
@@ -19,10 +21,8 @@ Picture ReadBitmap(HBITMAP bitmap) {
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
-  HDC screen = GetDC(nullptr);
-  const int rows =
-      GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
+  const int rows = GetDIBits(ScopedScreenDC().get(), bitmap, 0, info.bmHeight, pixels.data(),
+                             &format, DIB_RGB_COLORS);
   if (rows != info.bmHeight) return picture;
   for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
   picture.width = info.bmWidth;
@@ -60,26 +60,23 @@ Picture CaptureScreen(const RECT& rect) {
   Picture picture;
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  const bool copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  SelectObject(memory, previous);
-  if (copied) picture = ReadBitmap(bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  const ScopedScreenDC screen;
+  const OwnedMemoryDC memory(CreateCompatibleDC(screen.get()));
+  const TOwnedGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+  HGDIOBJ previous = SelectObject(memory.get(), bitmap.get());
+  const bool copied =
+      BitBlt(memory.get(), 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY);
+  SelectObject(memory.get(), previous);
+  if (copied) picture = ReadBitmap(bitmap.get());
   return picture;
 }
 
 Picture LoadBitmapPicture(HMODULE module, int id) {
   Picture picture;
-  auto bitmap = static_cast<HBITMAP>(
-      LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  const TOwnedGdiObject<HBITMAP> bitmap(static_cast<HBITMAP>(
+      LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   if (!bitmap) return picture;
-  picture = ReadBitmap(bitmap);
-  DeleteObject(bitmap);
+  picture = ReadBitmap(bitmap.get());
   return picture;
 }
 

@@ -8,6 +8,7 @@
 
 #include "tests/support/DirectoryLink.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Processes.h"
 
 namespace testing_support {
@@ -54,13 +55,12 @@ void RemoveEntry(const std::wstring& entry, DWORD attributes) {
     return;
   }
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((entry + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
+  const OwnedSearch search(nullForInvalid(FindFirstFileW((entry + L"\\*").c_str(), &found)));
+  if (search) {
     do {
       const std::wstring name = found.cFileName;
       if (name != L"." && name != L"..") RemoveEntry(entry + L"\\" + name, found.dwFileAttributes);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.get(), &found));
   }
   RemoveDirectoryW(entry.c_str());
 }

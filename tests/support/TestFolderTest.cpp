@@ -1,3 +1,4 @@
+#include "tests/support/Owners.h"
 #include "tests/support/TestFolder.h"
 
 #include <windows.h>
@@ -12,6 +13,8 @@ namespace {
 
 using testing_support::CurrentDirectory;
 using testing_support::Exists;
+using testing_support::nullForInvalid;
+using testing_support::OwnedSearch;
 using testing_support::ProgramFolder;
 using testing_support::RemoveTree;
 using testing_support::ScopedCurrentDirectory;
@@ -21,10 +24,8 @@ using testing_support::WriteBytes;
 // The attributes |name| is listed with in |folder|, or INVALID_FILE_ATTRIBUTES.
 DWORD ListedAttributes(const std::wstring& folder, const std::wstring& name) {
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + name).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return INVALID_FILE_ATTRIBUTES;
-  FindClose(search);
-  return found.dwFileAttributes;
+  const OwnedSearch search(nullForInvalid(FindFirstFileW((folder + name).c_str(), &found)));
+  return search ? found.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
 }
 
 // The host made tree\link, a link to target\, before this test (Wine makes

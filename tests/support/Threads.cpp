@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tests/support/OwnedHandle.h"
+#include "tests/support/Owners.h"
 
 namespace testing_support {
 
@@ -36,9 +36,8 @@ std::string moduleName(HMODULE module) {
 }  // namespace
 
 std::optional<std::vector<DWORD>> OtherThreadIds() {
-  const HANDLE made = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (made == INVALID_HANDLE_VALUE) return std::nullopt;
-  const OwnedHandle snapshot(made);
+  const OwnedHandle snapshot(nullForInvalid(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0)));
+  if (!snapshot) return std::nullopt;
   const DWORD process = GetCurrentProcessId();
   const DWORD self = GetCurrentThreadId();
   std::vector<DWORD> ids;

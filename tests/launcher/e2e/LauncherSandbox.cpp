@@ -11,6 +11,7 @@ namespace launcher_e2e {
 
 using testing_support::DismissMessageBox;
 using testing_support::FindMessageBox;
+using testing_support::OwnedHandle;
 using testing_support::ProgramFolder;
 using testing_support::ReadMessageBox;
 using testing_support::ReadUtf16;
@@ -73,8 +74,8 @@ Launch LauncherSandbox::Start(const std::wstring& arguments) const {
   Launch launch;
   if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, work_.c_str(),
                      &startup, &info)) {
-    CloseHandle(info.hThread);
-    launch.process = info.hProcess;
+    const OwnedHandle thread(info.hThread);  // not needed
+    launch.process.reset(info.hProcess);
     launch.processId = info.dwProcessId;
   }
   EXPECT_NE(launch.process, nullptr) << "cannot start " << commandLine;
@@ -88,14 +89,14 @@ RunOutcome LauncherSandbox::Finish(const Launch& launch, const BoxHandler& onBox
   std::set<HWND> handled;
   const DWORD startedAt = GetTickCount();
   for (;;) {
-    if (WaitForSingleObject(launch.process, 20) == WAIT_OBJECT_0) {
+    if (WaitForSingleObject(launch.process.get(), 20) == WAIT_OBJECT_0) {
       outcome.finished = true;
-      GetExitCodeProcess(launch.process, &outcome.exitCode);
+      GetExitCodeProcess(launch.process.get(), &outcome.exitCode);
       break;
     }
     if (GetTickCount() - startedAt > timeoutMs) {
-      TerminateProcess(launch.process, 99);
-      WaitForSingleObject(launch.process, 5000);
+      TerminateProcess(launch.process.get(), 99);
+      WaitForSingleObject(launch.process.get(), 5000);
       break;
     }
     HWND box = FindMessageBox(launch.processId);
@@ -105,7 +106,6 @@ RunOutcome LauncherSandbox::Finish(const Launch& launch, const BoxHandler& onBox
       DismissMessageBox(box);
     }
   }
-  CloseHandle(launch.process);
   EXPECT_TRUE(outcome.finished) << "killed after " << timeoutMs << " ms";
   return outcome;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/Owners.h"
 #include "tests/support/TestFolder.h"
 
 namespace launcher_e2e {
@@ -35,7 +36,7 @@ class EngineDump {
 
 // A launched program.
 struct Launch {
-  HANDLE process = nullptr;
+  testing_support::OwnedHandle process;
   DWORD processId = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "tests/launcher/e2e/LauncherTest.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Screen.h"
 
 namespace launcher_e2e {
@@ -25,10 +26,9 @@ constexpr int kHeight = 300;
 // Bitmap 104 of a program file.
 Picture PictureOf(const std::wstring& program) {
   const std::wstring path = testing_support::ProgramFolder() + program + L".exe";
-  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  Picture picture = module ? LoadBitmapPicture(module, 104) : Picture();
-  if (module) FreeLibrary(module);
-  return picture;
+  const testing_support::OwnedModule module(
+      LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  return module ? LoadBitmapPicture(module.get(), 104) : Picture();
 }
 
 // What one run showed: the splash as first seen and the last capture of its
@@ -46,7 +46,7 @@ Sighting Watch(const LauncherSandbox& sandbox) {
   const Launch launch = sandbox.Start(L"");
   if (!launch.process) return sighting;
   const DWORD startedAt = GetTickCount();
-  while (WaitForSingleObject(launch.process, 0) == WAIT_TIMEOUT &&
+  while (WaitForSingleObject(launch.process.get(), 0) == WAIT_TIMEOUT &&
          GetTickCount() - startedAt < 30000) {
     const std::vector<HWND> splashes = FindPopups(launch.processId, kWidth, kHeight);
     if (splashes.size() == 1) {

@@ -105,19 +105,17 @@ class HeldInstance {
     launch_ = sandbox_.Start(L"");
   }
   ~HeldInstance() {
-    SetEvent(release_);
+    SetEvent(release_.get());
     if (launch_.process) {
       EXPECT_EQ(sandbox_.Finish(launch_).exitCode, 0u);
     }
-    CloseHandle(entered_);
-    CloseHandle(release_);
   }
-  bool InsideTheEngine() { return WaitForSingleObject(entered_, 20000) == WAIT_OBJECT_0; }
+  bool InsideTheEngine() { return WaitForSingleObject(entered_.get(), 20000) == WAIT_OBJECT_0; }
 
  private:
   const LauncherSandbox& sandbox_;
-  HANDLE entered_;
-  HANDLE release_;
+  const testing_support::OwnedHandle entered_;
+  const testing_support::OwnedHandle release_;
   Launch launch_;
 };
 

@@ -9,12 +9,15 @@
 
 #include "tests/launcher/e2e/LauncherTest.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 
 namespace launcher_e2e {
 namespace {
 
 using testing_support::Exists;
 using testing_support::LittleEndianListFile;
+using testing_support::nullForInvalid;
+using testing_support::OwnedHandle;
 using testing_support::Utf16Bytes;
 using testing_support::WriteBytes;
 
@@ -158,11 +161,12 @@ TEST_F(SwitchesTest, EmptyAndUnreadableDataLists) {
   LauncherSandbox held(folder_, L"held", L"restorix2013");
   const std::wstring heldList = held.workFolder() + L"list.txt";
   ASSERT_TRUE(WriteBytes(heldList, LittleEndianListFile(L"C:\\a")));
-  HANDLE holder = CreateFileW(heldList.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  OwnedHandle holder(nullForInvalid(CreateFileW(heldList.c_str(), GENERIC_READ,
+                                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                                OPEN_EXISTING, 0, nullptr)));
+  ASSERT_NE(holder, nullptr);
   EXPECT_EQ(held.Run(L"-datacd \"" + heldList + L"\"").exitCode, 0u);
-  CloseHandle(holder);
+  holder.reset();
   EXPECT_EQ(held.Dump().Number(L"mode"), 16u);
   EXPECT_EQ(held.Dump().Number(L"startStyle"), 1u);
   EXPECT_EQ(held.Dump().Raw(L"sideBlock"), L"null");

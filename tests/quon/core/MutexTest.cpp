@@ -18,6 +18,7 @@
 #include "quon/win32/thread/CGlobalMutexImpl.h"
 #include "quon/win32/thread/CMutexImpl.h"
 #include "tests/quon/core/TestChild.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
 
@@ -126,7 +127,7 @@ class GlobalMutexTest : public ::testing::Test {
 using testing_support::wide;
 
 TEST_F(GlobalMutexTest, NameTakenByAnotherKindOfObjectRaises) {
-  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nameText_.c_str());
+  const testing_support::OwnedHandle event(CreateEventW(nullptr, TRUE, FALSE, nameText_.c_str()));
   ASSERT_NE(event, nullptr);
   try {
     open();
@@ -135,7 +136,6 @@ TEST_F(GlobalMutexTest, NameTakenByAnotherKindOfObjectRaises) {
     EXPECT_EQ(wide(error.getDescription()), L"Error createing global mutex " + nameText_);
     EXPECT_TRUE(error.getName()->isNull());
   }
-  CloseHandle(event);
 }
 
 TEST_F(GlobalMutexTest, TwoObjectsOfOneNameExcludeEachOther) {
@@ -184,22 +184,22 @@ TEST_F(GlobalMutexTest, ExcludesAnotherProcess) {
   for (const wchar_t* ending : {L"unlock", L"abandon"}) {
     std::wstring ready = testing_support::UniqueName(L"ready");
     std::wstring release = testing_support::UniqueName(L"release");
-    HANDLE readyEvent = CreateEventW(nullptr, TRUE, FALSE, ready.c_str());
-    HANDLE releaseEvent = CreateEventW(nullptr, TRUE, FALSE, release.c_str());
+    const testing_support::OwnedHandle readyEvent(
+        CreateEventW(nullptr, TRUE, FALSE, ready.c_str()));
+    const testing_support::OwnedHandle releaseEvent(
+        CreateEventW(nullptr, TRUE, FALSE, release.c_str()));
     testing_support::ChildProcess child(
         kChild, L"hold-mutex " + nameText_ + L" " + ready + L" " + release + L" " + ending);
     ASSERT_TRUE(child.Started()) << ending;
-    ASSERT_EQ(WaitForSingleObject(readyEvent, 30000), WAIT_OBJECT_0) << ending;
+    ASSERT_EQ(WaitForSingleObject(readyEvent.get(), 30000), WAIT_OBJECT_0) << ending;
 
     P<IMutex> mutex = open();
     EXPECT_FALSE(mutex->tryLock(0)) << ending << ": held by the child";
-    SetEvent(releaseEvent);
+    SetEvent(releaseEvent.get());
     EXPECT_TRUE(mutex->tryLock(30000)) << ending << ": free once the child lets go";
     mutex->unlock();
     EXPECT_TRUE(child.WaitForExit(30000)) << ending;
     EXPECT_EQ(child.ExitCode(), 0u) << ending;
-    CloseHandle(readyEvent);
-    CloseHandle(releaseEvent);
   }
 }
 

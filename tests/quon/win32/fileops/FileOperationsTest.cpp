@@ -24,6 +24,7 @@
 #include "tests/support/Com.h"
 #include "tests/support/DirectoryLink.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/URIs.h"
@@ -36,6 +37,9 @@ using quon::String;
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::Exists;
+using testing_support::nullForInvalid;
+using testing_support::OwnedHandle;
+using testing_support::OwnedSearch;
 using testing_support::ReadBytes;
 using testing_support::SafePath;
 using testing_support::SafeURI;
@@ -68,13 +72,12 @@ std::wstring RaisedText(const std::function<void()>& action) {
 // The entries of |folder| (ending with a backslash) but "." and "..".
 int ItemsIn(const std::wstring& folder) {
   WIN32_FIND_DATAW entry;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return 0;
+  const OwnedSearch search(nullForInvalid(FindFirstFileW((folder + L"*").c_str(), &entry)));
+  if (!search) return 0;
   int count = 0;
   do {
     if (entry.cFileName[0] != L'.') ++count;
-  } while (FindNextFileW(search, &entry));
-  FindClose(search);
+  } while (FindNextFileW(search.get(), &entry));
   return count;
 }
 
@@ -176,11 +179,12 @@ TEST(DeleteFileTest, AFileHeldOpenRaisesAndStaysReadOnly) {
   const std::wstring path = SafePath(folder.path(), L"held.txt");
   ASSERT_TRUE(WriteBytes(path, "x"));
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
-  HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  OwnedHandle held(nullForInvalid(
+      CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)));
+  ASSERT_NE(nullptr, held);
   const P<IURI> uri = SafeURI(folder.path(), L"held.txt");
   const std::wstring message = RaisedText<quon::CError>([&] { sys().deleteFile(uri.get()); });
-  CloseHandle(held);
+  held.reset();
   EXPECT_TRUE(Contains(message, L"Error deleting the file '" + path + L"' (")) << message;
   EXPECT_FALSE(Contains(message, L"%MSG%")) << message;
   EXPECT_NE(0u, GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY);
@@ -500,11 +504,12 @@ TEST(FileErrorTextTest, ADeletedPathHoldingMSGIsNamedAsItIs) {
   TestFolder folder;
   const std::wstring path = SafePath(folder.path(), L"%MSG%.txt");
   ASSERT_TRUE(WriteBytes(path, "x"));
-  HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  OwnedHandle held(nullForInvalid(
+      CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)));
+  ASSERT_NE(nullptr, held);
   const P<IURI> uri = SafeURI(folder.path(), L"%MSG%.txt");
   const std::wstring message = RaisedText<quon::CError>([&] { sys().deleteFile(uri.get()); });
-  CloseHandle(held);
+  held.reset();
   const std::wstring named = L"Error deleting the file '" + path + L"' (";
   EXPECT_EQ(named, message.substr(0, named.size())) << message;
   EXPECT_EQ(std::wstring::npos, message.find(L"%MSG%", named.size())) << message;

@@ -27,6 +27,7 @@
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Com.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/URIs.h"
@@ -37,7 +38,9 @@ namespace {
 
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
+using testing_support::ScopedScreenDC;
 using testing_support::TestFolder;
+using testing_support::TOwnedGdiObject;
 using testing_support::uriOf;
 using testing_support::wide;
 using Texts = std::vector<std::wstring>;
@@ -166,6 +169,8 @@ TEST(CFileSystemTest, OwnIconIsTheBuiltInPicture) {
   ASSERT_EQ(icon->getSize().height, 16);
   ICONINFO info = {};
   ASSERT_TRUE(GetIconInfo(dynamic_cast<IWin32Icon&>(*icon).getHandle(), &info));
+  const TOwnedGdiObject<HBITMAP> colour(info.hbmColor);
+  const TOwnedGdiObject<HBITMAP> mask(info.hbmMask);
   std::vector<unsigned char> pixels(kFileSystemPictureBytes);
   BITMAPINFO format = {};
   format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -174,11 +179,7 @@ TEST(CFileSystemTest, OwnIconIsTheBuiltInPicture) {
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
-  HDC dc = GetDC(nullptr);
-  GetDIBits(dc, info.hbmColor, 0, 16, pixels.data(), &format, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  GetDIBits(ScopedScreenDC().get(), info.hbmColor, 0, 16, pixels.data(), &format, DIB_RGB_COLORS);
   // Read back in Windows' order (blue, green, red, alpha): the same colours.
   int opaque = 0;
   for (int at = 0; at < kFileSystemPictureBytes; at += 4) {

@@ -23,6 +23,7 @@
 #include "quon/win32/system/System.h"
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
@@ -33,7 +34,10 @@ namespace win32 {
 namespace {
 
 using testing_support::CaseLabel;
+using testing_support::OwnedIcon;
+using testing_support::ScopedScreenDC;
 using testing_support::TestFolder;
+using testing_support::TOwnedGdiObject;
 using testing_support::uriOf;
 using testing_support::wide;
 using testing_support::WriteBytes;
@@ -271,8 +275,8 @@ TEST(IconFactoryTest, IconFilesOnASharedFolderLoadFromTheShare) {
 bool isIcon(HICON handle) {
   ICONINFO info = {};
   if (!GetIconInfo(handle, &info)) return false;
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
+  const TOwnedGdiObject<HBITMAP> colour(info.hbmColor);
+  const TOwnedGdiObject<HBITMAP> mask(info.hbmMask);
   return true;
 }
 
@@ -291,14 +295,13 @@ TEST(IconFactoryTest, HandleURIsPassOnOnlyTheHandleTheyHold) {
   second = nullptr;
   EXPECT_TRUE(isIcon(dynamic_cast<IWin32Icon&>(*first).getHandle()));
 
-  HICON mine = CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
+  const OwnedIcon mine(CopyIcon(LoadIconW(nullptr, IDI_APPLICATION)));
   ASSERT_TRUE(mine);
   P<IIcon> borrowed = factory.loadIcon(
-      uriOf(L"winHandle:/" + std::to_wstring(reinterpret_cast<std::uintptr_t>(mine))).get());
-  EXPECT_EQ(mine, dynamic_cast<IWin32Icon&>(*borrowed).getHandle());
+      uriOf(L"winHandle:/" + std::to_wstring(reinterpret_cast<std::uintptr_t>(mine.get()))).get());
+  EXPECT_EQ(mine.get(), dynamic_cast<IWin32Icon&>(*borrowed).getHandle());
   borrowed = nullptr;
-  EXPECT_TRUE(isIcon(mine));
-  DestroyIcon(mine);
+  EXPECT_TRUE(isIcon(mine.get()));
 }
 
 // An "embeddedresourceicon" URI of a record written as given.
@@ -319,6 +322,8 @@ P<IURI> embedded(std::int32_t width, std::int32_t height, const std::string& pix
 std::vector<std::uint32_t> colourPixels(IIcon* icon) {
   ICONINFO info = {};
   if (!GetIconInfo(dynamic_cast<IWin32Icon&>(*icon).getHandle(), &info)) return {};
+  const TOwnedGdiObject<HBITMAP> colour(info.hbmColor);
+  const TOwnedGdiObject<HBITMAP> mask(info.hbmMask);
   IconSize size = icon->getSize();
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width * size.height));
   BITMAPINFO format = {};
@@ -328,11 +333,8 @@ std::vector<std::uint32_t> colourPixels(IIcon* icon) {
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
-  HDC dc = GetDC(nullptr);
-  GetDIBits(dc, info.hbmColor, 0, size.height, pixels.data(), &format, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  GetDIBits(ScopedScreenDC().get(), info.hbmColor, 0, size.height, pixels.data(), &format,
+            DIB_RGB_COLORS);
   return pixels;
 }
 

@@ -59,8 +59,8 @@ TEST(ScopedHandlesTest, EachKindIsFreedWithItsOwnCall) {
        [](void* handle) {
          ICONINFO info = {};
          if (!GetIconInfo(static_cast<HICON>(handle), &info)) return false;
-         DeleteObject(info.hbmColor);
-         DeleteObject(info.hbmMask);
+         const ScopedGdiObject<HBITMAP> colour(info.hbmColor);
+         const ScopedGdiObject<HBITMAP> mask(info.hbmMask);
          return true;
        },
        [](void* handle) { ScopedIcon owner(static_cast<HICON>(handle)); }},

@@ -61,7 +61,7 @@ TEST(TaskMemoryTest, EachOwnerFreesItsBlockOnceWithItsAllocator) {
            block = held.detach();
          }
          EXPECT_EQ(spy.live(), 1);
-         CoTaskMemFree(block);
+         const TaskMemory<char> retaken(block);
        },
        1},
       {"task block left by an exception", task,

@@ -14,6 +14,7 @@
 #include "quon/text/IString.h"
 #include "quon/win32/Win32Error.h"
 #include "quon/win32/registry/CRegistryValueStore.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Registry.h"
 #include "tests/support/Strings.h"
 
@@ -45,10 +46,10 @@ P<CRegistryValueStore> open(const std::wstring& path, int mode) {
 // store a value.
 void writeRaw(const std::wstring& path, const wchar_t* name, DWORD type, const void* data,
               DWORD size) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_SET_VALUE, &key), 0);
-  EXPECT_EQ(RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size), 0);
-  RegCloseKey(key);
+  HKEY opened = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_SET_VALUE, &opened), 0);
+  const testing_support::OwnedKey key(opened);
+  EXPECT_EQ(RegSetValueExW(key.get(), name, 0, type, static_cast<const BYTE*>(data), size), 0);
 }
 
 struct Stored {

@@ -15,6 +15,7 @@
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Com.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
@@ -27,6 +28,8 @@ using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
 using testing_support::text;
+using testing_support::TOwnedCom;
+using testing_support::TOwnedTaskMemory;
 using testing_support::wide;
 
 // The path the shell gives for |list|; item data holds folder times, so
@@ -59,11 +62,13 @@ TEST(ShellFolderTest, EnumeratesNamesAndAttributesOfTheTestFolder) {
   ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
 
   CShellFolder shell(CShellFolder(nullptr).parseDisplayName(nullptr, text(folder.path())).get());
-  IEnumIDList* items = shell.enumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
+  const TOwnedCom<IEnumIDList> items(
+      shell.enumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS));
   ASSERT_NE(items, nullptr);
   std::vector<std::wstring> names, folders;
   LPITEMIDLIST item = nullptr;
   while (items->Next(1, &item, nullptr) == S_OK) {
+    const TOwnedTaskMemory<ITEMIDLIST> owned(item);
     const std::wstring name = wide(shell.getDisplayName(item, SHGDN_INFOLDER | SHGDN_FORPARSING));
     names.push_back(name);
     EXPECT_EQ(wide(shell.getDisplayName(item, SHGDN_FORPARSING)), folder / name);
@@ -73,9 +78,7 @@ TEST(ShellFolderTest, EnumeratesNamesAndAttributesOfTheTestFolder) {
       EXPECT_FALSE(type->isNull());
       EXPECT_GT(type->getLength(), 0);
     }
-    CoTaskMemFree(item);
   }
-  items->Release();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"a.txt", L"b.txt", L"sub"}));
   EXPECT_EQ(folders, std::vector<std::wstring>{L"sub"});

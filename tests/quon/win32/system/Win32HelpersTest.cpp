@@ -14,6 +14,7 @@
 #include "tests/support/CaseLabel.h"
 #include "tests/support/Com.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/Strings.h"
 #include "tests/support/TestFolder.h"
 
@@ -27,6 +28,8 @@ using quon::win32::Shortcuts;
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::TestFolder;
+using testing_support::TOwnedCom;
+using testing_support::TOwnedTaskMemory;
 using testing_support::wide;
 
 CSystem& theSystem() { return *dynamic_cast<CSystem*>(quon::getSystem().get()); }
@@ -92,33 +95,29 @@ TEST(Win32HelpersTest, SplitAndCopyItemIDLists) {
 
 // A list the shell made, freed with the scope; null when the shell made
 // none.
-class ShellList {
- public:
-  // The list of a special folder.
-  explicit ShellList(int csidl) : list_(nullptr) {
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list_))) list_ = nullptr;
-  }
-  // The list of a path.
-  explicit ShellList(const std::wstring& path) : list_(nullptr) {
-    if (FAILED(SHParseDisplayName(path.c_str(), nullptr, &list_, 0, nullptr))) list_ = nullptr;
-  }
-  ShellList(const ShellList&) = delete;
-  ShellList& operator=(const ShellList&) = delete;
-  ~ShellList() { CoTaskMemFree(list_); }
-  LPITEMIDLIST get() const { return list_; }
+using ShellList = TOwnedTaskMemory<ITEMIDLIST>;
 
- private:
-  LPITEMIDLIST list_;
-};
+// The list of a special folder.
+ShellList specialFolderList(int csidl) {
+  LPITEMIDLIST list = nullptr;
+  return ShellList(SUCCEEDED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) ? list : nullptr);
+}
+
+// The list of a path.
+ShellList pathList(const std::wstring& path) {
+  LPITEMIDLIST list = nullptr;
+  return ShellList(
+      SUCCEEDED(SHParseDisplayName(path.c_str(), nullptr, &list, 0, nullptr)) ? list : nullptr);
+}
 
 TEST(Win32HelpersTest, BindingAndPathsOfLists) {
   CSystem& system = theSystem();
   const Bytes empty = listOf({});
-  auto* desktop = static_cast<IShellFolder*>(system.bindToObject(asList(empty), IID_IShellFolder));
+  const TOwnedCom<IShellFolder> desktop(
+      static_cast<IShellFolder*>(system.bindToObject(asList(empty), IID_IShellFolder)));
   ASSERT_TRUE(desktop);
-  desktop->Release();
 
-  ShellList windows(CSIDL_WINDOWS);
+  const ShellList windows = specialFolderList(CSIDL_WINDOWS);
   ASSERT_TRUE(windows.get());
   wchar_t expected[MAX_PATH];
   GetWindowsDirectoryW(expected, MAX_PATH);
@@ -128,25 +127,25 @@ TEST(Win32HelpersTest, BindingAndPathsOfLists) {
   ASSERT_TRUE(uri);
   EXPECT_EQ(wide(uri->toString()).back(), L'/');
 
-  ShellList controls(CSIDL_CONTROLS);
+  const ShellList controls = specialFolderList(CSIDL_CONTROLS);
   ASSERT_TRUE(controls.get());
   EXPECT_TRUE(system.itemIDListToPath(controls.get(), Shortcuts::kKeep)->isNull());
   EXPECT_FALSE(system.itemIDListToURI(controls.get(), Shortcuts::kKeep));
 }
 
 bool makeShortcut(const std::wstring& shortcut, const std::wstring& target) {
-  IShellLinkW* link = nullptr;
+  IShellLinkW* made = nullptr;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(&link)))) {
+                              reinterpret_cast<void**>(&made)))) {
     return false;
   }
-  IPersistFile* file = nullptr;
-  bool saved = SUCCEEDED(link->SetPath(target.c_str())) &&
-               SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
-               SUCCEEDED(file->Save(shortcut.c_str(), TRUE));
-  if (file) file->Release();
-  link->Release();
-  return saved;
+  const TOwnedCom<IShellLinkW> link(made);
+  IPersistFile* persist = nullptr;
+  const bool queried =
+      SUCCEEDED(link->SetPath(target.c_str())) &&
+      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)));
+  const TOwnedCom<IPersistFile> file(persist);
+  return queried && SUCCEEDED(file->Save(shortcut.c_str(), TRUE));
 }
 
 TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
@@ -157,7 +156,7 @@ TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
   ASSERT_TRUE(makeShortcut(folder / L"shortcut.lnk", target));
   CSystem& system = theSystem();
 
-  ShellList shortcut(folder / L"shortcut.lnk");
+  const ShellList shortcut = pathList(folder / L"shortcut.lnk");
   ASSERT_TRUE(shortcut.get());
   LPITEMIDLIST followed = system.getLinkTarget(shortcut.get(), NotShortcut::kNull);
   ASSERT_TRUE(followed);
@@ -165,7 +164,7 @@ TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
   system.freeItemIDList(followed);
   EXPECT_EQ(wide(system.itemIDListToPath(shortcut.get(), Shortcuts::kFollow)), target);
 
-  ShellList plain(target);
+  const ShellList plain = pathList(target);
   ASSERT_TRUE(plain.get());
   EXPECT_EQ(system.getLinkTarget(plain.get(), NotShortcut::kNull), nullptr);
   LPITEMIDLIST copy = system.getLinkTarget(plain.get(), NotShortcut::kCopy);

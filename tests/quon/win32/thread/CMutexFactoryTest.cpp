@@ -9,6 +9,7 @@
 #include "quon/text/String.h"
 #include "quon/win32/thread/CGlobalMutexImpl.h"
 #include "quon/win32/thread/CMutexImpl.h"
+#include "tests/support/Owners.h"
 
 namespace quon {
 namespace win32 {
@@ -25,9 +26,8 @@ TEST(CMutexFactoryTest, MakesCriticalSectionsAndNamedKernelMutexes) {
   P<IMutex> named = factory.createGlobalMutex(String::copyWide(name.c_str()));
   EXPECT_NE(dynamic_cast<CGlobalMutexImpl*>(named.get()), nullptr);
   // The kernel object exists under that name while the lock lives.
-  HANDLE opened = OpenMutexW(SYNCHRONIZE, FALSE, name.c_str());
+  const testing_support::OwnedHandle opened(OpenMutexW(SYNCHRONIZE, FALSE, name.c_str()));
   EXPECT_NE(opened, nullptr);
-  if (opened) CloseHandle(opened);
 }
 
 }  // namespace

@@ -87,9 +87,8 @@ TEST(ThreadManagerTest, TheCoreSleepsThroughIt) {
 
 // A thread body that waits for |go|, then records that it ran.
 struct Gate {
-  HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const OwnedHandle go{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   std::atomic<bool> ran{false};
-  ~Gate() { CloseHandle(go); }
 
   // Called by each body first: a test that dropped the thread objects can
   // still wait for the threads' end.
@@ -120,7 +119,7 @@ struct Gate {
 void waitThenRun(void* argument) {
   Gate* gate = static_cast<Gate*>(argument);
   gate->enter();
-  WaitForSingleObject(gate->go, 10000);
+  WaitForSingleObject(gate->go.get(), 10000);
   gate->ran = true;
 }
 
@@ -145,7 +144,7 @@ TEST(ThreadTest, RunsAndDiesAfterItsCallerDroppedIt) {
   counted = nullptr;  // now only the first thread object holds it
   EXPECT_EQ(destroyed, 0) << "the thread object keeps a counted keep-alive object";
   EXPECT_TRUE(eventually([&] { return gate.entered() == 2; }));
-  SetEvent(gate.go);
+  SetEvent(gate.go.get());
   EXPECT_TRUE(eventually([&] { return destroyed == 1; }))
       << "the thread object did not go when its thread ended";
   EXPECT_TRUE(gate.ran);
@@ -158,7 +157,7 @@ TEST(ThreadTest, RunsAndDiesAfterItsCallerDroppedIt) {
 TEST(ThreadTest, JoinMayBeCalledAgainAndAfterTheEnd) {
   Gate gate;
   P<IThread> thread = getThreadManager()->createThread(ThreadStart{{}, &waitThenRun, &gate});
-  SetEvent(gate.go);
+  SetEvent(gate.go.get());
   bool finished = testing_support::FinishesWithin(10000, [&] {
     thread->join();
     thread->join();
@@ -170,14 +169,13 @@ TEST(ThreadTest, JoinMayBeCalledAgainAndAfterTheEnd) {
 }
 
 struct PriorityProbe {
-  HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const OwnedHandle go{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   int seen = 99;
-  ~PriorityProbe() { CloseHandle(go); }
 };
 
 void readOwnPriority(void* argument) {
   PriorityProbe* probe = static_cast<PriorityProbe*>(argument);
-  WaitForSingleObject(probe->go, 10000);
+  WaitForSingleObject(probe->go.get(), 10000);
   probe->seen = GetThreadPriority(GetCurrentThread());
 }
 
@@ -195,7 +193,7 @@ TEST(ThreadTest, SetPriorityMapsTheSevenSteps) {
     PriorityProbe probe;
     P<IThread> thread = getThreadManager()->createThread(ThreadStart{{}, &readOwnPriority, &probe});
     thread->setPriority(c.step);
-    SetEvent(probe.go);
+    SetEvent(probe.go.get());
     thread->join();
     EXPECT_EQ(probe.seen, c.priority) << "step " << c.step;
   }

@@ -9,6 +9,7 @@
 #include "quon/win32/time/CFileTimes.h"
 #include "quon/win32/time/FileTime.h"
 #include "tests/support/Files.h"
+#include "tests/support/Owners.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -17,6 +18,8 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using quon::win32::CFileTimes;
+using testing_support::nullForInvalid;
+using testing_support::OwnedHandle;
 using testing_support::TestFolder;
 
 FILETIME fileTimeOfMillis(std::int64_t millis) {
@@ -36,13 +39,12 @@ TEST(FileTimesTest, AreTheTimesTheFileWasGiven) {
   const std::int64_t lastAccess = 3287001600123;  // 2004-02-29 00:00:00.123
   const std::int64_t lastWrite = 3834086400456;   // 2021-07-01 00:00:00.456
   {
-    HANDLE file =
-        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const OwnedHandle file(nullForInvalid(
+        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr)));
+    ASSERT_NE(file, nullptr);
     const FILETIME times[] = {fileTimeOfMillis(creation), fileTimeOfMillis(lastAccess),
                               fileTimeOfMillis(lastWrite)};
-    EXPECT_TRUE(SetFileTime(file, &times[0], &times[1], &times[2]));
-    CloseHandle(file);
+    EXPECT_TRUE(SetFileTime(file.get(), &times[0], &times[1], &times[2]));
   }
   P<CFileTimes> times = timesOf(path);
   EXPECT_EQ(times->getLastAccessTime(), lastAccess);
