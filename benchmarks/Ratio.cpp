@@ -300,7 +300,7 @@ int runAll(int argc, char** argv) {
     const bool same = checkPairs(&ran);
     if (ran == 0) std::fprintf(stderr, "no pair check ran\n");
     benchmark::Shutdown();
-    const bool alone = testing_support::OnlyThisThreadIsLeft("The benchmark program");
+    const bool alone = testing_support::onlyThisThreadIsLeft("The benchmark program");
     return named && same && ran > 0 && alone ? 0 : 1;
   }
   int ran = 0;

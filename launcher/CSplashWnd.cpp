@@ -34,11 +34,13 @@ CSplashWnd* CSplashWnd::s_current = nullptr;
 
 void CSplashWnd::EnableSplashScreen(BOOL enable) { s_enabled = enable != FALSE; }
 
-CSplashWnd::BlendLookup CSplashWnd::SetBlendLookup(BlendLookup lookup) {
+CSplashWnd::BlendLookup CSplashWnd::SetBlendLookupForTesting(BlendLookup lookup) {
   return std::exchange(g_blendLookup, lookup);
 }
 
-CSplashWnd::Pacing CSplashWnd::SetPacing(Pacing pacing) { return std::exchange(g_pacing, pacing); }
+CSplashWnd::Pacing CSplashWnd::SetPacingForTesting(Pacing pacing) {
+  return std::exchange(g_pacing, pacing);
+}
 
 CSplashWnd::CSplashWnd() : m_blend(g_blendLookup()) {}
 

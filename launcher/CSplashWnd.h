@@ -41,7 +41,7 @@ class CSplashWnd : public CWnd {
   // How a new splash finds its blend function: by default "AlphaBlend" of
   // "msimg32.dll", loaded by name and kept loaded; a null function draws the
   // picture at full opacity. Answers the lookup it replaces. For tests.
-  static BlendLookup SetBlendLookup(BlendLookup lookup);
+  static BlendLookup SetBlendLookupForTesting(BlendLookup lookup);
 
   // The clock and the sleep that pace a show (and give the start time of a
   // window's own paint): by default timeGetTime and SleepEx. Answers the
@@ -51,7 +51,7 @@ class CSplashWnd : public CWnd {
     DWORD(WINAPI* now)();
     DWORD(WINAPI* sleep)(DWORD milliseconds, BOOL alertable);
   };
-  static Pacing SetPacing(Pacing pacing);
+  static Pacing SetPacingForTesting(Pacing pacing);
 
   CSplashWnd();
   // Deletes the picture; a current splash is current no longer.

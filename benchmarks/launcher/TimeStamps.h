@@ -21,7 +21,7 @@ inline long long now() {
 }
 
 inline void stamp(const wchar_t* name, long long ticks = now()) {
-  standin::Append(kFile, std::wstring(name) + L"=" + std::to_wstring(ticks) + L"\n");
+  standin::append(kFile, std::wstring(name) + L"=" + std::to_wstring(ticks) + L"\n");
 }
 
 }  // namespace timestamps

@@ -152,7 +152,7 @@ void BM_Utf16StringFromUtf8(benchmark::State& state, Script script) {
   const std::string& in = bench::utf8Sample(script, kMB);
   for (auto _ : state) {
     quon::CUTF8String source(reinterpret_cast<const unsigned char*>(in.data()),
-                             static_cast<int>(in.size()), -1, quon::CString::BORROW);
+                             static_cast<int>(in.size()), -1, quon::CString::kBorrow);
     quon::CWCharString built(&source);
     benchmark::DoNotOptimize(built.getData());
   }
@@ -183,7 +183,7 @@ void BM_Utf8StringFromUtf16(benchmark::State& state, Script script) {
   const std::wstring& in = bench::utf16Sample(script, kMB);
   for (auto _ : state) {
     quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1,
-                              quon::CString::BORROW);
+                              quon::CString::kBorrow);
     quon::CString built(source, quon::getUTF8Encoding().get());
     benchmark::DoNotOptimize(built.getData());
   }
@@ -214,7 +214,7 @@ void BM_WideCharToMultiByteBuild(benchmark::State& state, Script script) {
 std::string oursUtf16Built(Script script) {
   const std::string& in = bench::utf8Sample(script, kMB);
   quon::CUTF8String source(reinterpret_cast<const unsigned char*>(in.data()),
-                           static_cast<int>(in.size()), -1, quon::CString::BORROW);
+                           static_cast<int>(in.size()), -1, quon::CString::kBorrow);
   quon::CWCharString built(&source);
   return std::string(static_cast<const char*>(built.getData()), built.getByteSize());
 }
@@ -229,7 +229,8 @@ std::string systemUtf16Built(Script script) {
 
 std::string oursUtf8Built(Script script) {
   const std::wstring& in = bench::utf16Sample(script, kMB);
-  quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1, quon::CString::BORROW);
+  quon::CWCharString source(in.c_str(), static_cast<int>(in.size() * 2), -1,
+                            quon::CString::kBorrow);
   quon::CString built(source, quon::getUTF8Encoding().get());
   return std::string(static_cast<const char*>(built.getData()), built.getByteSize());
 }

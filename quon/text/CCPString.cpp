@@ -7,6 +7,6 @@ namespace quon {
 CCPString::CCPString(const IString* other) : CString(*other, getCPEncoding().get()) {}
 
 CCPString::CCPString(const unsigned char* text)
-    : CString(text, -1, -1, true, getCPEncoding().get(), COPY) {}
+    : CString(text, -1, -1, true, getCPEncoding().get(), kCopy) {}
 
 }  // namespace quon

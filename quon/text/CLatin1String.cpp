@@ -7,9 +7,9 @@ namespace quon {
 CLatin1String::CLatin1String(const char* text, int length, int mode)
     : CString(text, length, mode) {}
 
-CLatin1String::CLatin1String(const char* text) : CString(text, -1, COPY) {}
+CLatin1String::CLatin1String(const char* text) : CString(text, -1, kCopy) {}
 
 CLatin1String::CLatin1String(char* text, int length)
-    : CString(text, length, length, true, getLatin1Encoding().get(), ADOPT) {}
+    : CString(text, length, length, true, getLatin1Encoding().get(), kAdopt) {}
 
 }  // namespace quon

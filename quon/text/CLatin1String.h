@@ -9,7 +9,7 @@ namespace quon {
 class CLatin1String : public CString {
  public:
   // |length| bytes of |text|; -1 measures up to the zero byte and marks the
-  // string zero-terminated. |mode| is CString::COPY, ADOPT or BORROW.
+  // string zero-terminated. |mode| is CString::kCopy, kAdopt or kBorrow.
   CLatin1String(const char* text, int length, int mode);
   // A copy of the zero-terminated |text|.
   explicit CLatin1String(const char* text);

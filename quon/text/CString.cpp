@@ -46,7 +46,7 @@ CString::CString(const IString& source, ICharEncoding* encoding)
 
 CString::CString(const CString& other) : IString(), CObject() {
   init(other.data_, other.byteSize_, other.length_, other.zeroTerminated_, other.encoding_.get(),
-       COPY);
+       kCopy);
 }
 
 CString::~CString() {
@@ -57,7 +57,7 @@ void CString::init(const void* data, int byteSize, int length, bool zeroTerminat
                    ICharEncoding* encoding, int mode) {
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   if (byteSize == -1) byteSize = encoding->getZeroTerminatedSize(bytes);
-  if (mode == ADOPT || mode == BORROW) {
+  if (mode == kAdopt || mode == kBorrow) {
     data_ = bytes;
     zeroTerminated_ = zeroTerminated;
   } else {
@@ -69,7 +69,7 @@ void CString::init(const void* data, int byteSize, int length, bool zeroTerminat
     data_ = copy;
     zeroTerminated_ = true;
   }
-  ownsData_ = mode != BORROW;
+  ownsData_ = mode != kBorrow;
   byteSize_ = byteSize;
   encoding_ = encoding;
   length_ = length == -1 ? encoding->countChars(data_, byteSize, 0) : length;
@@ -77,7 +77,7 @@ void CString::init(const void* data, int byteSize, int length, bool zeroTerminat
 
 P<IString> CString::make(const void* data, int byteSize, int length, bool zeroTerminated,
                          ICharEncoding* encoding, int mode) {
-  if (mode == ADOPT) {
+  if (mode == kAdopt) {
     return makeAdopting<CString>(const_cast<void*>(data), data, byteSize, length, zeroTerminated,
                                  encoding, mode);
   }
@@ -94,7 +94,7 @@ P<IString> CString::toUTF8(const IString& source) {
 
 P<IString> CString::copy() const { return P<IString>::adopt(new CString(*this)); }
 
-P<IString> CString::makeEmptyLatin1() { return P<IString>::adopt(new CString("", 0, BORROW)); }
+P<IString> CString::makeEmptyLatin1() { return P<IString>::adopt(new CString("", 0, kBorrow)); }
 
 int CString::compareTo(IBase* other) const {
   // A string of this string's own class has its IString where this one has

@@ -17,16 +17,16 @@ class CString : public CObject, public virtual IString {
  public:
   // Storage modes of the constructors.
   // A new buffer of the bytes followed by an encoded 0; owned.
-  static constexpr int COPY = 0;
+  static constexpr int kCopy = 0;
   // The caller's buffer, from ::operator new; the string frees it with
   // ::operator delete.
-  static constexpr int ADOPT = 1;
+  static constexpr int kAdopt = 1;
   // The caller's buffer, which must outlive the string.
-  static constexpr int BORROW = 2;
+  static constexpr int kBorrow = 2;
 
   // |byteSize| -1 measures up to the encoded 0; |length| -1 counts the code
   // points. |zeroTerminated| says whether an encoded 0 follows the bytes
-  // (ADOPT, BORROW); a copy always is.
+  // (kAdopt, kBorrow); a copy always is.
   CString(const void* data, int byteSize, int length, bool zeroTerminated, ICharEncoding* encoding,
           int mode);
   // A Latin-1 text of |length| bytes; -1 measures up to the zero byte and
@@ -40,7 +40,7 @@ class CString : public CObject, public virtual IString {
   CString& operator=(const CString&) = delete;
   ~CString() override;
 
-  // Makers of the operations that return strings. An ADOPT buffer is freed
+  // Makers of the operations that return strings. A kAdopt buffer is freed
   // when making the string object fails.
   static P<IString> make(const void* data, int byteSize, int length, bool zeroTerminated,
                          ICharEncoding* encoding, int mode);

@@ -105,7 +105,7 @@ P<IString> trimmed(const IString& self, const CodePointMatcher& matcher, TrimSid
   if (atEnd) {
     StringPosition last = StringPosition::END;
     if (self.canStepBack()) {
-      CodePointReader reader(self, StringPosition::END, -1, CodePointReader::BACKWARD);
+      CodePointReader reader(self, StringPosition::END, -1, CodePointReader::kBackward);
       while (reader.next() && matcher.match(reader.current()) >= 0) {
       }
       last = reader.currentPosition();
@@ -160,7 +160,7 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   }
   mapped[count] = 0;
   return CString::make(mapped, 2 * count, self.getLength(), true, self.getEncoding().get(),
-                       CString::ADOPT);
+                       CString::kAdopt);
 }
 
 // Maps every code point with |map|, in the receiver's encoding. Mapped code
@@ -198,7 +198,7 @@ P<IString> mapCase(const IString& self, const Map& map) {
   while (reader.next()) out = encoding->encode(map(reader.current()), buffer, textSize, out);
   encoding->encode(0, buffer, bufferSize, out);
   return CString::make(buffer, textSize, static_cast<int>(length), true, encoding.get(),
-                       CString::ADOPT);
+                       CString::kAdopt);
 }
 
 // The table's upper-case mapping, with ASCII, most of any text, answered

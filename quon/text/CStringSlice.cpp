@@ -4,7 +4,7 @@ namespace quon {
 
 CStringSlice::CStringSlice(const void* data, int byteSize, int length, ICharEncoding* encoding,
                            const IString* owner)
-    : CString(data, byteSize, length, false, encoding, BORROW), owner_(owner) {}
+    : CString(data, byteSize, length, false, encoding, kBorrow), owner_(owner) {}
 
 const IString* CStringSlice::bufferOwner() const { return owner_.get(); }
 

@@ -8,6 +8,6 @@ CUTF32String::CUTF32String(const unsigned int* text, int length, int mode)
     : CString(text, length == -1 ? -1 : 4 * length, length, length == -1, getUTF32Encoding().get(),
               mode) {}
 
-CUTF32String::CUTF32String(const unsigned int* text) : CUTF32String(text, -1, COPY) {}
+CUTF32String::CUTF32String(const unsigned int* text) : CUTF32String(text, -1, kCopy) {}
 
 }  // namespace quon

@@ -11,7 +11,7 @@ namespace {
 
 // Texts and sets are read whole: from their start, or backward from their end.
 StringPosition originOf(CodePointReader::Direction direction) {
-  return direction == CodePointReader::FORWARD ? StringPosition::START : StringPosition::END;
+  return direction == CodePointReader::kForward ? StringPosition::START : StringPosition::END;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void CodePointReader::init(const void* data, int byteSize, const ICharEncoding* 
   origin_ = origin;
   totalLength_ = totalLength;
   remaining_ = -1;
-  forward_ = direction == FORWARD;
+  forward_ = direction == kForward;
   cursor_ = -1;
   chunkCount_ = 0;
   chunkIndex_ = 0;

@@ -25,24 +25,24 @@ class IString;
 // first; it needs an encoding that can step back (not the code page).
 class CodePointReader {
  public:
-  enum Direction { FORWARD, BACKWARD };
+  enum Direction { kForward, kBackward };
 
   // The code points of |text| from |origin| (END: the end). |length| is the
   // number of code points the reader takes the text to have (-1: the
   // string's length); a smaller one stops forward reading early.
   explicit CodePointReader(const IString& text, StringPosition origin = StringPosition::START,
-                           int length = -1, Direction direction = FORWARD);
+                           int length = -1, Direction direction = kForward);
   // Texts and sets are read whole: forward from their start, backward from
   // their end.
   // A Latin-1 text of |length| bytes, -1 up to its zero byte.
-  explicit CodePointReader(const char* text, int length = -1, Direction direction = FORWARD);
+  explicit CodePointReader(const char* text, int length = -1, Direction direction = kForward);
   // A UTF-16 text of |units| code units, -1 up to its zero unit.
-  explicit CodePointReader(const wchar_t* text, int units = -1, Direction direction = FORWARD);
+  explicit CodePointReader(const wchar_t* text, int units = -1, Direction direction = kForward);
   // The members of a set, in order (a set's count of -1 is resolved and
   // stored back into it).
-  explicit CodePointReader(TCharSet<unsigned int>& set, Direction direction = FORWARD);
-  explicit CodePointReader(TCharSet<wchar_t>& set, Direction direction = FORWARD);
-  explicit CodePointReader(TCharSet<char>& set, Direction direction = FORWARD);
+  explicit CodePointReader(TCharSet<unsigned int>& set, Direction direction = kForward);
+  explicit CodePointReader(TCharSet<wchar_t>& set, Direction direction = kForward);
+  explicit CodePointReader(TCharSet<char>& set, Direction direction = kForward);
 
   // Moves to the next code point; false once the text is read to its end.
   bool next() {

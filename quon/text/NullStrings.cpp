@@ -21,7 +21,7 @@ P<IString> makeNull() {
 
 P<IString> makeEmptyUTF8() {
   return P<IString>::adopt(
-      new CUTF8String(reinterpret_cast<const unsigned char*>(""), -1, -1, CString::BORROW));
+      new CUTF8String(reinterpret_cast<const unsigned char*>(""), -1, -1, CString::kBorrow));
 }
 
 }  // namespace

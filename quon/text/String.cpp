@@ -24,10 +24,10 @@ P<IString> make(Args... args) {
 String::String() : text_(getNullUTF8String()) {}
 
 String::String(const char* text)
-    : text_(text ? make<CLatin1String>(text, -1, CString::BORROW) : getNullUTF8String()) {}
+    : text_(text ? make<CLatin1String>(text, -1, CString::kBorrow) : getNullUTF8String()) {}
 
 String::String(const wchar_t* text)
-    : text_(text ? make<CWCharString>(text, -1, -1, CString::BORROW) : getNullWCharString()) {}
+    : text_(text ? make<CWCharString>(text, -1, -1, CString::kBorrow) : getNullWCharString()) {}
 
 String::String(const P<IString>& text) : text_(text ? text : getNullUTF8String()) {}
 
@@ -41,36 +41,36 @@ String String::copyLatin1(const char* text) { return copyLatin1Chars(text, -1); 
 
 String String::copyLatin1Chars(const char* text, int length) {
   if (!text) return getNullLatin1String();
-  return make<CLatin1String>(text, length, CString::COPY);
+  return make<CLatin1String>(text, length, CString::kCopy);
 }
 
 String String::copyWide(const wchar_t* text) { return copyWideChars(text, -1); }
 
 String String::copyWideChars(const wchar_t* text, int count) {
   if (!text) return getNullWCharString();
-  return make<CWCharString>(text, count == -1 ? -1 : 2 * count, -1, CString::COPY);
+  return make<CWCharString>(text, count == -1 ? -1 : 2 * count, -1, CString::kCopy);
 }
 
 String String::copyUTF32(const unsigned int* text) { return copyUTF32Chars(text, -1); }
 
 String String::copyUTF32Chars(const unsigned int* text, int count) {
   if (!text) return getNullUTF32String();
-  return make<CUTF32String>(text, count, CString::COPY);
+  return make<CUTF32String>(text, count, CString::kCopy);
 }
 
 String String::borrowWideChars(const wchar_t* text, int count) {
   QUON_DCHECK(text && count >= 0);
-  return make<CWCharString>(text, 2 * count, -1, CString::BORROW);
+  return make<CWCharString>(text, 2 * count, -1, CString::kBorrow);
 }
 
 String String::adoptWide(wchar_t* text) {
   QUON_DCHECK(text);
-  return CString::makeAdopting<CWCharString>(text, text, -1, -1, CString::ADOPT);
+  return CString::makeAdopting<CWCharString>(text, text, -1, -1, CString::kAdopt);
 }
 
 String String::adoptLatin1(char* text) {
   QUON_DCHECK(text);
-  return CString::makeAdopting<CLatin1String>(text, text, -1, CString::ADOPT);
+  return CString::makeAdopting<CLatin1String>(text, text, -1, CString::kAdopt);
 }
 
 String String::empty() { return getEmptyUTF8String(); }

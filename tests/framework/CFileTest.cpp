@@ -11,11 +11,11 @@ namespace {
 using testing_support::nullForInvalid;
 using testing_support::OwnedHandle;
 using testing_support::TestFolder;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 TEST(CFileTest, ReadsTheWholeFileAndNoMore) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"f.bin", "0123456789"));
+  ASSERT_TRUE(writeBytes(folder / L"f.bin", "0123456789"));
   CFile file;
   ASSERT_TRUE(file.Open((folder / L"f.bin").c_str()));
   ULONGLONG length = 0;
@@ -30,7 +30,7 @@ TEST(CFileTest, ReadsTheWholeFileAndNoMore) {
 TEST(CFileTest, IsSharedWithNobodyWhileOpen) {
   TestFolder folder;
   const std::wstring path = folder / L"f.bin";
-  ASSERT_TRUE(WriteBytes(path, "x"));
+  ASSERT_TRUE(writeBytes(path, "x"));
   {
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str()));

@@ -11,11 +11,11 @@
 
 namespace {
 
-using testing_support::DismissMessageBox;
-using testing_support::FindMessageBox;
+using testing_support::dismissMessageBox;
+using testing_support::findMessageBox;
 using testing_support::MessageBoxContent;
 using testing_support::OwnedHandle;
-using testing_support::ReadMessageBox;
+using testing_support::readMessageBox;
 
 class TestApp : public CWinApp {
  public:
@@ -52,26 +52,26 @@ TEST(CWinAppTest, ANamedApplicationKeepsItsName) {
   EXPECT_EQ(named.ExitInstance(), 0);
 }
 
-DWORD WINAPI ShowBox(void* type) {
+DWORD WINAPI showBox(void* type) {
   return static_cast<DWORD>(
       AfxMessageBox(L"Could not load x.dll", static_cast<UINT>(reinterpret_cast<UINT_PTR>(type))));
 }
 
 // Shows an AfxMessageBox of |type| on a thread of its own and reads it from
 // here.
-MessageBoxContent ShowAndRead(UINT type) {
+MessageBoxContent showAndRead(UINT type) {
   MessageBoxContent content;
   const OwnedHandle thread(
-      CreateThread(nullptr, 0, ShowBox, reinterpret_cast<void*>(UINT_PTR{type}), 0, nullptr));
+      CreateThread(nullptr, 0, showBox, reinterpret_cast<void*>(UINT_PTR{type}), 0, nullptr));
   const DWORD deadline = GetTickCount() + 20000;
   HWND box = nullptr;
   while (!box && GetTickCount() < deadline) {
-    box = FindMessageBox(GetCurrentProcessId());
+    box = findMessageBox(GetCurrentProcessId());
     if (!box) Sleep(20);
   }
   if (box) {
-    content = ReadMessageBox(box);
-    DismissMessageBox(box);
+    content = readMessageBox(box);
+    dismissMessageBox(box);
   }
   EXPECT_NE(box, nullptr) << "no message box appeared";
   EXPECT_EQ(WaitForSingleObject(thread.get(), 20000), WAIT_OBJECT_0) << "the box did not close";
@@ -84,13 +84,13 @@ MessageBoxContent ShowAndRead(UINT type) {
 TEST(AfxMessageBoxTest, CaptionIsTheApplicationsCurrentName) {
   TestApp app;
   app.AttachProcess(GetModuleHandleW(nullptr), L"");
-  MessageBoxContent before = ShowAndRead(MB_OK | MB_ICONERROR);
+  MessageBoxContent before = showAndRead(MB_OK | MB_ICONERROR);
   EXPECT_EQ(before.caption, L"framework_tests");
   EXPECT_EQ(before.text, L"Could not load x.dll");
   EXPECT_TRUE(before.iconShown);
 
   app.SetAppName(L"Corvadel Restorix 2013");
-  MessageBoxContent after = ShowAndRead(MB_OK);
+  MessageBoxContent after = showAndRead(MB_OK);
   EXPECT_EQ(after.caption, L"Corvadel Restorix 2013");
   EXPECT_FALSE(after.iconShown) << "a box without an icon style shows one";
 }

@@ -57,20 +57,20 @@ class RecordingWnd : public CWnd {
   bool ownsItself_;
 };
 
-BOOL CreatePopup(CWnd* window, const RECT& at, DWORD style = WS_POPUP | WS_VISIBLE,
+BOOL createPopup(CWnd* window, const RECT& at, DWORD style = WS_POPUP | WS_VISIBLE,
                  HWND owner = nullptr) {
   return window->CreateEx(0, AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW)), nullptr,
                           style, at.left, at.top, at.right - at.left, at.bottom - at.top, owner,
                           nullptr);
 }
 
-RECT WindowRect(CWnd* window) {
+RECT windowRect(CWnd* window) {
   RECT rect;
   window->GetWindowRect(&rect);
   return rect;
 }
 
-RECT WorkArea() {
+RECT workArea() {
   RECT area;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   return area;
@@ -96,7 +96,7 @@ TEST(AfxRegisterWndClassTest, OneClassPerSetOfAttributes) {
 TEST(CWndTest, MessagesReachTheObjectFromCreationToDestruction) {
   Record record;
   RecordingWnd window(&record);
-  ASSERT_TRUE(CreatePopup(&window, {0, 0, 60, 40}));
+  ASSERT_TRUE(createPopup(&window, {0, 0, 60, 40}));
   const HWND handle = window.m_hWnd;
   EXPECT_TRUE(record.attachedInOnCreate);
   EXPECT_EQ(CWnd::FromHandlePermanent(handle), &window);
@@ -122,7 +122,7 @@ TEST(CWndTest, MessagesReachTheObjectFromCreationToDestruction) {
 
 TEST(CWndTest, TheDefaultPaintHandlingValidatesTheWindow) {
   CWnd window;
-  ASSERT_TRUE(CreatePopup(&window, {0, 0, 60, 40}));
+  ASSERT_TRUE(createPopup(&window, {0, 0, 60, 40}));
   InvalidateRect(window.m_hWnd, nullptr, FALSE);
   window.UpdateWindow();
   EXPECT_FALSE(GetUpdateRect(window.m_hWnd, nullptr, FALSE));
@@ -133,7 +133,7 @@ TEST(CWndTest, AWindowThatFailsInOnCreateEndsInPostNcDestroy) {
     Record record;
     auto* window = new RecordingWnd(&record, Creation::kFails,
                                     ownsItself ? Ownership::kItself : Ownership::kByTheTest);
-    EXPECT_FALSE(CreatePopup(window, {0, 0, 60, 40})) << "owns itself: " << ownsItself;
+    EXPECT_FALSE(createPopup(window, {0, 0, 60, 40})) << "owns itself: " << ownsItself;
     const std::vector<std::string> calls = {"OnCreate", "PostNcDestroy"};
     EXPECT_EQ(record.calls, calls) << "owns itself: " << ownsItself;
     EXPECT_EQ(record.destroyed, ownsItself ? 1 : 0) << "owns itself: " << ownsItself;
@@ -147,7 +147,7 @@ TEST(CWndTest, AWindowThatFailsInOnCreateEndsInPostNcDestroy) {
 TEST(CWndTest, AnObjectThatOwnsItselfGoesWithItsWindow) {
   Record record;
   auto* window = new RecordingWnd(&record, Creation::kGoesOn, Ownership::kItself);
-  ASSERT_TRUE(CreatePopup(window, {0, 0, 60, 40}));
+  ASSERT_TRUE(createPopup(window, {0, 0, 60, 40}));
   const HWND handle = window->m_hWnd;
   EXPECT_TRUE(DestroyWindow(handle));
   EXPECT_EQ(record.destroyed, 1);
@@ -156,7 +156,7 @@ TEST(CWndTest, AnObjectThatOwnsItselfGoesWithItsWindow) {
 TEST(CWndTest, TheDestructorDestroysTheWindowWithoutCallingItsHandlers) {
   Record record;
   auto* window = new RecordingWnd(&record);
-  ASSERT_TRUE(CreatePopup(window, {0, 0, 60, 40}, WS_POPUP));
+  ASSERT_TRUE(createPopup(window, {0, 0, 60, 40}, WS_POPUP));
   const HWND handle = window->m_hWnd;
   delete window;
   EXPECT_FALSE(IsWindow(handle));
@@ -165,7 +165,7 @@ TEST(CWndTest, TheDestructorDestroysTheWindowWithoutCallingItsHandlers) {
 }
 
 TEST(CWndTest, CenterWindow) {
-  const RECT area = WorkArea();
+  const RECT area = workArea();
   const int midX = (area.left + area.right) / 2;
   const int midY = (area.top + area.bottom) / 2;
   struct Case {
@@ -198,15 +198,15 @@ TEST(CWndTest, CenterWindow) {
     CWnd owner;
     const bool hasOwner = c.owner.right > c.owner.left;
     if (hasOwner) {
-      ASSERT_TRUE(CreatePopup(&owner, c.owner, WS_POPUP | (c.ownerVisible ? WS_VISIBLE : 0)))
+      ASSERT_TRUE(createPopup(&owner, c.owner, WS_POPUP | (c.ownerVisible ? WS_VISIBLE : 0)))
           << c.name;
     }
     CWnd window;
-    ASSERT_TRUE(CreatePopup(&window, {0, 0, c.size.cx, c.size.cy}, WS_POPUP,
+    ASSERT_TRUE(createPopup(&window, {0, 0, c.size.cx, c.size.cy}, WS_POPUP,
                             hasOwner && !c.alternate ? owner.m_hWnd : nullptr))
         << c.name;
     window.CenterWindow(c.alternate ? &owner : nullptr);
-    const RECT rect = WindowRect(&window);
+    const RECT rect = windowRect(&window);
     EXPECT_EQ(rect.left, c.expected.x) << c.name;
     EXPECT_EQ(rect.top, c.expected.y) << c.name;
     EXPECT_EQ(rect.right - rect.left, c.size.cx) << c.name << ": size changed";
@@ -246,7 +246,7 @@ TEST(CBitmapTest, ResourcesComeFromTheApplicationsModule) {
 
 TEST(CDCTest, CopiesABitmapOntoAWindow) {
   CWnd window;
-  ASSERT_TRUE(CreatePopup(&window, {0, 0, 400, 300}));
+  ASSERT_TRUE(createPopup(&window, {0, 0, 400, 300}));
   CBitmap bitmap;
   ASSERT_TRUE(bitmap.LoadBitmap(kPicture));
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-void SayWhich(DWORD threadId) {
+void sayWhich(DWORD threadId) {
   std::printf("thread 0x%lx\n", threadId);
   std::fflush(stdout);
 }
 
-DWORD WINAPI SleepForever(void*) {
+DWORD WINAPI sleepForever(void*) {
   Sleep(INFINITE);
   return 0;
 }
@@ -25,15 +25,15 @@ DWORD WINAPI SleepForever(void*) {
 TEST(ThreadCheckChildTest, LeavesAThreadAlive) {
   DWORD id = 0;
   const testing_support::OwnedHandle thread(
-      CreateThread(nullptr, 0, SleepForever, nullptr, 0, &id));
+      CreateThread(nullptr, 0, sleepForever, nullptr, 0, &id));
   ASSERT_TRUE(thread);
-  SayWhich(id);
+  sayWhich(id);
 }
 
 TEST(ThreadCheckChildTest, JoinsItsThread) {
   DWORD id = 0;
   std::thread([&id] { id = GetCurrentThreadId(); }).join();
-  SayWhich(id);
+  sayWhich(id);
 }
 
 }  // namespace

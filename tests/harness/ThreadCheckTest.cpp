@@ -16,18 +16,18 @@
 namespace {
 
 using testing_support::ChildRun;
-using testing_support::DescribeThread;
-using testing_support::OtherThreadIds;
+using testing_support::describeThread;
+using testing_support::otherThreadIds;
 using testing_support::OwnedHandle;
-using testing_support::RunChild;
+using testing_support::runChild;
 using testing_support::TestFolder;
 
-bool IsListed(DWORD threadId) {
-  const std::optional<std::vector<DWORD>> ids = OtherThreadIds();
+bool isListed(DWORD threadId) {
+  const std::optional<std::vector<DWORD>> ids = otherThreadIds();
   return ids && std::find(ids->begin(), ids->end(), threadId) != ids->end();
 }
 
-DWORD WINAPI WaitForTheEvent(void* event) {
+DWORD WINAPI waitForTheEvent(void* event) {
   WaitForSingleObject(static_cast<HANDLE>(event), INFINITE);
   return 0;
 }
@@ -35,29 +35,29 @@ DWORD WINAPI WaitForTheEvent(void* event) {
 // The snapshot names a thread while it runs and leaves it out once it has
 // ended, even while a handle to it is still open.
 TEST(ThreadCheckTest, ListsRunningThreadsOnly) {
-  ASSERT_TRUE(OtherThreadIds()) << GetLastError();
-  EXPECT_FALSE(IsListed(GetCurrentThreadId()));
+  ASSERT_TRUE(otherThreadIds()) << GetLastError();
+  EXPECT_FALSE(isListed(GetCurrentThreadId()));
   const OwnedHandle go(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   ASSERT_TRUE(go);
   DWORD id = 0;
-  const OwnedHandle thread(CreateThread(nullptr, 0, WaitForTheEvent, go.get(), 0, &id));
+  const OwnedHandle thread(CreateThread(nullptr, 0, waitForTheEvent, go.get(), 0, &id));
   ASSERT_TRUE(thread);
-  EXPECT_TRUE(IsListed(id));
-  EXPECT_EQ(DescribeThread(id).rfind("thread 0x", 0), 0u) << DescribeThread(id);
-  EXPECT_NE(DescribeThread(id).find(", started in harness_tests.exe+0x"), std::string::npos)
-      << DescribeThread(id);
+  EXPECT_TRUE(isListed(id));
+  EXPECT_EQ(describeThread(id).rfind("thread 0x", 0), 0u) << describeThread(id);
+  EXPECT_NE(describeThread(id).find(", started in harness_tests.exe+0x"), std::string::npos)
+      << describeThread(id);
   SetEvent(go.get());
   ASSERT_EQ(WaitForSingleObject(thread.get(), 10000), WAIT_OBJECT_0);
-  EXPECT_FALSE(IsListed(id));
+  EXPECT_FALSE(isListed(id));
 }
 
 // Runs thread_check_child.exe's |test|.
-ChildRun RunChildTest(const TestFolder& folder, const std::wstring& test) {
-  return RunChild(L"thread_check_child.exe", L"--gtest_filter=" + test, folder.path(), 60000);
+ChildRun runChildTest(const TestFolder& folder, const std::wstring& test) {
+  return runChild(L"thread_check_child.exe", L"--gtest_filter=" + test, folder.path(), 60000);
 }
 
 // The thread the child's test printed it had started, as "thread 0x...".
-std::string ReportedThread(const std::string& output) {
+std::string reportedThread(const std::string& output) {
   const size_t start = output.find("thread 0x");
   return start == std::string::npos
              ? std::string()
@@ -66,12 +66,12 @@ std::string ReportedThread(const std::string& output) {
 
 TEST(ThreadCheckTest, FailsAProgramWhoseTestLeftAThreadAlive) {
   TestFolder folder;
-  const ChildRun run = RunChildTest(folder, L"ThreadCheckChildTest.LeavesAThreadAlive");
+  const ChildRun run = runChildTest(folder, L"ThreadCheckChildTest.LeavesAThreadAlive");
   ASSERT_TRUE(run.ended);
   // Wine may also crash such a process at exit: any code but 0 fails it.
   EXPECT_NE(run.exitCode, 0u);
   EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
-  const std::string thread = ReportedThread(run.output);
+  const std::string thread = reportedThread(run.output);
   ASSERT_FALSE(thread.empty()) << run.output;
   EXPECT_NE(run.errors.find("The test program ends with 1 other thread(s) alive;"),
             std::string::npos)
@@ -83,10 +83,10 @@ TEST(ThreadCheckTest, FailsAProgramWhoseTestLeftAThreadAlive) {
 
 TEST(ThreadCheckTest, PassesAProgramWhoseTestJoinedItsThread) {
   TestFolder folder;
-  const ChildRun run = RunChildTest(folder, L"ThreadCheckChildTest.JoinsItsThread");
+  const ChildRun run = runChildTest(folder, L"ThreadCheckChildTest.JoinsItsThread");
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exitCode, 0u) << run.errors;
-  EXPECT_FALSE(ReportedThread(run.output).empty()) << run.output;
+  EXPECT_FALSE(reportedThread(run.output).empty()) << run.output;
   EXPECT_EQ(run.errors.find("other thread"), std::string::npos) << run.errors;
 }
 

@@ -15,14 +15,14 @@
 
 namespace {
 
-using testing_support::MakeSparseFile;
+using testing_support::makeSparseFile;
 using testing_support::nullForInvalid;
 using testing_support::OwnedHandle;
 using testing_support::TestFolder;
-using testing_support::Utf16Bytes;
-using testing_support::WriteBytes;
+using testing_support::utf16Bytes;
+using testing_support::writeBytes;
 
-std::vector<std::wstring> PathsOf(const CPathnameListFile& list) {
+std::vector<std::wstring> pathsOf(const CPathnameListFile& list) {
   std::vector<std::wstring> paths;
   for (int i = 0; i < list.GetCount(); ++i) paths.push_back(list.GetAt(i).GetString());
   return paths;
@@ -36,61 +36,61 @@ TEST(CPathnameListFileTest, Forms) {
   };
   const Case cases[] = {
       {"little-endian mark",
-       Utf16Bytes(L"\xFEFF"
+       utf16Bytes(L"\xFEFF"
                   L"C:\\a\nC:\\b"),
        {L"C:\\a", L"C:\\b"}},
       {"big-endian mark",
-       Utf16Bytes(L"\xFEFF"
+       utf16Bytes(L"\xFEFF"
                   L"C:\\a\nC:\\b",
                   true),
        {L"C:\\a", L"C:\\b"}},
-      {"no mark loses the first unit", Utf16Bytes(L"C:\\a\nC:\\b"), {L":\\a", L"C:\\b"}},
+      {"no mark loses the first unit", utf16Bytes(L"C:\\a\nC:\\b"), {L":\\a", L"C:\\b"}},
       {"CR LF, blank lines and lines of blanks",
-       Utf16Bytes(L"\xFEFF\r\n  C:\\a  \r\n\r\n   \r\n\tC:\\b\r\n\n"),
+       utf16Bytes(L"\xFEFF\r\n  C:\\a  \r\n\r\n   \r\n\tC:\\b\r\n\n"),
        {L"C:\\a", L"C:\\b"}},
       {"blanks inside a path stay",
-       Utf16Bytes(L"\xFEFF"
+       utf16Bytes(L"\xFEFF"
                   L"C:\\my files\\a b"),
        {L"C:\\my files\\a b"}},
       {"a zero unit ends the text",
-       Utf16Bytes(std::wstring(L"\xFEFF"
+       utf16Bytes(std::wstring(L"\xFEFF"
                                L"C:\\a\n\0C:\\b",
                                10)),
        {L"C:\\a"}},
       {"odd length: the last byte is dropped",
-       Utf16Bytes(L"\xFEFF"
+       utf16Bytes(L"\xFEFF"
                   L"C:\\a") +
            "x",
        {L"C:\\a"}},
       {"empty file", "", {}},
-      {"mark only", Utf16Bytes(L"\xFEFF"), {}},
+      {"mark only", utf16Bytes(L"\xFEFF"), {}},
       {"one byte", "x", {}},
   };
   TestFolder folder;
   for (const Case& c : cases) {
     const std::wstring path = folder / L"list.txt";
-    ASSERT_TRUE(WriteBytes(path, c.bytes)) << "case: " << c.name;
+    ASSERT_TRUE(writeBytes(path, c.bytes)) << "case: " << c.name;
     CPathnameListFile list;
     ASSERT_TRUE(list.Load(path.c_str())) << "case: " << c.name;
-    EXPECT_EQ(PathsOf(list), c.paths) << "case: " << c.name;
+    EXPECT_EQ(pathsOf(list), c.paths) << "case: " << c.name;
   }
 }
 
 // A list that loads, for the failing loads after it to leave as it was.
-std::vector<std::wstring> GoodPaths() { return {L"C:\\good", L"D:\\also good"}; }
+std::vector<std::wstring> goodPaths() { return {L"C:\\good", L"D:\\also good"}; }
 
-std::wstring WriteGoodList(const TestFolder& folder) {
+std::wstring writeGoodList(const TestFolder& folder) {
   const std::wstring path = folder / L"good.txt";
-  EXPECT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF"
+  EXPECT_TRUE(writeBytes(path, utf16Bytes(L"\xFEFF"
                                           L"C:\\good\r\nD:\\also good\r\n")));
   return path;
 }
 
 TEST(CPathnameListFileTest, FilesThatCannotBeReadFailToLoad) {
   TestFolder folder;
-  const std::wstring good = WriteGoodList(folder);
+  const std::wstring good = writeGoodList(folder);
   const std::wstring held = folder / L"held.txt";
-  ASSERT_TRUE(WriteBytes(held, Utf16Bytes(L"\xFEFF"
+  ASSERT_TRUE(writeBytes(held, utf16Bytes(L"\xFEFF"
                                           L"C:\\a")));
   const OwnedHandle holder(nullForInvalid(CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ,
                                                       nullptr, OPEN_EXISTING, 0, nullptr)));
@@ -109,7 +109,7 @@ TEST(CPathnameListFileTest, FilesThatCannotBeReadFailToLoad) {
     CPathnameListFile list;
     ASSERT_TRUE(list.Load(good.c_str())) << "case: " << c.name;
     EXPECT_FALSE(list.Load(c.path.c_str())) << "case: " << c.name;
-    EXPECT_EQ(PathsOf(list), GoodPaths()) << "case: " << c.name << ": not left as it was";
+    EXPECT_EQ(pathsOf(list), goodPaths()) << "case: " << c.name << ": not left as it was";
   }
 }
 
@@ -125,14 +125,14 @@ TEST(CPathnameListFileTest, FilesTooLargeToHoldFailToLoad) {
       {"no room for it in a 32-bit process", 0x79000000LL},
   };
   TestFolder folder;
-  const std::wstring good = WriteGoodList(folder);
+  const std::wstring good = writeGoodList(folder);
   for (const Case& c : cases) {
     const std::wstring path = folder / L"huge.txt";
-    ASSERT_TRUE(MakeSparseFile(path, c.length)) << "case: " << c.name;
+    ASSERT_TRUE(makeSparseFile(path, c.length)) << "case: " << c.name;
     CPathnameListFile list;
     ASSERT_TRUE(list.Load(good.c_str())) << "case: " << c.name;
     EXPECT_FALSE(list.Load(path.c_str())) << "case: " << c.name;
-    EXPECT_EQ(PathsOf(list), GoodPaths()) << "case: " << c.name << ": not left as it was";
+    EXPECT_EQ(pathsOf(list), goodPaths()) << "case: " << c.name << ": not left as it was";
     DeleteFileW(path.c_str());
   }
 }
@@ -140,7 +140,7 @@ TEST(CPathnameListFileTest, FilesTooLargeToHoldFailToLoad) {
 TEST(CPathnameListFileTest, GetAtOutsideTheListThrows) {
   TestFolder folder;
   const std::wstring path = folder / L"list.txt";
-  ASSERT_TRUE(WriteBytes(path, Utf16Bytes(L"\xFEFF"
+  ASSERT_TRUE(writeBytes(path, utf16Bytes(L"\xFEFF"
                                           L"C:\\a")));
   CPathnameListFile list;
   ASSERT_TRUE(list.Load(path.c_str()));

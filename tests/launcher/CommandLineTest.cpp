@@ -9,11 +9,11 @@
 
 namespace {
 
-using launcher_test::RestoreSettings;
+using launcher_test::restoreSettings;
 using launcher_test::TestApp;
 using testing_support::CaseLabel;
 
-std::vector<std::wstring> TokensOf(const TestApp& app) {
+std::vector<std::wstring> tokensOf(const TestApp& app) {
   std::vector<std::wstring> tokens;
   for (int i = 0; i < app.GetCommandLineTokenCount(); ++i) {
     tokens.push_back(app.GetCommandLineToken(i).GetString());
@@ -42,8 +42,8 @@ TEST(CommandLineTest, Tokens) {
       {L"a\tb", {L"a\tb"}},           // only blanks separate
   };
   for (const Case& c : cases) {
-    TestApp app(RestoreSettings(), c.commandLine);
-    EXPECT_EQ(TokensOf(app), c.tokens) << "command line: [" << c.commandLine << "]";
+    TestApp app(restoreSettings(), c.commandLine);
+    EXPECT_EQ(tokensOf(app), c.tokens) << "command line: [" << c.commandLine << "]";
     EXPECT_EQ(app.GetCommandLineToken(static_cast<int>(c.tokens.size())), CString(L""))
         << "past the end: [" << c.commandLine << "]";
     EXPECT_EQ(app.GetCommandLineToken(-1), CString(L"")) << "index -1: [" << c.commandLine << "]";
@@ -63,11 +63,11 @@ TEST(CommandLineTest, ArgumentsNeedTwoTokens) {
       {L"-autoplay -selectdrive E: -rip", L"-autoplay", L"-selectdrive"},
   };
   for (const Case& c : cases) {
-    TestApp app(RestoreSettings(), c.commandLine);
+    TestApp app(restoreSettings(), c.commandLine);
     EXPECT_EQ(app.GetFirstArgument(), CString(c.first)) << "[" << c.commandLine << "]";
     EXPECT_EQ(app.GetSecondArgument(), CString(c.second)) << "[" << c.commandLine << "]";
   }
-  TestApp single(RestoreSettings(), L"-compact");
+  TestApp single(restoreSettings(), L"-compact");
   EXPECT_EQ(single.GetCommandLineToken(0), CString(L"-compact")) << "token 0 needs no second token";
 }
 
@@ -109,7 +109,7 @@ TEST(CommandLineTest, TheLongestLineSplitsPieceByPiece) {
   }
   EXPECT_EQ(tokens.GetAt(tokens.GetCount()), CString(L""));
   EXPECT_EQ(tokens.GetAt(-1), CString(L""));
-  TestApp app(RestoreSettings(), line.c_str());
+  TestApp app(restoreSettings(), line.c_str());
   EXPECT_EQ(app.GetCommandLineTokenCount(), tokens.GetCount());
   EXPECT_EQ(app.GetFirstArgument(), CString(L"word"));
   EXPECT_EQ(app.GetSecondArgument(), CString(L"a b"));

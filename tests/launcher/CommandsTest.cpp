@@ -8,11 +8,11 @@
 
 namespace {
 
-using launcher_test::RestoreSettings;
+using launcher_test::restoreSettings;
 using launcher_test::TestApp;
 
 TEST(CommandsTest, OnlyTheHelpCommandGoesToTheHelpHandler) {
-  TestApp app(RestoreSettings(), L"");
+  TestApp app(restoreSettings(), L"");
   int handled = 0;
   for (UINT id = 0; id <= 0xFFFF; ++id) {
     const int before = app.helpRequests;

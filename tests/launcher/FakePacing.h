@@ -17,8 +17,8 @@ struct SplashStep {
   Kind kind;
   DWORD value;  // the opacity drawn, or the milliseconds asked for
 
-  static SplashStep Draw(DWORD opacity) { return {Kind::kDraw, opacity}; }
-  static SplashStep Sleep(DWORD milliseconds) { return {Kind::kSleep, milliseconds}; }
+  static SplashStep draw(DWORD opacity) { return {Kind::kDraw, opacity}; }
+  static SplashStep sleep(DWORD milliseconds) { return {Kind::kSleep, milliseconds}; }
   bool operator==(const SplashStep& other) const {
     return kind == other.kind && value == other.value;
   }
@@ -38,18 +38,18 @@ enum class RealSleep { kNo, kYes };
 class FakePacing {
  public:
   explicit FakePacing(RealSleep realSleep = RealSleep::kNo) {
-    Sleeping() = realSleep;
-    Clock() = 1000;
+    sleeping() = realSleep;
+    clock() = 1000;
     steps().clear();
-    previous_ = CSplashWnd::SetPacing({&Now, &Sleep});
+    previous_ = CSplashWnd::SetPacingForTesting({&now, &sleep});
   }
-  ~FakePacing() { CSplashWnd::SetPacing(previous_); }
+  ~FakePacing() { CSplashWnd::SetPacingForTesting(previous_); }
   FakePacing(const FakePacing&) = delete;
   FakePacing& operator=(const FakePacing&) = delete;
 
   // Moves the clock on, as a drawing that takes |milliseconds| would.
-  static void Advance(DWORD milliseconds) { Clock() += milliseconds; }
-  static void RecordDraw(BYTE opacity) { steps().push_back(SplashStep::Draw(opacity)); }
+  static void advance(DWORD milliseconds) { clock() += milliseconds; }
+  static void recordDraw(BYTE opacity) { steps().push_back(SplashStep::draw(opacity)); }
   // What the show did so far.
   static std::vector<SplashStep>& steps() {
     static std::vector<SplashStep> recorded;
@@ -58,19 +58,19 @@ class FakePacing {
 
  private:
   // The fake clock's time, and whether its sleeps also take real time.
-  static DWORD& Clock() {
+  static DWORD& clock() {
     static DWORD now = 0;
     return now;
   }
-  static RealSleep& Sleeping() {
+  static RealSleep& sleeping() {
     static RealSleep realSleep = RealSleep::kNo;
     return realSleep;
   }
-  static DWORD WINAPI Now() { return Clock(); }
-  static DWORD WINAPI Sleep(DWORD milliseconds, BOOL alertable) {
-    steps().push_back(SplashStep::Sleep(milliseconds));
-    Clock() += milliseconds;
-    if (Sleeping() == RealSleep::kYes) SleepEx(milliseconds, alertable);
+  static DWORD WINAPI now() { return clock(); }
+  static DWORD WINAPI sleep(DWORD milliseconds, BOOL alertable) {
+    steps().push_back(SplashStep::sleep(milliseconds));
+    clock() += milliseconds;
+    if (sleeping() == RealSleep::kYes) SleepEx(milliseconds, alertable);
     return 0;
   }
 

@@ -12,15 +12,15 @@
 
 namespace {
 
-using launcher_test::RestoreSettings;
+using launcher_test::restoreSettings;
 using launcher_test::TestApp;
 using testing_support::ScopedRegistryKey;
-using testing_support::Utf16Bytes;
+using testing_support::utf16Bytes;
 
 // Settings whose product key, SOFTWARE\ followed by |registryKey|, no other
 // test uses: tests run in parallel.
-ProductSettings SettingsWithKey(const char* registryKey) {
-  ProductSettings settings = RestoreSettings();
+ProductSettings settingsWithKey(const char* registryKey) {
+  ProductSettings settings = restoreSettings();
   settings.registryKey = registryKey;
   return settings;
 }
@@ -28,21 +28,21 @@ ProductSettings SettingsWithKey(const char* registryKey) {
 // How a test stores one value.
 enum class Stored { kNone, kString, kExpandString, kDword, kUnterminated };
 
-void Store(ScopedRegistryKey& key, const wchar_t* name, Stored how, const std::wstring& text) {
+void store(ScopedRegistryKey& key, const wchar_t* name, Stored how, const std::wstring& text) {
   switch (how) {
     case Stored::kNone:
       break;
     case Stored::kString:
-      ASSERT_TRUE(key.SetString(name, text));
+      ASSERT_TRUE(key.setString(name, text));
       break;
     case Stored::kExpandString:
-      ASSERT_TRUE(key.SetString(name, text, REG_EXPAND_SZ));
+      ASSERT_TRUE(key.setString(name, text, REG_EXPAND_SZ));
       break;
     case Stored::kDword:
-      ASSERT_TRUE(key.SetDword(name, 7));
+      ASSERT_TRUE(key.setDword(name, 7));
       break;
     case Stored::kUnterminated:
-      ASSERT_TRUE(key.SetRaw(name, Utf16Bytes(text), REG_SZ));
+      ASSERT_TRUE(key.setRaw(name, utf16Bytes(text), REG_SZ));
       break;
   }
 }
@@ -63,10 +63,10 @@ TEST(ReadRegistryStringTest, ValuesOfEachKind) {
       {"number", Stored::kDword, L"", false, nullptr},
       {"missing", Stored::kNone, L"", false, nullptr},
   };
-  const ProductSettings settings = SettingsWithKey("QuonTests\\Value Kinds");
+  const ProductSettings settings = settingsWithKey("QuonTests\\Value Kinds");
   for (const Case& c : cases) {
     ScopedRegistryKey key(HKEY_CURRENT_USER, L"SOFTWARE\\QuonTests\\Value Kinds");
-    Store(key, L"Version", c.how, c.stored);
+    store(key, L"Version", c.how, c.stored);
     TestApp app(settings, L"");
     CString value = L"a longer text before";
     EXPECT_EQ(app.ReadRegistryString(HKEY_CURRENT_USER, L"", L"Version", value), c.read)
@@ -78,16 +78,16 @@ TEST(ReadRegistryStringTest, ValuesOfEachKind) {
 }
 
 TEST(ReadRegistryStringTest, SubKeyAndMissingKey) {
-  const ProductSettings missing = SettingsWithKey("QuonTests\\No Such Product");
+  const ProductSettings missing = settingsWithKey("QuonTests\\No Such Product");
   TestApp noKey(missing, L"");
   CString value = L"untouched";
   EXPECT_FALSE(noKey.ReadRegistryString(HKEY_CURRENT_USER, L"", L"Version", value));
   EXPECT_EQ(value, CString(L"untouched")) << "a key that cannot be opened leaves the output";
 
-  const ProductSettings settings = SettingsWithKey("QuonTests\\Sub Keys");
+  const ProductSettings settings = settingsWithKey("QuonTests\\Sub Keys");
   ScopedRegistryKey product(HKEY_CURRENT_USER, L"SOFTWARE\\QuonTests\\Sub Keys");
   ScopedRegistryKey drives(HKEY_CURRENT_USER, L"SOFTWARE\\QuonTests\\Sub Keys\\drives");
-  ASSERT_TRUE(drives.SetString(L"Letter", L"E:"));
+  ASSERT_TRUE(drives.setString(L"Letter", L"E:"));
   TestApp app(settings, L"");
   EXPECT_TRUE(app.ReadRegistryString(HKEY_CURRENT_USER, L"drives", L"Letter", value));
   EXPECT_EQ(value, CString(L"E:"));
@@ -108,19 +108,19 @@ TEST(ReadSettingStringTest, CurrentUserThenLocalMachineThenDefault) {
       {"user expandable only", Stored::kExpandString, Stored::kNone, L"11.0.5"},
       {"neither", Stored::kNone, Stored::kNone, L"11.0.5"},
   };
-  const ProductSettings settings = SettingsWithKey("QuonTests\\Fall-backs");
+  const ProductSettings settings = settingsWithKey("QuonTests\\Fall-backs");
   for (const Case& c : cases) {
     ScopedRegistryKey user(HKEY_CURRENT_USER, L"SOFTWARE\\QuonTests\\Fall-backs");
     ScopedRegistryKey machine(HKEY_LOCAL_MACHINE, L"SOFTWARE\\QuonTests\\Fall-backs");
-    Store(user, L"Version", c.user, L"user");
-    Store(machine, L"Version", c.machine, L"machine");
+    store(user, L"Version", c.user, L"user");
+    store(machine, L"Version", c.machine, L"machine");
     TestApp app(settings, L"");
     EXPECT_EQ(app.ReadSettingString(L"", L"Version", L"11.0.5"), CString(c.expected))
         << "case: " << c.name;
   }
 }
 
-std::wstring Repeated(const std::wstring& piece, int times) {
+std::wstring repeated(const std::wstring& piece, int times) {
   std::wstring text;
   for (int i = 0; i < times; ++i) text += piece;
   return text;
@@ -149,13 +149,13 @@ TEST(IsRegistryVersionAtLeastTest, DottedVersions) {
       {"type is not looked at", Stored::kExpandString, L"4.0.30319", true},
       {"without its terminating zero", Stored::kUnterminated, L"4.0.30319", true},
       {"filling the buffer without a zero", Stored::kUnterminated,
-       L"4.0.30319.00" + Repeated(L".0", 59), true},
+       L"4.0.30319.00" + repeated(L".0", 59), true},
       {"longer than the buffer", Stored::kString, L"4.0.30319." + std::wstring(200, L'1'), false},
       {"missing", Stored::kNone, L"", false},
   };
   for (const Case& c : cases) {
     ScopedRegistryKey key(HKEY_LOCAL_MACHINE, kKey);
-    Store(key, L"Version", c.how, c.stored);
+    store(key, L"Version", c.how, c.stored);
     EXPECT_EQ(IsRegistryVersionAtLeast(kKey, L"Version", 4, 0, 30319, 0), c.atLeast)
         << "case: " << c.name;
   }

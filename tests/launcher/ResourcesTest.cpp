@@ -21,19 +21,19 @@ const Program kPrograms[] = {
     {L"kelvaro2013.exe", L"Corvadel Kelvaro 2013"},
 };
 
-std::wstring PathOf(const Program& program) {
-  return testing_support::ProgramFolder() + program.file;
+std::wstring pathOf(const Program& program) {
+  return testing_support::programFolder() + program.file;
 }
 
 // A program file loaded for its resources only.
 class ResourceModule {
  public:
   explicit ResourceModule(const Program& program)
-      : module_(LoadLibraryExW(PathOf(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+      : module_(LoadLibraryExW(pathOf(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
 
   HMODULE get() const { return module_.get(); }
   // The raw bytes of resource |id| of |type|, null when there is none.
-  const void* Find(int id, const wchar_t* type, DWORD* size) const {
+  const void* find(int id, const wchar_t* type, DWORD* size) const {
     HRSRC resource = FindResourceW(get(), MAKEINTRESOURCEW(id), type);
     if (!resource) return nullptr;
     *size = SizeofResource(get(), resource);
@@ -44,7 +44,7 @@ class ResourceModule {
   const testing_support::OwnedModule module_;
 };
 
-std::string Narrow(const wchar_t* text) {
+std::string narrow(const wchar_t* text) {
   std::string narrow;
   for (; *text; ++text) narrow += static_cast<char>(*text);
   return narrow;
@@ -53,21 +53,21 @@ std::string Narrow(const wchar_t* text) {
 TEST(ResourcesTest, TheSplashPictureIs400By300At24BitsAndEachProgramsOwn) {
   testing_support::Picture pictures[2];
   for (int i = 0; i < 2; ++i) {
-    const std::string name = Narrow(kPrograms[i].file);
+    const std::string name = narrow(kPrograms[i].file);
     ResourceModule module(kPrograms[i]);
     ASSERT_NE(module.get(), nullptr) << name;
     DWORD size = 0;
-    const auto* header = static_cast<const BITMAPINFOHEADER*>(module.Find(104, RT_BITMAP, &size));
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(module.find(104, RT_BITMAP, &size));
     ASSERT_NE(header, nullptr) << name;
     ASSERT_GE(size, sizeof(BITMAPINFOHEADER)) << name;
     EXPECT_EQ(header->biWidth, 400) << name;
     EXPECT_EQ(header->biHeight, 300) << name;
     EXPECT_EQ(header->biBitCount, 24) << name;
     EXPECT_EQ(header->biCompression, static_cast<DWORD>(BI_RGB)) << name;
-    pictures[i] = testing_support::LoadBitmapPicture(module.get(), 104);
+    pictures[i] = testing_support::loadBitmapPicture(module.get(), 104);
     ASSERT_FALSE(pictures[i].empty()) << name;
   }
-  EXPECT_GT(testing_support::Difference(pictures[0], pictures[1]), 20.0) << "the same picture";
+  EXPECT_GT(testing_support::difference(pictures[0], pictures[1]), 20.0) << "the same picture";
 }
 
 #pragma pack(push, 2)
@@ -91,10 +91,10 @@ struct IconDirectory {
 
 TEST(ResourcesTest, Icon128HasALargeAndASmallImage) {
   for (const Program& program : kPrograms) {
-    const std::string name = Narrow(program.file);
+    const std::string name = narrow(program.file);
     ResourceModule module(program);
     DWORD size = 0;
-    const auto* group = static_cast<const IconDirectory*>(module.Find(128, RT_GROUP_ICON, &size));
+    const auto* group = static_cast<const IconDirectory*>(module.find(128, RT_GROUP_ICON, &size));
     ASSERT_NE(group, nullptr) << name;
     ASSERT_EQ(group->count, 2) << name;
     EXPECT_EQ(group->entries[0].width, 32) << name;
@@ -111,10 +111,10 @@ TEST(ResourcesTest, Icon128HasALargeAndASmallImage) {
 
 TEST(ResourcesTest, TheManifestAsksForCommonControls6) {
   for (const Program& program : kPrograms) {
-    const std::string name = Narrow(program.file);
+    const std::string name = narrow(program.file);
     ResourceModule module(program);
     DWORD size = 0;
-    const auto* text = static_cast<const char*>(module.Find(1, RT_MANIFEST, &size));
+    const auto* text = static_cast<const char*>(module.find(1, RT_MANIFEST, &size));
     ASSERT_NE(text, nullptr) << name;
     const std::string manifest(text, size);
     const size_t dependency = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
@@ -127,8 +127,8 @@ TEST(ResourcesTest, TheManifestAsksForCommonControls6) {
 
 TEST(ResourcesTest, TheVersionBlockNamesTheProduct) {
   for (const Program& program : kPrograms) {
-    const std::string name = Narrow(program.file);
-    const std::wstring path = PathOf(program);
+    const std::string name = narrow(program.file);
+    const std::wstring path = pathOf(program);
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     ASSERT_GT(size, 0u) << name;
@@ -157,9 +157,9 @@ TEST(ResourcesTest, TheVersionBlockNamesTheProduct) {
       wchar_t* text = nullptr;
       EXPECT_TRUE(
           VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length))
-          << name << " " << Narrow(value.key);
+          << name << " " << narrow(value.key);
       EXPECT_EQ(text ? std::wstring(text) : L"<none>", value.expected)
-          << name << " " << Narrow(value.key);
+          << name << " " << narrow(value.key);
     }
   }
 }

@@ -23,10 +23,10 @@ namespace {
 using launcher_test::FakePacing;
 using launcher_test::RealSleep;
 using launcher_test::SplashStep;
-using testing_support::CaptureScreen;
-using testing_support::Difference;
-using testing_support::FindPopups;
-using testing_support::LoadBitmapPicture;
+using testing_support::captureScreen;
+using testing_support::difference;
+using testing_support::findPopups;
+using testing_support::loadBitmapPicture;
 using testing_support::Picture;
 
 constexpr int kWidth = 400;
@@ -38,67 +38,67 @@ std::function<void(size_t index)> g_afterBlend;
 size_t g_draws = 0;
 int g_lookups = 0;
 
-BOOL WINAPI RecordingBlend(HDC destination, int x, int y, int width, int height, HDC source,
+BOOL WINAPI recordingBlend(HDC destination, int x, int y, int width, int height, HDC source,
                            int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                            BLENDFUNCTION function) {
   static const auto real = reinterpret_cast<CSplashWnd::BlendFunction>(
       reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(L"msimg32.dll"), "AlphaBlend")));
   const BOOL blended = real(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth,
                             sourceHeight, function);
-  FakePacing::RecordDraw(function.SourceConstantAlpha);
+  FakePacing::recordDraw(function.SourceConstantAlpha);
   const size_t index = g_draws++;
   if (g_afterBlend) g_afterBlend(index);
   return blended;
 }
 
-CSplashWnd::BlendFunction RecordingLookup() {
+CSplashWnd::BlendFunction recordingLookup() {
   ++g_lookups;
-  return RecordingBlend;
+  return recordingBlend;
 }
 
-CSplashWnd::BlendFunction MissingLookup() {
+CSplashWnd::BlendFunction missingLookup() {
   ++g_lookups;
   return nullptr;
 }
 
-const std::vector<SplashStep>& Steps() { return FakePacing::steps(); }
+const std::vector<SplashStep>& steps() { return FakePacing::steps(); }
 
 // What a faded show of |stepTime| whose drawings take no time does: the
 // window's own paint at its start (opacity 0), 32 steps of a drawing and a
 // sleep, then the wait for what is left of |displayTime|.
-std::vector<SplashStep> FadedShow(UINT stepTime, UINT displayTime) {
-  std::vector<SplashStep> steps = {SplashStep::Draw(0)};
+std::vector<SplashStep> fadedShow(UINT stepTime, UINT displayTime) {
+  std::vector<SplashStep> steps = {SplashStep::draw(0)};
   for (DWORD opacity = 0; opacity <= 248; opacity += 8) {
-    steps.push_back(SplashStep::Draw(opacity));
-    steps.push_back(SplashStep::Sleep(stepTime));
+    steps.push_back(SplashStep::draw(opacity));
+    steps.push_back(SplashStep::sleep(stepTime));
   }
   const DWORD fade = 32 * stepTime;
-  steps.push_back(SplashStep::Sleep(displayTime > fade ? displayTime - fade : 0));
+  steps.push_back(SplashStep::sleep(displayTime > fade ? displayTime - fade : 0));
   return steps;
 }
 
-std::vector<HWND> Splashes() { return FindPopups(GetCurrentProcessId(), kWidth, kHeight); }
+std::vector<HWND> splashWindows() { return findPopups(GetCurrentProcessId(), kWidth, kHeight); }
 
 // Where the splash must be: in the middle of the primary screen.
-RECT CentredRect() {
+RECT centredRect() {
   const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
   return {x, y, x + kWidth, y + kHeight};
 }
 
 // This program's splash picture.
-const Picture& ThePicture() {
-  static const Picture picture = LoadBitmapPicture(GetModuleHandleW(nullptr), 104);
+const Picture& thePicture() {
+  static const Picture picture = loadBitmapPicture(GetModuleHandleW(nullptr), 104);
   return picture;
 }
 
 // How far a black window is from the picture.
-double Darkness() {
+double darknessOfBlack() {
   const Picture black = {kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight, 0)};
-  return Difference(black, ThePicture());
+  return difference(black, thePicture());
 }
 
-MSG Message(UINT message, HWND window = nullptr) {
+MSG makeMessage(UINT message, HWND window = nullptr) {
   MSG msg = {};
   msg.hwnd = window;
   msg.message = message;
@@ -110,10 +110,10 @@ MSG Message(UINT message, HWND window = nullptr) {
 // existed before and after it.
 class ScreenWatcher {
  public:
-  ScreenWatcher() : thread_([this] { Watch(); }) {}
-  ~ScreenWatcher() { Stop(); }
+  ScreenWatcher() : thread_([this] { watch(); }) {}
+  ~ScreenWatcher() { stop(); }
 
-  void Stop() {
+  void stop() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
   }
@@ -121,11 +121,11 @@ class ScreenWatcher {
   const std::vector<double>& differences() const { return differences_; }
 
  private:
-  void Watch() {
+  void watch() {
     while (!stop_) {
-      if (Splashes().size() == 1) {
-        const Picture capture = CaptureScreen(CentredRect());
-        if (Splashes().size() == 1) differences_.push_back(Difference(capture, ThePicture()));
+      if (splashWindows().size() == 1) {
+        const Picture capture = captureScreen(centredRect());
+        if (splashWindows().size() == 1) differences_.push_back(difference(capture, thePicture()));
       }
       Sleep(10);
     }
@@ -139,41 +139,41 @@ class ScreenWatcher {
 class CSplashWndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(ThePicture().empty()) << "no splash picture in this program";
+    ASSERT_FALSE(thePicture().empty()) << "no splash picture in this program";
     pacing_.emplace();
     g_afterBlend = nullptr;
     g_draws = 0;
     g_lookups = 0;
-    previousLookup_ = CSplashWnd::SetBlendLookup(RecordingLookup);
+    previousLookup_ = CSplashWnd::SetBlendLookupForTesting(recordingLookup);
     CSplashWnd::EnableSplashScreen(TRUE);
   }
   void TearDown() override {
-    CSplashWnd::SetBlendLookup(previousLookup_);
+    CSplashWnd::SetBlendLookupForTesting(previousLookup_);
     CSplashWnd::EnableSplashScreen(FALSE);
     g_afterBlend = nullptr;
     pacing_.reset();
   }
 
   // Fake sleeps that also let the time pass, for the screen to be watched.
-  void LetTimePass() {
+  void letTimePass() {
     pacing_.reset();
     pacing_.emplace(RealSleep::kYes);
   }
 
-  static void Show(BOOL fade, UINT displayTime, UINT stepTime) {
+  static void show(BOOL fade, UINT displayTime, UINT stepTime) {
     CSplashWnd::ShowSplashScreen(fade, displayTime, stepTime, nullptr);
   }
 
   // Forgets what earlier shows did.
-  static void ForgetSteps() {
+  static void forgetSteps() {
     FakePacing::steps().clear();
     g_draws = 0;
   }
 
-  static void ExpectNoSplashLeft() {
-    MSG key = Message(WM_KEYDOWN);
+  static void expectNoSplashLeft() {
+    MSG key = makeMessage(WM_KEYDOWN);
     EXPECT_FALSE(CSplashWnd::FilterAppMessage(&key)) << "a splash is still current";
-    EXPECT_TRUE(Splashes().empty()) << "a splash window is still there";
+    EXPECT_TRUE(splashWindows().empty()) << "a splash window is still there";
   }
 
   std::optional<FakePacing> pacing_;
@@ -181,10 +181,10 @@ class CSplashWndTest : public ::testing::Test {
 };
 
 TEST_F(CSplashWndTest, FadesInStepsOfEightPacedByTheStepTime) {
-  Show(TRUE, 0, 30);
+  show(TRUE, 0, 30);
   EXPECT_EQ(g_lookups, 1);
-  EXPECT_EQ(Steps(), FadedShow(30, 0));
-  ExpectNoSplashLeft();
+  EXPECT_EQ(steps(), fadedShow(30, 0));
+  expectNoSplashLeft();
 }
 
 TEST_F(CSplashWndTest, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
@@ -202,11 +202,11 @@ TEST_F(CSplashWndTest, WaitsWhatIsLeftOfTheDisplayTimeAfterTheFade) {
       {"the launcher's: a fade of 32 x 60 ms is longer", 1500, 60, 0},
   };
   for (const Case& c : cases) {
-    ForgetSteps();
-    Show(TRUE, c.displayTime, c.stepTime);
-    ASSERT_FALSE(Steps().empty()) << c.name;
-    EXPECT_EQ(Steps().back(), SplashStep::Sleep(c.waitAfterTheFade)) << c.name;
-    EXPECT_EQ(Steps(), FadedShow(c.stepTime, c.displayTime)) << c.name;
+    forgetSteps();
+    show(TRUE, c.displayTime, c.stepTime);
+    ASSERT_FALSE(steps().empty()) << c.name;
+    EXPECT_EQ(steps().back(), SplashStep::sleep(c.waitAfterTheFade)) << c.name;
+    EXPECT_EQ(steps(), fadedShow(c.stepTime, c.displayTime)) << c.name;
   }
 }
 
@@ -223,31 +223,31 @@ TEST_F(CSplashWndTest, AStepThatDrawsLongerIsFollowedAtOnce) {
       {"longer than the step", 200, 0, 3000 - 31 * 60 - 200},
   };
   for (const Case& c : cases) {
-    ForgetSteps();
+    forgetSteps();
     g_afterBlend = [&](size_t index) {
-      if (index == 5) FakePacing::Advance(c.drawTime);
+      if (index == 5) FakePacing::advance(c.drawTime);
     };
-    Show(TRUE, 3000, 60);
-    std::vector<SplashStep> expected = FadedShow(60, 3000);
+    show(TRUE, 3000, 60);
+    std::vector<SplashStep> expected = fadedShow(60, 3000);
     // The paint, then a drawing and a sleep per step: the fifth step's sleep
     // is at 2 x 5.
-    expected[10] = SplashStep::Sleep(c.sleepAfterIt);
-    expected.back() = SplashStep::Sleep(c.waitAfterTheFade);
-    EXPECT_EQ(Steps(), expected) << c.name;
+    expected[10] = SplashStep::sleep(c.sleepAfterIt);
+    expected.back() = SplashStep::sleep(c.waitAfterTheFade);
+    EXPECT_EQ(steps(), expected) << c.name;
   }
 }
 
 TEST_F(CSplashWndTest, WithoutFadeThePictureIsDrawnOnceOpaqueForTheDisplayTime) {
-  Show(FALSE, 300, 60);
-  const std::vector<SplashStep> expected = {SplashStep::Draw(0), SplashStep::Draw(255),
-                                            SplashStep::Sleep(300)};
-  EXPECT_EQ(Steps(), expected);
-  ExpectNoSplashLeft();
+  show(FALSE, 300, 60);
+  const std::vector<SplashStep> expected = {SplashStep::draw(0), SplashStep::draw(255),
+                                            SplashStep::sleep(300)};
+  EXPECT_EQ(steps(), expected);
+  expectNoSplashLeft();
 }
 
 TEST_F(CSplashWndTest, IsACentredPopupThatBrightensTowardThePicture) {
-  CSplashWnd::SetBlendLookup(previousLookup_);  // msimg32's own AlphaBlend
-  LetTimePass();
+  CSplashWnd::SetBlendLookupForTesting(previousLookup_);  // msimg32's own AlphaBlend
+  letTimePass();
   HWND seen = nullptr;
   RECT rect = {};
   LONG style = 0;
@@ -257,7 +257,7 @@ TEST_F(CSplashWndTest, IsACentredPopupThatBrightensTowardThePicture) {
   ScreenWatcher watcher;
   std::thread looker([&] {
     for (int wait = 0; wait < 500 && !seen; ++wait) {
-      const std::vector<HWND> splashes = Splashes();
+      const std::vector<HWND> splashes = splashWindows();
       if (splashes.empty()) {
         Sleep(5);
         continue;
@@ -271,12 +271,12 @@ TEST_F(CSplashWndTest, IsACentredPopupThatBrightensTowardThePicture) {
       GetClassInfoExW(GetModuleHandleW(nullptr), className, &windowClass);
     }
   });
-  Show(TRUE, 0, 60);
+  show(TRUE, 0, 60);
   looker.join();
-  watcher.Stop();
+  watcher.stop();
 
   ASSERT_NE(seen, nullptr) << "no 400x300 pop-up appeared";
-  const RECT centred = CentredRect();
+  const RECT centred = centredRect();
   EXPECT_TRUE(EqualRect(&rect, &centred))
       << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
   EXPECT_EQ(style & ~(WS_CLIPSIBLINGS | WS_CLIPCHILDREN), static_cast<LONG>(WS_POPUP | WS_VISIBLE));
@@ -285,12 +285,12 @@ TEST_F(CSplashWndTest, IsACentredPopupThatBrightensTowardThePicture) {
   EXPECT_EQ(windowClass.hCursor, LoadCursorW(nullptr, IDC_ARROW));
   EXPECT_EQ(windowClass.hbrBackground, nullptr);
   EXPECT_EQ(windowClass.hIcon, nullptr);
-  ExpectNoSplashLeft();
+  expectNoSplashLeft();
 
   // Dark at first, then ever closer to the picture, and at last the picture.
   const std::vector<double>& differences = watcher.differences();
   ASSERT_GE(differences.size(), 10u);
-  const double darkness = Darkness();
+  const double darkness = darknessOfBlack();
   EXPECT_GT(differences.front(), darkness / 2) << "not dark when first seen";
   EXPECT_LT(differences.back(), 6.0) << "the picture was never reached";
   int halfway = 0;
@@ -302,23 +302,23 @@ TEST_F(CSplashWndTest, IsACentredPopupThatBrightensTowardThePicture) {
 }
 
 TEST_F(CSplashWndTest, WithoutAlphaBlendEveryStepCopiesThePictureOpaque) {
-  CSplashWnd::SetBlendLookup(MissingLookup);
-  LetTimePass();
+  CSplashWnd::SetBlendLookupForTesting(missingLookup);
+  letTimePass();
   ScreenWatcher watcher;
-  Show(TRUE, 0, 30);
-  watcher.Stop();
+  show(TRUE, 0, 30);
+  watcher.stop();
 
   EXPECT_EQ(g_lookups, 1);
   // The steps are paced all the same.
-  std::vector<SplashStep> sleeps(32, SplashStep::Sleep(30));
-  sleeps.push_back(SplashStep::Sleep(0));
-  EXPECT_EQ(Steps(), sleeps);
+  std::vector<SplashStep> sleeps(32, SplashStep::sleep(30));
+  sleeps.push_back(SplashStep::sleep(0));
+  EXPECT_EQ(steps(), sleeps);
   // Captured either before the first drawing reached the screen or showing
   // the whole picture, nothing in between.
   const std::vector<double>& differences = watcher.differences();
   ASSERT_FALSE(differences.empty());
   EXPECT_LT(differences.back(), 2.0);
-  const double darkness = Darkness();
+  const double darkness = darknessOfBlack();
   for (size_t i = 0; i < differences.size(); ++i) {
     EXPECT_TRUE(differences[i] < 2.0 || differences[i] > darkness * 0.9)
         << "capture " << i << " is " << differences[i] << " from the picture";
@@ -331,47 +331,47 @@ TEST_F(CSplashWndTest, ASecondShowWhileOneIsShownReturnsAtOnce) {
   size_t windows = 0;
   g_afterBlend = [&](size_t index) {
     if (index != 3) return;
-    stepsBefore = Steps().size();
-    Show(TRUE, 1500, 60);
-    stepsAfter = Steps().size();
-    windows = Splashes().size();
+    stepsBefore = steps().size();
+    show(TRUE, 1500, 60);
+    stepsAfter = steps().size();
+    windows = splashWindows().size();
   };
-  Show(TRUE, 0, 20);
+  show(TRUE, 0, 20);
   EXPECT_EQ(stepsAfter, stepsBefore) << "the second show drew or waited";
   EXPECT_EQ(windows, 1u);
   EXPECT_EQ(g_lookups, 1) << "a second splash was made";
-  EXPECT_EQ(Steps(), FadedShow(20, 0));
+  EXPECT_EQ(steps(), fadedShow(20, 0));
 
   // Once it is gone, the next show runs.
   g_afterBlend = nullptr;
-  ForgetSteps();
-  Show(TRUE, 0, 5);
-  EXPECT_EQ(Steps(), FadedShow(5, 0));
+  forgetSteps();
+  show(TRUE, 0, 5);
+  EXPECT_EQ(steps(), fadedShow(5, 0));
   EXPECT_EQ(g_lookups, 2);
 }
 
 TEST_F(CSplashWndTest, NothingIsShownUntilEnabled) {
   CSplashWnd::EnableSplashScreen(FALSE);
-  Show(TRUE, 1500, 60);
+  show(TRUE, 1500, 60);
   EXPECT_EQ(g_lookups, 0) << "a splash was made";
-  EXPECT_TRUE(Steps().empty()) << "drew or waited";
+  EXPECT_TRUE(steps().empty()) << "drew or waited";
 
   CSplashWnd::EnableSplashScreen(TRUE);
-  Show(TRUE, 0, 5);
-  EXPECT_EQ(Steps(), FadedShow(5, 0));
+  show(TRUE, 0, 5);
+  EXPECT_EQ(steps(), fadedShow(5, 0));
 }
 
 TEST_F(CSplashWndTest, WithoutThePictureNothingIsShown) {
   {
-    launcher_test::TestApp app(launcher_test::RestoreSettings(), L"");
+    launcher_test::TestApp app(launcher_test::restoreSettings(), L"");
     app.AttachProcess(GetModuleHandleW(L"kernel32.dll"), L"");  // resources without it
-    Show(TRUE, 1500, 60);
+    show(TRUE, 1500, 60);
     EXPECT_EQ(g_lookups, 1);
-    EXPECT_TRUE(Steps().empty()) << "drew or waited";
-    ExpectNoSplashLeft();
+    EXPECT_TRUE(steps().empty()) << "drew or waited";
+    expectNoSplashLeft();
   }
-  Show(TRUE, 0, 5);
-  EXPECT_EQ(Steps(), FadedShow(5, 0)) << "a failed show left the splash current";
+  show(TRUE, 0, 5);
+  EXPECT_EQ(steps(), fadedShow(5, 0)) << "a failed show left the splash current";
 }
 
 // Input that closes the splash, and messages that leave it.
@@ -383,65 +383,65 @@ const UINT kLeaving[] = {WM_KEYUP,     WM_SYSKEYUP,      WM_CHAR,        WM_MOUS
 
 TEST_F(CSplashWndTest, InputThroughFilterAppMessageClosesIt) {
   // The paint and four steps; the closing comes after the fourth drawing.
-  std::vector<SplashStep> upToTheClosing = {SplashStep::Draw(0)};
+  std::vector<SplashStep> upToTheClosing = {SplashStep::draw(0)};
   for (DWORD opacity = 0; opacity <= 24; opacity += 8) {
-    if (opacity > 0) upToTheClosing.push_back(SplashStep::Sleep(20));
-    upToTheClosing.push_back(SplashStep::Draw(opacity));
+    if (opacity > 0) upToTheClosing.push_back(SplashStep::sleep(20));
+    upToTheClosing.push_back(SplashStep::draw(opacity));
   }
   for (UINT closing : kClosing) {
-    ForgetSteps();
+    forgetSteps();
     HWND splash = nullptr;
     bool leftAlone = true;
     BOOL handled = FALSE;
     BOOL handledAgain = TRUE;
     g_afterBlend = [&](size_t index) {
       if (index != 4) return;
-      splash = Splashes().empty() ? nullptr : Splashes()[0];
+      splash = splashWindows().empty() ? nullptr : splashWindows()[0];
       for (UINT leaving : kLeaving) {
-        MSG msg = Message(leaving, splash);
+        MSG msg = makeMessage(leaving, splash);
         leftAlone = leftAlone && !CSplashWnd::FilterAppMessage(&msg) && IsWindow(splash);
       }
       // Addressed to another window: the splash closes all the same.
-      MSG msg = Message(closing, GetDesktopWindow());
+      MSG msg = makeMessage(closing, GetDesktopWindow());
       handled = CSplashWnd::FilterAppMessage(&msg);
       handledAgain = CSplashWnd::FilterAppMessage(&msg);
     };
-    Show(TRUE, 1500, 20);
+    show(TRUE, 1500, 20);
     ASSERT_NE(splash, nullptr) << "message " << closing;
     EXPECT_TRUE(leftAlone) << "message " << closing;
     EXPECT_TRUE(handled) << "message " << closing;
     EXPECT_FALSE(handledAgain) << "message " << closing << ": closed twice";
     EXPECT_FALSE(IsWindow(splash)) << "message " << closing;
-    EXPECT_EQ(Steps(), upToTheClosing) << "message " << closing << ": the show went on";
-    ExpectNoSplashLeft();
+    EXPECT_EQ(steps(), upToTheClosing) << "message " << closing << ": the show went on";
+    expectNoSplashLeft();
   }
 }
 
 TEST_F(CSplashWndTest, TheApplicationHandsInputToTheSplashFirst) {
-  launcher_test::TestApp app(launcher_test::RestoreSettings(), L"");
+  launcher_test::TestApp app(launcher_test::restoreSettings(), L"");
   BOOL moveHandled = TRUE;
   BOOL keyHandled = FALSE;
   g_afterBlend = [&](size_t index) {
     if (index != 2) return;
-    MSG move = Message(WM_MOUSEMOVE);
+    MSG move = makeMessage(WM_MOUSEMOVE);
     moveHandled = app.PreTranslateMessage(&move);
-    MSG key = Message(WM_KEYDOWN);
+    MSG key = makeMessage(WM_KEYDOWN);
     keyHandled = app.PreTranslateMessage(&key);
   };
-  Show(TRUE, 1500, 20);
+  show(TRUE, 1500, 20);
   EXPECT_FALSE(moveHandled);
   EXPECT_TRUE(keyHandled);
-  ASSERT_FALSE(Steps().empty());
-  EXPECT_EQ(Steps().back(), SplashStep::Draw(8)) << "the show went on";
-  ExpectNoSplashLeft();
+  ASSERT_FALSE(steps().empty());
+  EXPECT_EQ(steps().back(), SplashStep::draw(8)) << "the show went on";
+  expectNoSplashLeft();
 }
 
 TEST_F(CSplashWndTest, WithoutASplashNoMessageIsHandled) {
-  launcher_test::TestApp app(launcher_test::RestoreSettings(), L"");
+  launcher_test::TestApp app(launcher_test::restoreSettings(), L"");
   std::vector<UINT> messages(std::begin(kClosing), std::end(kClosing));
   messages.insert(messages.end(), std::begin(kLeaving), std::end(kLeaving));
   for (UINT message : messages) {
-    MSG msg = Message(message);
+    MSG msg = makeMessage(message);
     EXPECT_FALSE(CSplashWnd::FilterAppMessage(&msg)) << "message " << message;
     EXPECT_FALSE(app.PreTranslateMessage(&msg)) << "message " << message;
   }

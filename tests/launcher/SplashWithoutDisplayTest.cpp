@@ -22,14 +22,14 @@ constexpr size_t kMarkSize = 16;
 
 std::atomic<int> g_repeatedDeletes{0};
 
-void* Allocate(size_t size) noexcept {
+void* allocate(size_t size) noexcept {
   auto* block = static_cast<unsigned char*>(std::malloc(size + kMarkSize));
   if (!block) return nullptr;
   *reinterpret_cast<uint32_t*>(block) = kLive;
   return block + kMarkSize;
 }
 
-void Release(void* pointer) noexcept {
+void release(void* pointer) noexcept {
   if (!pointer) return;
   auto* mark = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(pointer) - kMarkSize);
   if (*mark != kLive) {
@@ -39,23 +39,23 @@ void Release(void* pointer) noexcept {
   *mark = kDeleted;  // and never reused
 }
 
-void* AllocateOrThrow(size_t size) {
-  if (void* block = Allocate(size)) return block;
+void* allocateOrThrow(size_t size) {
+  if (void* block = allocate(size)) return block;
   throw std::bad_alloc();
 }
 
 }  // namespace
 
-void* operator new(size_t size) { return AllocateOrThrow(size); }
-void* operator new[](size_t size) { return AllocateOrThrow(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, size_t) noexcept { Release(pointer); }
-void operator delete(void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
+void* operator new(size_t size) { return allocateOrThrow(size); }
+void* operator new[](size_t size) { return allocateOrThrow(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void operator delete(void* pointer) noexcept { release(pointer); }
+void operator delete[](void* pointer) noexcept { release(pointer); }
+void operator delete(void* pointer, size_t) noexcept { release(pointer); }
+void operator delete[](void* pointer, size_t) noexcept { release(pointer); }
+void operator delete(void* pointer, const std::nothrow_t&) noexcept { release(pointer); }
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept { release(pointer); }
 
 namespace {
 
@@ -63,7 +63,7 @@ namespace {
 int g_creates = 0;
 int g_ncDestroys = 0;
 
-LRESULT CALLBACK CountMessages(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK countMessages(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
   wchar_t className[64] = {};
   GetClassNameW(sent->hwnd, className, 64);
@@ -85,7 +85,7 @@ TEST(CSplashWndWithoutDisplayTest, ABlockDeletedTwiceIsSeen) {
 
 TEST(CSplashWndWithoutDisplayTest, AWindowThatFailsAfterItsCreationDeletesTheSplashOnce) {
   ASSERT_EQ(GetEnvironmentVariableW(L"DISPLAY", nullptr, 0), 0u) << "run without a display";
-  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountMessages, nullptr, GetCurrentThreadId());
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, countMessages, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   CSplashWnd::EnableSplashScreen(TRUE);
   launcher_test::FakePacing pacing;

@@ -11,7 +11,7 @@ namespace launcher_test {
 
 // Product settings like restorix2013's: restore mode, no further fields.
 // The registry key is the tests' own.
-inline const ProductSettings& RestoreSettings() {
+inline const ProductSettings& restoreSettings() {
   static const ProductSettings settings = {
       /*registryKey=*/"QuonTests\\Restore Product",
       /*productDisplayName=*/"Restore Product",
@@ -29,7 +29,7 @@ inline const ProductSettings& RestoreSettings() {
 
 // Product settings like kelvaro2013's: data-disc mode, further fields set,
 // "-authoring" enabled by bit 0x4 of field 3.
-inline const ProductSettings& DataDiscSettings() {
+inline const ProductSettings& dataDiscSettings() {
   static const ProductSettings settings = {
       /*registryKey=*/"QuonTests\\Data Product",
       /*productDisplayName=*/"Data Product",

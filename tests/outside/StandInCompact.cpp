@@ -7,6 +7,6 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   wchar_t folder[MAX_PATH];
   GetCurrentDirectoryW(MAX_PATH, folder);
-  standin::LogEvent(std::wstring(L"KelvaroCompact started in ") + folder);
+  standin::logEvent(std::wstring(L"KelvaroCompact started in ") + folder);
   return 0;
 }

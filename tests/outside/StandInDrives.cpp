@@ -7,12 +7,12 @@
 
 #ifndef STANDIN_WITHOUT_INIT
 extern "C" __declspec(dllexport) int __cdecl InitWmiDrives(const wchar_t* drivesKey) {
-  standin::LogEvent(std::wstring(L"InitWmiDrives ") + drivesKey);
+  standin::logEvent(std::wstring(L"InitWmiDrives ") + drivesKey);
   return 1;
 }
 #endif
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) standin::LogEvent(L"cvd_spti loaded");
+  if (reason == DLL_PROCESS_ATTACH) standin::logEvent(L"cvd_spti loaded");
   return TRUE;
 }

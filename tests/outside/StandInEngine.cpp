@@ -79,28 +79,28 @@ static_assert(sizeof(kFields) / sizeof(kFields[0]) == 43, "the record has 43 fie
 constexpr unsigned kModeOffset = 32;
 constexpr unsigned kSideBlockOffset = 40;
 
-uint32_t Word(const void* base, unsigned offset) {
+uint32_t word(const void* base, unsigned offset) {
   return *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(base) + offset);
 }
 
-void* Pointer(const void* base, unsigned offset) {
-  return reinterpret_cast<void*>(static_cast<uintptr_t>(Word(base, offset)));
+void* pointer(const void* base, unsigned offset) {
+  return reinterpret_cast<void*>(static_cast<uintptr_t>(word(base, offset)));
 }
 
-std::wstring Number(uint32_t value) { return std::to_wstring(value); }
+std::wstring number(uint32_t value) { return std::to_wstring(value); }
 
-std::wstring Hex(uint32_t value) {
+std::wstring hex(uint32_t value) {
   wchar_t text[16];
   wsprintfW(text, L"0x%08X", value);
   return text;
 }
 
-std::wstring Text(const void* address) {
+std::wstring text(const void* address) {
   return address ? L"\"" + std::wstring(static_cast<const wchar_t*>(address)) + L"\""
                  : std::wstring(L"null");
 }
 
-std::wstring IconSize(HICON icon) {
+std::wstring iconSize(HICON icon) {
   if (!icon) return L"null";
   ICONINFO info;
   if (!GetIconInfo(icon, &info)) return L"invalid";
@@ -109,40 +109,40 @@ std::wstring IconSize(HICON icon) {
   BITMAP bitmap = {};
   GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
   const LONG height = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;
-  return Number(bitmap.bmWidth) + L"x" + Number(height);
+  return number(bitmap.bmWidth) + L"x" + number(height);
 }
 
-std::wstring Line(const std::wstring& name, const std::wstring& value) {
+std::wstring line(const std::wstring& name, const std::wstring& value) {
   return name + L"=" + value + L"\n";
 }
 
 // The side block, read as the layout of |mode|.
-std::wstring DumpSideBlock(const void* block, uint32_t mode) {
+std::wstring dumpSideBlock(const void* block, uint32_t mode) {
   std::wstring dump;
   if (mode == 0) {
-    const uint32_t count = Word(block, 4);
-    const void* items = Pointer(block, 8);
-    dump += Line(L"audio.reserved", Number(Word(block, 0)));
-    dump += Line(L"audio.count", Number(count));
+    const uint32_t count = word(block, 4);
+    const void* items = pointer(block, 8);
+    dump += line(L"audio.reserved", number(word(block, 0)));
+    dump += line(L"audio.count", number(count));
     for (uint32_t i = 0; i < count; ++i) {
-      dump += Line(L"audio.item" + Number(i), Text(Pointer(items, 4 * i)));
+      dump += line(L"audio.item" + number(i), text(pointer(items, 4 * i)));
     }
   } else if (mode == 1) {
-    const uint32_t count = Word(block, 8);
-    const uint8_t* entries = static_cast<const uint8_t*>(Pointer(block, 12));
-    dump += Line(L"data.reserved0", Number(Word(block, 0)));
-    dump += Line(L"data.reserved4", Number(Word(block, 4)));
-    dump += Line(L"data.count", Number(count));
+    const uint32_t count = word(block, 8);
+    const uint8_t* entries = static_cast<const uint8_t*>(pointer(block, 12));
+    dump += line(L"data.reserved0", number(word(block, 0)));
+    dump += line(L"data.reserved4", number(word(block, 4)));
+    dump += line(L"data.count", number(count));
     for (uint32_t i = 0; i < count; ++i) {
       const void* entry = entries + 12 * i;
-      const std::wstring name = L"data.entry" + Number(i);
-      dump += Line(name + L".kind", Number(Word(entry, 0)));
-      dump += Line(name + L".source", Text(Pointer(entry, 4)));
-      dump += Line(name + L".target", Text(Pointer(entry, 8)));
+      const std::wstring name = L"data.entry" + number(i);
+      dump += line(name + L".kind", number(word(entry, 0)));
+      dump += line(name + L".source", text(pointer(entry, 4)));
+      dump += line(name + L".target", text(pointer(entry, 8)));
     }
   } else if (mode == 11) {
-    dump += Line(L"open.reserved", Number(Word(block, 0)));
-    dump += Line(L"open.path", Text(Pointer(block, 4)));
+    dump += line(L"open.reserved", number(word(block, 0)));
+    dump += line(L"open.path", text(pointer(block, 4)));
   }
   return dump;
 }
@@ -150,7 +150,7 @@ std::wstring DumpSideBlock(const void* block, uint32_t mode) {
 // Visible top-level pop-ups of 400 by 300 in this process when it loaded us.
 int g_popupsAtLoad = 0;
 
-BOOL CALLBACK CountPopup(HWND window, LPARAM) {
+BOOL CALLBACK countPopup(HWND window, LPARAM) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   RECT rect;
@@ -169,8 +169,8 @@ struct Run {
 };
 Run g_run;
 
-void WaitIfAsked() {
-  const std::wstring name = standin::Setting(L"MVXCORE_STANDIN_WAIT");
+void waitIfAsked() {
+  const std::wstring name = standin::setting(L"MVXCORE_STANDIN_WAIT");
   if (name.empty()) return;
   const testing_support::OwnedHandle entered(
       OpenEventW(EVENT_MODIFY_STATE, FALSE, (name + L"-entered").c_str()));
@@ -183,57 +183,57 @@ void WaitIfAsked() {
 }  // namespace
 
 extern "C" __declspec(dllexport) void WINAPI StartZapit(void* params, void** results) {
-  standin::LogEvent(L"StartZapit");
+  standin::logEvent(L"StartZapit");
   std::wstring dump;
   for (const Field& field : kFields) {
-    const uint32_t value = Word(params, field.offset);
+    const uint32_t value = word(params, field.offset);
     switch (field.kind) {
       case Kind::kNumber:
-        dump += Line(field.name, Number(value));
+        dump += line(field.name, number(value));
         break;
       case Kind::kHex:
-        dump += Line(field.name, Hex(value));
+        dump += line(field.name, hex(value));
         break;
       case Kind::kText:
-        dump += Line(field.name, Text(Pointer(params, field.offset)));
+        dump += line(field.name, text(pointer(params, field.offset)));
         break;
       case Kind::kIcon:
-        dump += Line(field.name, IconSize(static_cast<HICON>(Pointer(params, field.offset))));
+        dump += line(field.name, iconSize(static_cast<HICON>(pointer(params, field.offset))));
         break;
       case Kind::kSideBlock:
-        dump += Line(field.name, value ? L"set" : L"null");
+        dump += line(field.name, value ? L"set" : L"null");
         break;
     }
   }
-  const uint32_t mode = Word(params, kModeOffset);
-  if (const void* block = Pointer(params, kSideBlockOffset)) dump += DumpSideBlock(block, mode);
-  dump += Line(L"resultsPointerOnEntry", *results ? L"set" : L"null");
-  dump += Line(L"popupsAtLoad", Number(g_popupsAtLoad));
+  const uint32_t mode = word(params, kModeOffset);
+  if (const void* block = pointer(params, kSideBlockOffset)) dump += dumpSideBlock(block, mode);
+  dump += line(L"resultsPointerOnEntry", *results ? L"set" : L"null");
+  dump += line(L"popupsAtLoad", number(g_popupsAtLoad));
 
   g_run = Run();
   g_run.params = params;
   g_run.mode = mode;
-  const std::wstring behaviour = standin::Setting(L"MVXCORE_STANDIN_RESULTS");
+  const std::wstring behaviour = standin::setting(L"MVXCORE_STANDIN_RESULTS");
   if (behaviour != L"null") {
     int32_t* block = static_cast<int32_t*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, 64));
     block[0] = behaviour == L"fail" ? 0 : 1;
     g_run.results = block;
     *results = block;
   }
-  const std::wstring newMode = standin::Setting(L"MVXCORE_STANDIN_SETMODE");
+  const std::wstring newMode = standin::setting(L"MVXCORE_STANDIN_SETMODE");
   if (!newMode.empty()) {
     *reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(params) + kModeOffset) =
         static_cast<uint32_t>(_wtoi(newMode.c_str()));
   }
-  standin::Append(L"engine.dump", dump);
-  WaitIfAsked();
+  standin::append(L"engine.dump", dump);
+  waitIfAsked();
 }
 
 #ifndef STANDIN_WITHOUT_FREE
 namespace {
 
 // Which address field of the side block the launcher must clear afterwards.
-int AddressFieldOffset(uint32_t mode) {
+int addressFieldOffset(uint32_t mode) {
   switch (mode) {
     case 0:
       return 8;
@@ -249,27 +249,27 @@ int AddressFieldOffset(uint32_t mode) {
 }  // namespace
 
 extern "C" __declspec(dllexport) void WINAPI FreeZapitResults(void* results) {
-  standin::LogEvent(L"FreeZapitResults");
+  standin::logEvent(L"FreeZapitResults");
   const wchar_t* given = !results ? L"null" : results == g_run.results ? L"block" : L"other";
-  std::wstring dump = Line(L"free", given);
+  std::wstring dump = line(L"free", given);
   // By now the launcher has released its copies; the side block must not
   // point at them any more.
   if (g_run.params) {
-    const void* block = Pointer(g_run.params, kSideBlockOffset);
-    const int offset = AddressFieldOffset(g_run.mode);
+    const void* block = pointer(g_run.params, kSideBlockOffset);
+    const int offset = addressFieldOffset(g_run.mode);
     if (block && offset >= 0) {
-      dump += Line(L"after.address", Pointer(block, offset) ? L"set" : L"null");
+      dump += line(L"after.address", pointer(block, offset) ? L"set" : L"null");
     }
   }
-  standin::Append(L"engine.dump", dump);
+  standin::append(L"engine.dump", dump);
   if (results) HeapFree(GetProcessHeap(), 0, results);
 }
 #endif
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
-    EnumWindows(CountPopup, 0);
-    standin::LogEvent(L"mvxcore loaded");
+    EnumWindows(countPopup, 0);
+    standin::logEvent(L"mvxcore loaded");
   }
   return TRUE;
 }

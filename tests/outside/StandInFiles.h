@@ -15,7 +15,7 @@ namespace standin {
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 // The folder of the module this code is linked into, with a backslash.
-inline std::wstring OwnFolder() {
+inline std::wstring ownFolder() {
   wchar_t path[MAX_PATH * 4];
   DWORD length = GetModuleFileNameW(reinterpret_cast<HMODULE>(&__ImageBase), path,
                                     sizeof(path) / sizeof(path[0]));
@@ -24,9 +24,9 @@ inline std::wstring OwnFolder() {
 }
 
 // Appends |text| to file |name| beside this module.
-inline void Append(const wchar_t* name, const std::wstring& text) {
+inline void append(const wchar_t* name, const std::wstring& text) {
   const testing_support::OwnedHandle file(testing_support::nullForInvalid(CreateFileW(
-      (OwnFolder() + name).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      (ownFolder() + name).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
   if (!file) return;
   DWORD written = 0;
@@ -35,10 +35,10 @@ inline void Append(const wchar_t* name, const std::wstring& text) {
 }
 
 // One line of the run's event log, shared by every stand-in of the folder.
-inline void LogEvent(const std::wstring& event) { Append(L"events.log", event + L"\n"); }
+inline void logEvent(const std::wstring& event) { append(L"events.log", event + L"\n"); }
 
 // The environment variable |name|, empty when unset.
-inline std::wstring Setting(const wchar_t* name) {
+inline std::wstring setting(const wchar_t* name) {
   wchar_t value[256];
   DWORD length = GetEnvironmentVariableW(name, value, 256);
   return length > 0 && length < 256 ? std::wstring(value, length) : std::wstring();

@@ -49,7 +49,7 @@ class CaseLabelPrinter : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-void CaseLabel::Enter() {
+void CaseLabel::enter() {
   Labels& all = labels();
   std::lock_guard<std::mutex> hold(all.lock);
   all.entries.push_back({&text_, GetCurrentThreadId()});
@@ -63,7 +63,7 @@ CaseLabel::~CaseLabel() {
   all.entries.erase(std::next(mine).base());
 }
 
-void InstallCaseLabelPrinter() {
+void installCaseLabelPrinter() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new CaseLabelPrinter);
 }
 

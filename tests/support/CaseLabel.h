@@ -23,21 +23,21 @@ class CaseLabel {
  public:
   template <typename T>
   explicit CaseLabel(const T& name) : text_((::testing::Message() << name).GetString()) {
-    Enter();
+    enter();
   }
   ~CaseLabel();
   CaseLabel(const CaseLabel&) = delete;
   CaseLabel& operator=(const CaseLabel&) = delete;
 
  private:
-  void Enter();
+  void enter();
 
   const std::string text_;
 };
 
 // Appends the printer of the labels to GoogleTest's listeners; the shared
 // test main calls it once, after the default printer is in place.
-void InstallCaseLabelPrinter();
+void installCaseLabelPrinter();
 
 }  // namespace testing_support
 

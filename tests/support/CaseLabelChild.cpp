@@ -12,14 +12,14 @@ namespace {
 
 using testing_support::CaseLabel;
 
-void FailInHelper() {
+void failInHelper() {
   CaseLabel label(std::wstring(L"inner ") + L"\u00e9");
   ADD_FAILURE() << "failing on purpose";
 }
 
 TEST(CaseLabelChildTest, FailsInsideNestedLabels) {
   CaseLabel label(42);
-  FailInHelper();
+  failInHelper();
 }
 
 TEST(CaseLabelChildTest, FailsAfterTheLabelWent) {

@@ -12,7 +12,7 @@ namespace {
 
 using testing_support::CaseLabel;
 using testing_support::ChildRun;
-using testing_support::RunChild;
+using testing_support::runChild;
 using testing_support::TestFolder;
 
 // Each case runs one test of case_label_child.exe, which fails once.
@@ -30,7 +30,7 @@ TEST(CaseLabelTest, NamesTheCasesAroundAFailureOfItsOwnThread) {
   for (const auto& c : cases) {
     CaseLabel label(c.test);
     TestFolder folder;
-    const ChildRun run = RunChild(L"case_label_child.exe",
+    const ChildRun run = runChild(L"case_label_child.exe",
                                   std::wstring(L"--gtest_filter=CaseLabelChildTest.") + c.test,
                                   folder.path(), 60000);
     ASSERT_TRUE(run.ended);

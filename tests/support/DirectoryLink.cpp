@@ -58,7 +58,7 @@ std::string hostPrefix() {
   if (length == 0 || length >= MAX_PATH * 4) return std::string();
   std::wstring path(value, length);
   if (path.compare(0, 4, L"\\??\\") == 0) path = path.substr(4);
-  return HostPath(path);
+  return hostPath(path);
 }
 
 bool isLink(const std::wstring& path) {
@@ -70,28 +70,28 @@ bool isLink(const std::wstring& path) {
 // itself does not resolve through Wine before it exists.
 std::string hostPathOfNew(const std::wstring& path) {
   const size_t slash = path.find_last_of(L'\\');
-  const std::string folder = HostPath(path.substr(0, slash));
+  const std::string folder = hostPath(path.substr(0, slash));
   const std::wstring name = path.substr(slash + 1);
   return folder.empty() ? std::string() : folder + "/" + std::string(name.begin(), name.end());
 }
 
 }  // namespace
 
-bool MakeDirectoryLink(const std::wstring& link, const std::wstring& target) {
-  if (!IsUnderWine()) {
+bool makeDirectoryLink(const std::wstring& link, const std::wstring& target) {
+  if (!isUnderWine()) {
     return CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY) &&
            isLink(link);
   }
   const std::string hostLink = hostPathOfNew(link);
-  const std::string hostTarget = HostPath(target);
+  const std::string hostTarget = hostPath(target);
   if (hostLink.empty() || hostTarget.empty()) return false;
   return runHostShellUntil(L"/bin/ln -s " + quoted(hostTarget) + L" " + quoted(hostLink),
                            [&] { return isLink(link); });
 }
 
-bool RemoveDirectoryLink(const std::wstring& link) {
+bool removeDirectoryLink(const std::wstring& link) {
   if (!isLink(link)) return false;
-  if (!IsUnderWine()) return RemoveDirectoryW(link.c_str()) != 0;
+  if (!isUnderWine()) return RemoveDirectoryW(link.c_str()) != 0;
   const std::string hostLink = hostPathOfNew(link);
   if (hostLink.empty()) return false;
   // rm without -r removes a symbolic link and never what it points to.
@@ -112,9 +112,9 @@ ScopedDriveLetter::~ScopedDriveLetter() { unmap(); }
 bool ScopedDriveLetter::map(wchar_t letter, const std::wstring& folder) {
   const std::wstring drive = std::wstring(1, letter) + L":";
   const std::wstring root = drive + L"\\";
-  if (!IsUnderWine()) return DefineDosDeviceW(0, drive.c_str(), folder.c_str()) && isFolder(root);
+  if (!isUnderWine()) return DefineDosDeviceW(0, drive.c_str(), folder.c_str()) && isFolder(root);
   const std::string prefix = hostPrefix();
-  const std::string target = HostPath(folder);
+  const std::string target = hostPath(folder);
   if (prefix.empty() || target.empty()) return false;
   const std::string link = prefix + "/dosdevices/" + static_cast<char>(letter - L'A' + 'a') + ":";
   // ln without -f fails on a link that is there already: the letter is
@@ -130,7 +130,7 @@ bool ScopedDriveLetter::map(wchar_t letter, const std::wstring& folder) {
 void ScopedDriveLetter::unmap() {
   if (drive_.empty()) return;
   const std::wstring root = drive_ + L"\\";
-  if (!IsUnderWine()) {
+  if (!isUnderWine()) {
     DefineDosDeviceW(DDD_REMOVE_DEFINITION, drive_.c_str(), nullptr);
     return;
   }

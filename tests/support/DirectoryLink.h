@@ -9,9 +9,9 @@ namespace testing_support {
 // final separator). Under Wine CreateSymbolicLinkW makes nothing, so the
 // host's shell makes it ("ln -s"); Wine then shows the link as a folder
 // with FILE_ATTRIBUTE_REPARSE_POINT. Returns whether the link exists.
-bool MakeDirectoryLink(const std::wstring& link, const std::wstring& target);
+bool makeDirectoryLink(const std::wstring& link, const std::wstring& target);
 // Removes the link itself, never what it points to.
-bool RemoveDirectoryLink(const std::wstring& link);
+bool removeDirectoryLink(const std::wstring& link);
 
 // A drive letter of its own mapped onto a folder while the object lives, so
 // that "\" of a process whose current folder is on it is that folder. On

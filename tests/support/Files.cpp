@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-bool WriteBytes(const std::wstring& path, const std::string& bytes) {
+bool writeBytes(const std::wstring& path, const std::string& bytes) {
   const OwnedHandle file(nullForInvalid(CreateFileW(
       path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
   if (!file) return false;
@@ -18,7 +18,7 @@ bool WriteBytes(const std::wstring& path, const std::string& bytes) {
          written == bytes.size();
 }
 
-std::string ReadBytes(const std::wstring& path) {
+std::string readBytes(const std::wstring& path) {
   const OwnedHandle file(
       nullForInvalid(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
@@ -32,8 +32,8 @@ std::string ReadBytes(const std::wstring& path) {
   return bytes;
 }
 
-std::wstring ReadUtf16(const std::wstring& path) {
-  const std::string bytes = ReadBytes(path);
+std::wstring readUtf16(const std::wstring& path) {
+  const std::string bytes = readBytes(path);
   std::wstring text(bytes.size() / 2, L'\0');
   for (size_t i = 0; i < text.size(); ++i) {
     text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 * i]) |
@@ -42,11 +42,11 @@ std::wstring ReadUtf16(const std::wstring& path) {
   return text;
 }
 
-bool Exists(const std::wstring& path) {
+bool exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::wstring ProgramFolder() {
+std::wstring programFolder() {
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
     const DWORD length =
@@ -59,7 +59,7 @@ std::wstring ProgramFolder() {
   }
 }
 
-bool MakeSparseFile(const std::wstring& path, LONGLONG length) {
+bool makeSparseFile(const std::wstring& path, LONGLONG length) {
   const OwnedHandle file(nullForInvalid(
       CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
   if (!file) return false;
@@ -72,7 +72,7 @@ bool MakeSparseFile(const std::wstring& path, LONGLONG length) {
   return SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.get());
 }
 
-std::string Utf16Bytes(const std::wstring& text, bool bigEndian) {
+std::string utf16Bytes(const std::wstring& text, bool bigEndian) {
   std::string bytes;
   for (wchar_t unit : text) {
     const char low = static_cast<char>(unit & 0xFF);
@@ -83,7 +83,7 @@ std::string Utf16Bytes(const std::wstring& text, bool bigEndian) {
   return bytes;
 }
 
-std::vector<std::wstring> SplitLines(const std::wstring& text) {
+std::vector<std::wstring> splitLines(const std::wstring& text) {
   std::vector<std::wstring> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -95,10 +95,10 @@ std::vector<std::wstring> SplitLines(const std::wstring& text) {
   return lines;
 }
 
-std::string LittleEndianListFile(const std::wstring& lines) {
+std::string littleEndianListFile(const std::wstring& lines) {
   std::wstring text = L"\xFEFF";
-  for (const std::wstring& line : SplitLines(lines)) text += line + L"\r\n";
-  return Utf16Bytes(text);
+  for (const std::wstring& line : splitLines(lines)) text += line + L"\r\n";
+  return utf16Bytes(text);
 }
 
 }  // namespace testing_support

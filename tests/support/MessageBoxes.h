@@ -16,12 +16,12 @@ struct MessageBoxContent {
 
 // A visible message box (top-level dialog of class #32770) of process
 // |processId| whose text is already filled in, or null.
-HWND FindMessageBox(DWORD processId);
+HWND findMessageBox(DWORD processId);
 
-MessageBoxContent ReadMessageBox(HWND box);
+MessageBoxContent readMessageBox(HWND box);
 
 // Presses OK.
-void DismissMessageBox(HWND box);
+void dismissMessageBox(HWND box);
 
 }  // namespace testing_support
 

@@ -29,7 +29,7 @@ OwnedHandle inheritableFile(const std::wstring& path) {
 
 }  // namespace
 
-bool FinishesWithin(unsigned milliseconds, std::function<void()> body) {
+bool finishesWithin(unsigned milliseconds, std::function<void()> body) {
   auto done = std::make_shared<std::promise<void>>();
   std::future<void> finished = done->get_future();
   std::thread worker([done, body] {
@@ -44,7 +44,7 @@ bool FinishesWithin(unsigned milliseconds, std::function<void()> body) {
   return true;
 }
 
-void RunTogether(int threads, const std::function<void(int)>& body) {
+void runTogether(int threads, const std::function<void(int)>& body) {
   std::mutex mutex;
   std::condition_variable ready;
   int waiting = 0;
@@ -70,21 +70,21 @@ void RunTogether(int threads, const std::function<void(int)>& body) {
   for (std::thread& worker : workers) worker.join();
 }
 
-std::wstring UniqueName(const wchar_t* purpose) {
+std::wstring uniqueName(const wchar_t* purpose) {
   static std::atomic<int> counter(0);
   return L"quon-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
          std::to_wstring(++counter) + L"-" + purpose;
 }
 
-std::vector<std::wstring> CommandLineArguments() {
+std::vector<std::wstring> commandLineArguments() {
   int count = 0;
   const TOwnedLocalMemory<wchar_t*> arguments(CommandLineToArgvW(GetCommandLineW(), &count));
   if (!arguments) return {};
   return std::vector<std::wstring>(arguments.get(), arguments.get() + count);
 }
 
-std::wstring CommandLineArgument(int index) {
-  const std::vector<std::wstring> arguments = CommandLineArguments();
+std::wstring commandLineArgument(int index) {
+  const std::vector<std::wstring> arguments = commandLineArguments();
   return index >= 0 && static_cast<std::size_t>(index) < arguments.size() ? arguments[index]
                                                                           : std::wstring();
 }
@@ -92,7 +92,7 @@ std::wstring CommandLineArgument(int index) {
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments,
                            const ChildOutput& to) {
   const std::wstring path =
-      program.find_first_of(L"\\/") == std::wstring::npos ? ProgramFolder() + program : program;
+      program.find_first_of(L"\\/") == std::wstring::npos ? programFolder() + program : program;
   std::wstring commandLine = L"\"" + path + L"\" " + arguments;
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
@@ -120,28 +120,28 @@ ChildProcess::~ChildProcess() {
   }
 }
 
-bool ChildProcess::WaitForExit(DWORD milliseconds) {
+bool ChildProcess::waitForExit(DWORD milliseconds) {
   return WaitForSingleObject(process_.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
-DWORD ChildProcess::ExitCode() const {
+DWORD ChildProcess::exitCode() const {
   DWORD code = 0;
   GetExitCodeProcess(process_.get(), &code);
   return code;
 }
 
-ChildRun RunChild(const std::wstring& program, const std::wstring& arguments,
+ChildRun runChild(const std::wstring& program, const std::wstring& arguments,
                   const std::wstring& folder, DWORD milliseconds) {
   const ChildOutput to = {folder + L"output.txt", folder + L"errors.txt"};
   ChildRun run;
   {
     ChildProcess child(program, arguments, to);
-    if (!child.Started()) return run;
-    run.ended = child.WaitForExit(milliseconds);
-    if (run.ended) run.exitCode = child.ExitCode();
+    if (!child.started()) return run;
+    run.ended = child.waitForExit(milliseconds);
+    if (run.ended) run.exitCode = child.exitCode();
   }
-  run.output = ReadBytes(to.output);
-  run.errors = ReadBytes(to.errors);
+  run.output = readBytes(to.output);
+  run.errors = readBytes(to.errors);
   return run;
 }
 

@@ -16,21 +16,21 @@ namespace testing_support {
 // On time-out the thread is left behind (its state must not live on the
 // caller's stack) and false is returned, so that a hang fails the test
 // instead of the suite. A guard against hangs, never a measure of speed.
-bool FinishesWithin(unsigned milliseconds, std::function<void()> body);
+bool finishesWithin(unsigned milliseconds, std::function<void()> body);
 
 // Starts |threads| threads that run |body| (given the thread's number) as
 // close to the same moment as possible, and waits for all of them.
-void RunTogether(int threads, const std::function<void(int)>& body);
+void runTogether(int threads, const std::function<void(int)>& body);
 
 // A unique name for kernel objects of one test in this process.
-std::wstring UniqueName(const wchar_t* purpose);
+std::wstring uniqueName(const wchar_t* purpose);
 
 // The arguments of the program's command line (the first: the program),
 // split by the system's rules; none when it cannot split them.
-std::vector<std::wstring> CommandLineArguments();
+std::vector<std::wstring> commandLineArguments();
 
-// Argument |index| of CommandLineArguments(); empty when there are fewer.
-std::wstring CommandLineArgument(int index);
+// Argument |index| of commandLineArguments(); empty when there are fewer.
+std::wstring commandLineArgument(int index);
 
 // Files that a child's standard output and error are written to; an empty
 // path leaves that stream the test program's.
@@ -42,7 +42,7 @@ struct ChildOutput {
 // A child process of a helper program beside the tests.
 class ChildProcess {
  public:
-  // Starts |program| (a file name in the ProgramFolder, or a full path) with
+  // Starts |program| (a file name in programFolder(), or a full path) with
   // |arguments| (already quoted), its output sent where |to| says.
   ChildProcess(const std::wstring& program, const std::wstring& arguments,
                const ChildOutput& to = {});
@@ -51,10 +51,10 @@ class ChildProcess {
   // Kills the child if it still runs.
   ~ChildProcess();
 
-  bool Started() const { return process_ != nullptr; }
+  bool started() const { return process_ != nullptr; }
   // Waits at most |milliseconds|; true when the child ended.
-  bool WaitForExit(DWORD milliseconds);
-  DWORD ExitCode() const;
+  bool waitForExit(DWORD milliseconds);
+  DWORD exitCode() const;
 
  private:
   OwnedHandle process_;
@@ -71,7 +71,7 @@ struct ChildRun {
 // Runs |program| (as ChildProcess takes it) with |arguments| for at most
 // |milliseconds|, its standard output and error written to files in
 // |folder| (with a trailing backslash) and read back.
-ChildRun RunChild(const std::wstring& program, const std::wstring& arguments,
+ChildRun runChild(const std::wstring& program, const std::wstring& arguments,
                   const std::wstring& folder, DWORD milliseconds);
 
 }  // namespace testing_support

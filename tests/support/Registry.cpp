@@ -4,7 +4,7 @@ namespace testing_support {
 
 ScopedRegistryKey::ScopedRegistryKey(HKEY root, const std::wstring& path)
     : root_(root), path_(path) {
-  DeleteRegistryTree(root_, path_);
+  deleteRegistryTree(root_, path_);
   HKEY made = nullptr;
   if (RegCreateKeyExW(root_, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY,
                       nullptr, &made, nullptr) == ERROR_SUCCESS) {
@@ -14,22 +14,22 @@ ScopedRegistryKey::ScopedRegistryKey(HKEY root, const std::wstring& path)
 
 ScopedRegistryKey::~ScopedRegistryKey() {
   key_.reset();
-  DeleteRegistryTree(root_, path_);
+  deleteRegistryTree(root_, path_);
 }
 
-bool ScopedRegistryKey::SetString(const wchar_t* name, const std::wstring& value, DWORD type) {
+bool ScopedRegistryKey::setString(const wchar_t* name, const std::wstring& value, DWORD type) {
   return key_ &&
          RegSetValueExW(key_.get(), name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
-bool ScopedRegistryKey::SetDword(const wchar_t* name, DWORD value) {
+bool ScopedRegistryKey::setDword(const wchar_t* name, DWORD value) {
   return key_ &&
          RegSetValueExW(key_.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                         sizeof(value)) == ERROR_SUCCESS;
 }
 
-bool ScopedRegistryKey::SetRaw(const wchar_t* name, const std::string& bytes, DWORD type) {
+bool ScopedRegistryKey::setRaw(const wchar_t* name, const std::string& bytes, DWORD type) {
   // A string value followed by a zero in memory gets that zero stored too,
   // as on Windows: make sure none follows.
   const std::string padded = bytes + "xx";
@@ -38,7 +38,7 @@ bool ScopedRegistryKey::SetRaw(const wchar_t* name, const std::string& bytes, DW
                         static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
 }
 
-void DeleteRegistryTree(HKEY root, const std::wstring& path) {
+void deleteRegistryTree(HKEY root, const std::wstring& path) {
   HKEY opened = nullptr;
   if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &opened) !=
       ERROR_SUCCESS) {

@@ -20,10 +20,10 @@ class ScopedRegistryKey {
   ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
 
   // Stores |value| with its terminating zero, as |type| (REG_SZ, REG_EXPAND_SZ...).
-  bool SetString(const wchar_t* name, const std::wstring& value, DWORD type = REG_SZ);
-  bool SetDword(const wchar_t* name, DWORD value);
+  bool setString(const wchar_t* name, const std::wstring& value, DWORD type = REG_SZ);
+  bool setDword(const wchar_t* name, DWORD value);
   // Stores |bytes| unchanged as |type|: for values without a terminating zero.
-  bool SetRaw(const wchar_t* name, const std::string& bytes, DWORD type);
+  bool setRaw(const wchar_t* name, const std::string& bytes, DWORD type);
 
  private:
   HKEY root_;
@@ -32,7 +32,7 @@ class ScopedRegistryKey {
 };
 
 // Deletes |path| below |root| (32-bit view) with everything under it.
-void DeleteRegistryTree(HKEY root, const std::wstring& path);
+void deleteRegistryTree(HKEY root, const std::wstring& path);
 
 }  // namespace testing_support
 

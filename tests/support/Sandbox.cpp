@@ -35,28 +35,28 @@ std::string buildFolder() {
   std::wstring path(program, length);
   path = path.substr(0, path.find_last_of(L'\\'));  // bin
   path = path.substr(0, path.find_last_of(L'\\'));
-  return HostPath(path);
+  return hostPath(path);
 }
 
 }  // namespace
 
-bool IsUnderWine() {
+bool isUnderWine() {
   return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
-std::string HostPath(const std::wstring& path) {
+std::string hostPath(const std::wstring& path) {
   UnixNameFunction toUnix = unixNameFunction();
   if (toUnix == nullptr) return std::string();
   const TOwnedHeapMemory<char> name(toUnix(path.c_str()));
   return name ? std::string(name.get()) : std::string();
 }
 
-bool IsSandboxed(std::string* why) {
-  if (!IsUnderWine()) return true;
+bool isSandboxed(std::string* why) {
+  if (!isUnderWine()) return true;
   const std::string build = buildFolder();
   std::wstring home = environmentText(L"WINEHOMEDIR");
   if (home.compare(0, 4, L"\\??\\") == 0) home = home.substr(4);
-  const std::string hostHome = home.empty() ? std::string() : HostPath(home);
+  const std::string hostHome = home.empty() ? std::string() : hostPath(home);
   const std::wstring data = environmentText(L"XDG_DATA_HOME");
   const std::string hostData(data.begin(), data.end());
   if (!isInside(hostHome, build)) {

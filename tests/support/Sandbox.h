@@ -9,12 +9,12 @@ namespace testing_support {
 // the shell's recycle bin (XDG_DATA_HOME) lie inside the build folder, as
 // the harness sets them. Outside Wine always true. |why| gets the reason
 // when not.
-bool IsSandboxed(std::string* why);
+bool isSandboxed(std::string* why);
 
 // Under Wine only: the host (Unix) path of a Windows path; empty when
 // there is none.
-std::string HostPath(const std::wstring& path);
-bool IsUnderWine();
+std::string hostPath(const std::wstring& path);
+bool isUnderWine();
 
 }  // namespace testing_support
 

@@ -11,9 +11,9 @@
 
 int main(int argc, char** argv) {
   std::string why;
-  if (!testing_support::IsSandboxed(&why)) {
+  if (!testing_support::isSandboxed(&why)) {
     std::fprintf(stderr, "Refusing to run tests with file operations: %s\n", why.c_str());
     return 1;
   }
-  return testing_support::RunTestProgram(argc, argv);
+  return testing_support::runTestProgram(argc, argv);
 }

@@ -9,7 +9,7 @@ namespace testing_support {
 namespace {
 
 // The pixels of |bitmap| through a 32-bit top-down copy.
-Picture ReadBitmap(HBITMAP bitmap) {
+Picture readBitmap(HBITMAP bitmap) {
   Picture picture;
   BITMAP info = {};
   if (!GetObjectW(bitmap, sizeof(info), &info)) return picture;
@@ -31,7 +31,7 @@ Picture ReadBitmap(HBITMAP bitmap) {
   return picture;
 }
 
-int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+int channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
 
 struct PopupSearch {
   DWORD processId;
@@ -40,7 +40,7 @@ struct PopupSearch {
   std::vector<HWND> found;
 };
 
-BOOL CALLBACK CheckPopup(HWND window, LPARAM param) {
+BOOL CALLBACK checkPopup(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<PopupSearch*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
@@ -56,7 +56,7 @@ BOOL CALLBACK CheckPopup(HWND window, LPARAM param) {
 
 }  // namespace
 
-Picture CaptureScreen(const RECT& rect) {
+Picture captureScreen(const RECT& rect) {
   Picture picture;
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
@@ -67,27 +67,27 @@ Picture CaptureScreen(const RECT& rect) {
   const bool copied =
       BitBlt(memory.get(), 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY);
   SelectObject(memory.get(), previous);
-  if (copied) picture = ReadBitmap(bitmap.get());
+  if (copied) picture = readBitmap(bitmap.get());
   return picture;
 }
 
-Picture LoadBitmapPicture(HMODULE module, int id) {
+Picture loadBitmapPicture(HMODULE module, int id) {
   Picture picture;
   const TOwnedGdiObject<HBITMAP> bitmap(static_cast<HBITMAP>(
       LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   if (!bitmap) return picture;
-  picture = ReadBitmap(bitmap.get());
+  picture = readBitmap(bitmap.get());
   return picture;
 }
 
-double Difference(const Picture& a, const Picture& b, int step) {
+double difference(const Picture& a, const Picture& b, int step) {
   if (a.width != b.width || a.height != b.height || a.empty()) return 255.0;
   double sum = 0.0;
   long samples = 0;
   for (int y = step / 2; y < a.height; y += step) {
     for (int x = step / 2; x < a.width; x += step) {
       for (int shift : {0, 8, 16}) {
-        sum += std::abs(Channel(a.At(x, y), shift) - Channel(b.At(x, y), shift));
+        sum += std::abs(channel(a.at(x, y), shift) - channel(b.at(x, y), shift));
         ++samples;
       }
     }
@@ -95,9 +95,9 @@ double Difference(const Picture& a, const Picture& b, int step) {
   return sum / samples;
 }
 
-std::vector<HWND> FindPopups(DWORD processId, int width, int height) {
+std::vector<HWND> findPopups(DWORD processId, int width, int height) {
   PopupSearch search = {processId, width, height, {}};
-  EnumWindows(CheckPopup, reinterpret_cast<LPARAM>(&search));
+  EnumWindows(checkPopup, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

@@ -15,24 +15,24 @@ struct Picture {
   std::vector<uint32_t> pixels;
 
   bool empty() const { return pixels.empty(); }
-  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // What the screen shows inside |rect|; empty when it cannot be read.
-Picture CaptureScreen(const RECT& rect);
+Picture captureScreen(const RECT& rect);
 
 // Bitmap resource |id| of |module| (which may be loaded as a data file);
 // empty when there is none.
-Picture LoadBitmapPicture(HMODULE module, int id);
+Picture loadBitmapPicture(HMODULE module, int id);
 
 // How far apart two pictures of one size are: the mean difference of their
 // colour channels at every |step|-th pixel of every |step|-th row, from 0
 // (equal) to 255. Pictures of different sizes are 255 apart.
-double Difference(const Picture& a, const Picture& b, int step = 4);
+double difference(const Picture& a, const Picture& b, int step = 4);
 
 // The visible top-level pop-up windows (no caption, no border) of process
 // |processId| whose window is |width| by |height| pixels.
-std::vector<HWND> FindPopups(DWORD processId, int width, int height);
+std::vector<HWND> findPopups(DWORD processId, int width, int height);
 
 }  // namespace testing_support
 

@@ -57,28 +57,28 @@ class TextArg {
       Bytes bytes = encodeAll(*quon::getUTF16Encoding(), codePoints);
       wide_.assign(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2);
       quon::P<quon::IString> check = makeString(quon::getUTF16Encoding().get(), bytes);
-      kind_ = WIDE;
+      kind_ = kWide;
       return readAll(*check) == codePoints;
     }
     for (unsigned int codePoint : codePoints) {
       if (codePoint > 0xFF) return false;
       latin1_.push_back(static_cast<char>(codePoint));
     }
-    kind_ = LATIN1;
+    kind_ = kLatin1;
     return true;
   }
 
   // f(const wchar_t*), f(const char*) or f(const IString*), as the form is.
   template <class F>
   auto apply(F&& f) const {
-    if (kind_ == WIDE) return f(wide_.c_str());
-    if (kind_ == LATIN1) return f(latin1_.c_str());
+    if (kind_ == kWide) return f(wide_.c_str());
+    if (kind_ == kLatin1) return f(latin1_.c_str());
     return f(static_cast<const quon::IString*>(string_.get()));
   }
 
  private:
-  enum Kind { STRING, WIDE, LATIN1 };
-  Kind kind_ = STRING;
+  enum Kind { kString, kWide, kLatin1 };
+  Kind kind_ = kString;
   quon::P<quon::IString> string_;
   std::wstring wide_;
   std::string latin1_;

@@ -54,7 +54,7 @@ inline Bytes encodeAll(const quon::ICharEncoding& encoding, const CodePoints& co
 // A copied string of |bytes| in |encoding|, its length counted.
 inline quon::P<quon::IString> makeString(quon::ICharEncoding* encoding, const Bytes& bytes) {
   return quon::CString::make(bytes.data(), static_cast<int>(bytes.size()), -1, false, encoding,
-                             quon::CString::COPY);
+                             quon::CString::kCopy);
 }
 
 inline quon::P<quon::IString> makeString(quon::ICharEncoding* encoding,

@@ -15,14 +15,14 @@ namespace testing_support {
 
 namespace {
 
-std::wstring Widen(const std::string& text) {
+std::wstring widen(const std::string& text) {
   return std::wstring(text.begin(), text.end());  // test names are ASCII
 }
 
 // Suite.Name of the running test, made fit for a file name.
-std::wstring TestName() {
+std::wstring testName() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::wstring name = info ? Widen(info->test_suite_name()) + L"." + Widen(info->name())
+  std::wstring name = info ? widen(info->test_suite_name()) + L"." + widen(info->name())
                            : std::wstring(L"outside-test");
   for (wchar_t& ch : name) {
     if (ch == L'/' || ch == L'\\' || ch == L':') ch = L'_';
@@ -31,7 +31,7 @@ std::wstring TestName() {
 }
 
 // The full form of |path|, however long.
-std::wstring FullPath(const std::wstring& path) {
+std::wstring fullPath(const std::wstring& path) {
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
     const DWORD length =
@@ -42,11 +42,11 @@ std::wstring FullPath(const std::wstring& path) {
 }
 
 // Removes |entry|, which has |attributes| as its folder lists them.
-void RemoveEntry(const std::wstring& entry, DWORD attributes) {
+void removeEntry(const std::wstring& entry, DWORD attributes) {
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
     // Not RemoveDirectoryW: under Wine it removes the target of a link to an
     // empty folder.
-    RemoveDirectoryLink(entry);
+    removeDirectoryLink(entry);
     return;
   }
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -59,7 +59,7 @@ void RemoveEntry(const std::wstring& entry, DWORD attributes) {
   if (search) {
     do {
       const std::wstring name = found.cFileName;
-      if (name != L"." && name != L"..") RemoveEntry(entry + L"\\" + name, found.dwFileAttributes);
+      if (name != L"." && name != L"..") removeEntry(entry + L"\\" + name, found.dwFileAttributes);
     } while (FindNextFileW(search.get(), &found));
   }
   RemoveDirectoryW(entry.c_str());
@@ -68,25 +68,25 @@ void RemoveEntry(const std::wstring& entry, DWORD attributes) {
 }  // namespace
 
 TestFolder::TestFolder() {
-  const std::wstring base = FullPath(ProgramFolder() + L"..\\testdata\\");
+  const std::wstring base = fullPath(programFolder() + L"..\\testdata\\");
   CreateDirectoryW(base.c_str(), nullptr);
-  path_ = base + TestName() + L"\\";
-  RemoveTree(path_);
+  path_ = base + testName() + L"\\";
+  removeTree(path_);
   CreateDirectoryW(path_.c_str(), nullptr);
 }
 
 TestFolder::~TestFolder() {
-  if (!::testing::Test::HasFailure()) RemoveTree(path_);
+  if (!::testing::Test::HasFailure()) removeTree(path_);
 }
 
-void RemoveTree(const std::wstring& path) {
+void removeTree(const std::wstring& path) {
   std::wstring entry = path;
   if (!entry.empty() && entry.back() == L'\\') entry.pop_back();
   const DWORD attributes = GetFileAttributesW(entry.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) RemoveEntry(entry, attributes);
+  if (attributes != INVALID_FILE_ATTRIBUTES) removeEntry(entry, attributes);
 }
 
-std::wstring CurrentDirectory() {
+std::wstring currentDirectory() {
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
     const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
@@ -96,7 +96,7 @@ std::wstring CurrentDirectory() {
 }
 
 ScopedCurrentDirectory::ScopedCurrentDirectory(const std::wstring& path)
-    : previous_(CurrentDirectory()), entered_(SetCurrentDirectoryW(path.c_str()) != FALSE) {}
+    : previous_(currentDirectory()), entered_(SetCurrentDirectoryW(path.c_str()) != FALSE) {}
 
 ScopedCurrentDirectory::~ScopedCurrentDirectory() {
   if (entered_) SetCurrentDirectoryW(previous_.c_str());

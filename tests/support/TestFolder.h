@@ -28,10 +28,10 @@ class TestFolder {
 // reparse point: a host symbolic link shows as one under Wine) is removed
 // itself, never entered, so that what it points to stays whole; a link that
 // cannot be removed is left.
-void RemoveTree(const std::wstring& path);
+void removeTree(const std::wstring& path);
 
 // The working folder of the process.
-std::wstring CurrentDirectory();
+std::wstring currentDirectory();
 
 // Makes |path| the working folder while the object lives, and the previous
 // one again when it goes, also when a failed assertion returns early.

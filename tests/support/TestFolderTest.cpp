@@ -11,18 +11,18 @@
 
 namespace {
 
-using testing_support::CurrentDirectory;
-using testing_support::Exists;
+using testing_support::currentDirectory;
+using testing_support::exists;
 using testing_support::nullForInvalid;
 using testing_support::OwnedSearch;
-using testing_support::ProgramFolder;
-using testing_support::RemoveTree;
+using testing_support::programFolder;
+using testing_support::removeTree;
 using testing_support::ScopedCurrentDirectory;
 using testing_support::TestFolder;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 // The attributes |name| is listed with in |folder|, or INVALID_FILE_ATTRIBUTES.
-DWORD ListedAttributes(const std::wstring& folder, const std::wstring& name) {
+DWORD listedAttributes(const std::wstring& folder, const std::wstring& name) {
   WIN32_FIND_DATAW found;
   const OwnedSearch search(nullForInvalid(FindFirstFileW((folder + name).c_str(), &found)));
   return search ? found.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
@@ -31,14 +31,14 @@ DWORD ListedAttributes(const std::wstring& folder, const std::wstring& name) {
 // The host made tree\link, a link to target\, before this test (Wine makes
 // no links); tree\folder\file.txt sits beside it.
 TEST(RemoveTreeTest, RemovesALinkWithoutEnteringIt) {
-  const std::wstring links = ProgramFolder() + L"..\\testdata\\host-links\\";
-  ASSERT_TRUE(Exists(links + L"target\\keep.txt")) << "the host made no link";
-  ASSERT_TRUE(ListedAttributes(links + L"tree\\", L"link") & FILE_ATTRIBUTE_REPARSE_POINT);
-  ASSERT_TRUE(Exists(links + L"tree\\link\\keep.txt")) << "the link leads nowhere";
+  const std::wstring links = programFolder() + L"..\\testdata\\host-links\\";
+  ASSERT_TRUE(exists(links + L"target\\keep.txt")) << "the host made no link";
+  ASSERT_TRUE(listedAttributes(links + L"tree\\", L"link") & FILE_ATTRIBUTE_REPARSE_POINT);
+  ASSERT_TRUE(exists(links + L"tree\\link\\keep.txt")) << "the link leads nowhere";
 
-  RemoveTree(links + L"tree\\");
-  EXPECT_TRUE(Exists(links + L"target\\keep.txt")) << "went through the link";
-  EXPECT_FALSE(Exists(links + L"tree\\folder"));
+  removeTree(links + L"tree\\");
+  EXPECT_TRUE(exists(links + L"target\\keep.txt")) << "went through the link";
+  EXPECT_FALSE(exists(links + L"tree\\folder"));
 }
 
 TEST(RemoveTreeTest, RemovesFoldersFilesAndReadOnlyFiles) {
@@ -46,37 +46,37 @@ TEST(RemoveTreeTest, RemovesFoldersFilesAndReadOnlyFiles) {
   const std::wstring tree = folder / L"tree\\";
   ASSERT_TRUE(CreateDirectoryW(tree.c_str(), nullptr));
   ASSERT_TRUE(CreateDirectoryW((tree + L"inner").c_str(), nullptr));
-  ASSERT_TRUE(WriteBytes(tree + L"inner\\a.txt", "a"));
-  ASSERT_TRUE(WriteBytes(tree + L"b.txt", "b"));
+  ASSERT_TRUE(writeBytes(tree + L"inner\\a.txt", "a"));
+  ASSERT_TRUE(writeBytes(tree + L"b.txt", "b"));
   ASSERT_TRUE(SetFileAttributesW((tree + L"b.txt").c_str(), FILE_ATTRIBUTE_READONLY));
-  RemoveTree(tree);
-  EXPECT_FALSE(Exists(tree));
-  RemoveTree(tree);  // missing is fine
+  removeTree(tree);
+  EXPECT_FALSE(exists(tree));
+  removeTree(tree);  // missing is fine
 }
 
 // Returns from inside the object's scope, as a failed assertion does.
-std::wstring WorkingFolderInside(const std::wstring& folder) {
+std::wstring workingFolderInside(const std::wstring& folder) {
   ScopedCurrentDirectory inside(folder);
-  return inside.entered() ? CurrentDirectory() : std::wstring();
+  return inside.entered() ? currentDirectory() : std::wstring();
 }
 
 TEST(ScopedCurrentDirectoryTest, RestoresTheWorkingFolderOnAnEarlyReturn) {
   TestFolder folder;
-  const std::wstring before = CurrentDirectory();
+  const std::wstring before = currentDirectory();
   ASSERT_NE(before + L"\\", folder.path());
-  EXPECT_EQ(WorkingFolderInside(folder.path()) + L"\\", folder.path());
-  EXPECT_EQ(CurrentDirectory(), before);
+  EXPECT_EQ(workingFolderInside(folder.path()) + L"\\", folder.path());
+  EXPECT_EQ(currentDirectory(), before);
 }
 
 TEST(ScopedCurrentDirectoryTest, AFolderThatIsNotThereChangesNothing) {
   TestFolder folder;
-  const std::wstring before = CurrentDirectory();
+  const std::wstring before = currentDirectory();
   {
     ScopedCurrentDirectory inside(folder / L"missing");
     EXPECT_FALSE(inside.entered());
-    EXPECT_EQ(CurrentDirectory(), before);
+    EXPECT_EQ(currentDirectory(), before);
   }
-  EXPECT_EQ(CurrentDirectory(), before);
+  EXPECT_EQ(currentDirectory(), before);
 }
 
 }  // namespace

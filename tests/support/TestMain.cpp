@@ -2,4 +2,4 @@
 
 #include "tests/support/TestProgram.h"
 
-int main(int argc, char** argv) { return testing_support::RunTestProgram(argc, argv); }
+int main(int argc, char** argv) { return testing_support::runTestProgram(argc, argv); }

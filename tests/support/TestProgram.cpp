@@ -7,11 +7,11 @@
 
 namespace testing_support {
 
-int RunTestProgram(int argc, char** argv) {
+int runTestProgram(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  InstallCaseLabelPrinter();
+  installCaseLabelPrinter();
   const int result = RUN_ALL_TESTS();
-  return OnlyThisThreadIsLeft("The test program") ? result : 1;
+  return onlyThisThreadIsLeft("The test program") ? result : 1;
 }
 
 }  // namespace testing_support

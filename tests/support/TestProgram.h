@@ -9,7 +9,7 @@ namespace testing_support {
 // can crash a process that exits while a second thread of its own is alive,
 // long after its tests passed, so every test ends the threads it starts.
 // Returns the exit code for main.
-int RunTestProgram(int argc, char** argv);
+int runTestProgram(int argc, char** argv);
 
 }  // namespace testing_support
 

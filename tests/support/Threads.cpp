@@ -35,7 +35,7 @@ std::string moduleName(HMODULE module) {
 
 }  // namespace
 
-std::optional<std::vector<DWORD>> OtherThreadIds() {
+std::optional<std::vector<DWORD>> otherThreadIds() {
   const OwnedHandle snapshot(nullForInvalid(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0)));
   if (!snapshot) return std::nullopt;
   const DWORD process = GetCurrentProcessId();
@@ -52,7 +52,7 @@ std::optional<std::vector<DWORD>> OtherThreadIds() {
   return ids;
 }
 
-std::string DescribeThread(DWORD threadId) {
+std::string describeThread(DWORD threadId) {
   std::string text = "thread " + hex(threadId);
   const OwnedHandle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, threadId));
   void* start = nullptr;
@@ -71,8 +71,8 @@ std::string DescribeThread(DWORD threadId) {
          hex(reinterpret_cast<uintptr_t>(start) - reinterpret_cast<uintptr_t>(module));
 }
 
-bool OnlyThisThreadIsLeft(const char* program) {
-  const std::optional<std::vector<DWORD>> others = OtherThreadIds();
+bool onlyThisThreadIsLeft(const char* program) {
+  const std::optional<std::vector<DWORD>> others = otherThreadIds();
   if (!others) {
     std::fprintf(stderr, "%s: its threads cannot be listed (error %lu)\n", program, GetLastError());
     return false;
@@ -81,7 +81,7 @@ bool OnlyThisThreadIsLeft(const char* program) {
   std::string text = std::string(program) + " ends with " + std::to_string(others->size()) +
                      " other thread(s) alive; under Wine an exit with a second thread alive "
                      "can crash the process, so everything ends the threads it starts:\n";
-  for (DWORD id : *others) text += "  " + DescribeThread(id) + "\n";
+  for (DWORD id : *others) text += "  " + describeThread(id) + "\n";
   std::fputs(text.c_str(), stderr);
   std::fflush(stderr);
   return false;

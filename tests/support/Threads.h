@@ -15,15 +15,15 @@ namespace testing_support {
 
 // The ids of this process's threads other than the calling one, as the
 // system lists them now; nothing when it cannot list them.
-std::optional<std::vector<DWORD>> OtherThreadIds();
+std::optional<std::vector<DWORD>> otherThreadIds();
 
 // |threadId| for a reader: the id, and the module its start address lies
 // in with the offset there (for addr2line), when the system tells them.
-std::string DescribeThread(DWORD threadId);
+std::string describeThread(DWORD threadId);
 
 // Whether the process has no thread but the calling one; when it has, says
 // so on stderr, naming |program| and each other thread.
-bool OnlyThisThreadIsLeft(const char* program);
+bool onlyThisThreadIsLeft(const char* program);
 
 }  // namespace testing_support
 

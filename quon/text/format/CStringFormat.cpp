@@ -54,7 +54,7 @@ CStringFormat::CStringFormat(const String& format)
       plain_(format_->getByteSize() == 2 * format_->getLength()),
       cursor_(StringPosition::START),
       result_(getUTF16Encoding(), format_->getByteSize() + 32),
-      fieldType_(NONE),
+      fieldType_(kNone),
       conversion_(0),
       widthPending_(false),
       precisionPending_(false),
@@ -104,7 +104,7 @@ void CStringFormat::appendFormatText(int from, int to) {
 
 void CStringFormat::advance() {
   if (cursor_.isEnd()) return;
-  fieldType_ = NONE;
+  fieldType_ = kNone;
   widthPending_ = precisionPending_ = false;
   width_ = precision_ = -1;
   zeroFlag_ = minusFlag_ = hashFlag_ = plusFlag_ = spaceFlag_ = false;
@@ -200,22 +200,22 @@ void CStringFormat::parseField(int at) {
     case 'u':
     case 'x':
     case 'X':
-      fieldType_ = INTEGER;
+      fieldType_ = kInteger;
       break;
     case 'e':
     case 'E':
     case 'f':
     case 'g':
     case 'G':
-      fieldType_ = FLOATING;
+      fieldType_ = kFloating;
       break;
     case 'c':
     case 'C':
-      fieldType_ = CHARACTER;
+      fieldType_ = kCharacter;
       break;
     case 's':
     case 'S':
-      fieldType_ = STRING;
+      fieldType_ = kString;
       break;
     default:
       fail(kInvalidFormat);
@@ -226,7 +226,7 @@ void CStringFormat::parseField(int at) {
 
 bool CStringFormat::fillPendingStar(ArgKind kind, std::int64_t value) {
   if (!widthPending_ && !precisionPending_) return false;
-  const bool integral = kind == ArgKind::INTEGER || kind == ArgKind::CHARACTER;
+  const bool integral = kind == ArgKind::kInteger || kind == ArgKind::kCharacter;
   if (widthPending_) {
     if (!integral) fail(kExpectedWidth);
     width_ = pushedCount(value);
@@ -242,19 +242,19 @@ bool CStringFormat::fillPendingStar(ArgKind kind, std::int64_t value) {
 void CStringFormat::checkField(ArgKind kind) const {
   bool accepted = false;
   switch (fieldType_) {
-    case NONE:
+    case kNone:
       break;
-    case INTEGER:
-      accepted = kind == ArgKind::INTEGER || kind == ArgKind::CHARACTER;
+    case kInteger:
+      accepted = kind == ArgKind::kInteger || kind == ArgKind::kCharacter;
       break;
-    case FLOATING:
-      accepted = kind == ArgKind::FLOATING || kind == ArgKind::INTEGER;
+    case kFloating:
+      accepted = kind == ArgKind::kFloating || kind == ArgKind::kInteger;
       break;
-    case CHARACTER:
-      accepted = kind == ArgKind::CHARACTER || kind == ArgKind::INTEGER;
+    case kCharacter:
+      accepted = kind == ArgKind::kCharacter || kind == ArgKind::kInteger;
       break;
-    case STRING:
-      accepted = kind == ArgKind::STRING;
+    case kString:
+      accepted = kind == ArgKind::kString;
       break;
   }
   if (!accepted) fail(kMismatch);
@@ -263,8 +263,8 @@ void CStringFormat::checkField(ArgKind kind) const {
 void CStringFormat::completeField() { advance(); }
 
 void CStringFormat::pushString(const String& value) {
-  if (fillPendingStar(ArgKind::STRING, 0)) return;
-  checkField(ArgKind::STRING);
+  if (fillPendingStar(ArgKind::kString, 0)) return;
+  checkField(ArgKind::kString);
   appendString(*value);
   completeField();
 }
@@ -272,13 +272,13 @@ void CStringFormat::pushString(const String& value) {
 void CStringFormat::pushInt64(std::int64_t value, bool isSigned) {
   // As a count, an unsigned value from 2^63 up is large, not negative.
   const std::int64_t count = isSigned || value >= 0 ? value : INT64_MAX;
-  if (fillPendingStar(ArgKind::INTEGER, count)) return;
-  checkField(ArgKind::INTEGER);
+  if (fillPendingStar(ArgKind::kInteger, count)) return;
+  checkField(ArgKind::kInteger);
   switch (fieldType_) {
-    case INTEGER:
+    case kInteger:
       appendInteger(static_cast<std::uint64_t>(value), isSigned);
       break;
-    case FLOATING:
+    case kFloating:
       pushDouble(isSigned ? static_cast<double>(value)
                           : static_cast<double>(static_cast<std::uint64_t>(value)));
       return;
@@ -290,8 +290,8 @@ void CStringFormat::pushInt64(std::int64_t value, bool isSigned) {
 }
 
 void CStringFormat::pushDouble(double value) {
-  if (fillPendingStar(ArgKind::FLOATING, 0)) return;
-  checkField(ArgKind::FLOATING);
+  if (fillPendingStar(ArgKind::kFloating, 0)) return;
+  checkField(ArgKind::kFloating);
   // Room for the widest run-time text of the field. Mend: in 64-bit
   // arithmetic, so that a huge width or precision fails the allocation; in
   // the plain int sizing it would wrap into a buffer too small.
@@ -304,9 +304,9 @@ void CStringFormat::pushDouble(double value) {
 }
 
 void CStringFormat::pushChar(unsigned int codePoint) {
-  if (fillPendingStar(ArgKind::CHARACTER, static_cast<std::int64_t>(codePoint))) return;
-  checkField(ArgKind::CHARACTER);
-  if (fieldType_ == INTEGER) {
+  if (fillPendingStar(ArgKind::kCharacter, static_cast<std::int64_t>(codePoint))) return;
+  checkField(ArgKind::kCharacter);
+  if (fieldType_ == kInteger) {
     appendInteger(codePoint, true);
   } else if (codePoint <= 0x7F) {
     appendRunTime('c', static_cast<int>(codePoint), (width_ > 1 ? width_ : 1) + 21LL);
@@ -399,7 +399,7 @@ void CStringFormat::appendRunTime(char conversion, V value, long long scratchByt
 }
 
 String CStringFormat::getString() const {
-  if (fieldType_ != NONE || widthPending_ || precisionPending_)
+  if (fieldType_ != kNone || widthPending_ || precisionPending_)
     throw CInvalidObjectStateError(String(kNotComplete), nullptr, nullptr);
   if (finished_->isNull()) finished_ = result_.finish();
   return finished_;

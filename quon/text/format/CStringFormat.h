@@ -61,8 +61,8 @@ class CStringFormat : public CObject {
   String toString() const override { return getString(); }
 
  private:
-  enum FieldType { NONE = 0, INTEGER = 1, FLOATING = 2, CHARACTER = 3, STRING = 4 };
-  enum class ArgKind { INTEGER, FLOATING, CHARACTER, STRING };
+  enum FieldType { kNone = 0, kInteger = 1, kFloating = 2, kCharacter = 3, kString = 4 };
+  enum class ArgKind { kInteger, kFloating, kCharacter, kString };
 
   void advance();
   // Parses the field whose "%" stands before unit |at| of the format.

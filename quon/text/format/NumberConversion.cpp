@@ -176,7 +176,7 @@ String bytesToHex(const unsigned char* data, int length) {
   for (int i = 0; i < length; ++i) std::memcpy(hex + 2 * i, kPairs.digits[data[i]], 2);
   hex[size] = 0;
   // The length is known: the string need not count it.
-  return CString::make(hex, size, size, true, getLatin1Encoding().get(), CString::ADOPT);
+  return CString::make(hex, size, size, true, getLatin1Encoding().get(), CString::kAdopt);
 }
 
 void decodeHexPairs(const String& text, unsigned char* bytes) {

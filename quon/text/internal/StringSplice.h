@@ -109,7 +109,7 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   std::memcpy(buffer + out, data + from.offset,
               static_cast<std::size_t>(receiver.getByteSize() - from.offset));
   encoding->encode(0, buffer, bufferSize, byteSize);
-  return CString::make(buffer, byteSize, length, true, encoding.get(), CString::ADOPT);
+  return CString::make(buffer, byteSize, length, true, encoding.get(), CString::kAdopt);
 }
 
 }  // namespace internal

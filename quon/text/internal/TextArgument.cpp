@@ -68,8 +68,8 @@ CodePointReader TextArgument::readerFromUnit(int unit) const {
 
 P<IString> TextArgument::toString() const {
   if (string_) return P<IString>(const_cast<IString*>(string_));
-  if (latin1_) return P<IString>::adopt(new CLatin1String(latin1_, length_, CString::BORROW));
-  return P<IString>::adopt(new CWCharString(wide_, -1, length_, CString::BORROW));
+  if (latin1_) return P<IString>::adopt(new CLatin1String(latin1_, length_, CString::kBorrow));
+  return P<IString>::adopt(new CWCharString(wide_, -1, length_, CString::kBorrow));
 }
 
 }  // namespace internal

@@ -42,7 +42,7 @@ void TextBuilder::reserve(long long bytes) {
 
 void TextBuilder::switchToUTF8() {
   P<IString> built =
-      CString::make(buffer_, size_, length_, false, encoding_.get(), CString::BORROW);
+      CString::make(buffer_, size_, length_, false, encoding_.get(), CString::kBorrow);
   P<IString> utf8 = CString::toUTF8(*built);
   encoding_ = getUTF8Encoding();
   utf16_ = false;
@@ -132,7 +132,7 @@ String TextBuilder::finish() {
   unsigned char* buffer = buffer_;
   buffer_ = nullptr;
   capacity_ = 0;
-  return String(CString::make(buffer, size, length_, true, encoding_.get(), CString::ADOPT));
+  return String(CString::make(buffer, size, length_, true, encoding_.get(), CString::kAdopt));
 }
 
 }  // namespace internal

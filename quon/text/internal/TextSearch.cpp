@@ -40,7 +40,7 @@ int compareReaders(CodePointReader& self, CodePointReader& text, int count, Text
 StringPosition positionFromEnd(const IString& self, int back) {
   if (back == 0) return endOf(self);
   if (!self.canStepBack()) return self.getPosition(self.getLength() - back);
-  CodePointReader reader(self, StringPosition::END, -1, CodePointReader::BACKWARD);
+  CodePointReader reader(self, StringPosition::END, -1, CodePointReader::kBackward);
   for (int i = 0; i < back; ++i) reader.next();
   return reader.currentPosition();
 }
@@ -206,7 +206,7 @@ StringPosition findLast(const IString& self, StringPosition start, const CodePoi
     StringPosition from = start.isEnd() || start.index >= self.getLength()
                               ? StringPosition::END
                               : self.movePosition(start, 1);
-    CodePointReader reader(self, from, -1, CodePointReader::BACKWARD);
+    CodePointReader reader(self, from, -1, CodePointReader::kBackward);
     return firstMatch(reader, matcher, member);
   }
   // The code page cannot step back: a forward scan keeps the last match.

@@ -252,7 +252,7 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
     }
     *p = 0;
     return CString::make(out, 2 * size, text->getLength() + 2 * escapes, true,
-                         getUTF16Encoding().get(), CString::ADOPT);
+                         getUTF16Encoding().get(), CString::kAdopt);
   }
   return rewrite(
       text, [&](unsigned int c) { return set.has(c); },
@@ -282,7 +282,7 @@ String CURI::joinRawPath(std::initializer_list<PathPiece> pieces) {
     }
   }
   *p = 0;
-  return CString::make(out, 2 * size, size, true, getUTF16Encoding().get(), CString::ADOPT);
+  return CString::make(out, 2 * size, size, true, getUTF16Encoding().get(), CString::kAdopt);
 }
 
 String CURI::escapeNonASCII(const String& text) {
@@ -375,7 +375,7 @@ void CURI::normalizePath(String& path) {
     }
     p[normalized] = 0;
     path = CString::make(p, 2 * normalized, normalized, true, getUTF16Encoding().get(),
-                         CString::ADOPT);
+                         CString::kAdopt);
     return;
   }
   std::vector<unsigned int> p;

@@ -195,7 +195,7 @@ void CFileSystem::removeVolumeListener(IFileSystemVolumeListener* listener) {
   listeners_.remove(listener);
 }
 
-HWND CFileSystem::getWindowHandle() {
+HWND CFileSystem::getWindowHandleForTesting() {
   MutexLock lock(mutex_);
   return window_ ? window_->getHandle() : nullptr;
 }

@@ -61,7 +61,7 @@ class CFileSystem : public CObject,
 
   // The message window, null until the first listener came; for tests that
   // inject device changes.
-  HWND getWindowHandle();
+  HWND getWindowHandleForTesting();
 
  private:
   void addListener(IFileSystemVolumeListener* listener, bool owned);

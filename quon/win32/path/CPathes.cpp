@@ -60,7 +60,7 @@ String uriPathOf(const wchar_t* from, const wchar_t* to, Lead lead) {
   out = std::replace_copy(from, to, out, L'\\', L'/');
   *out = 0;
   return CString::make(buffer, static_cast<int>(2 * length), -1, true, getUTF16Encoding().get(),
-                       CString::ADOPT);
+                       CString::kAdopt);
 }
 
 }  // namespace

@@ -9,37 +9,37 @@
 
 namespace launcher_e2e {
 
-using testing_support::DismissMessageBox;
-using testing_support::FindMessageBox;
+using testing_support::dismissMessageBox;
+using testing_support::findMessageBox;
 using testing_support::OwnedHandle;
-using testing_support::ProgramFolder;
-using testing_support::ReadMessageBox;
-using testing_support::ReadUtf16;
-using testing_support::SplitLines;
+using testing_support::programFolder;
+using testing_support::readMessageBox;
+using testing_support::readUtf16;
+using testing_support::splitLines;
 
 EngineDump::EngineDump(const std::wstring& text) {
-  for (const std::wstring& line : SplitLines(text)) {
+  for (const std::wstring& line : splitLines(text)) {
     const size_t equals = line.find(L'=');
     if (equals != std::wstring::npos) values_[line.substr(0, equals)] = line.substr(equals + 1);
   }
 }
 
-std::wstring EngineDump::Raw(const std::wstring& name) const {
+std::wstring EngineDump::raw(const std::wstring& name) const {
   auto found = values_.find(name);
   return found == values_.end() ? L"<missing>" : found->second;
 }
 
-std::wstring EngineDump::Text(const std::wstring& name) const {
-  const std::wstring raw = Raw(name);
-  if (raw == L"null") return L"<null>";
-  if (raw.size() >= 2 && raw.front() == L'"' && raw.back() == L'"') {
-    return raw.substr(1, raw.size() - 2);
+std::wstring EngineDump::text(const std::wstring& name) const {
+  const std::wstring stored = raw(name);
+  if (stored == L"null") return L"<null>";
+  if (stored.size() >= 2 && stored.front() == L'"' && stored.back() == L'"') {
+    return stored.substr(1, stored.size() - 2);
   }
-  return raw;
+  return stored;
 }
 
-uint32_t EngineDump::Number(const std::wstring& name) const {
-  return static_cast<uint32_t>(wcstoul(Raw(name).c_str(), nullptr, 0));
+uint32_t EngineDump::number(const std::wstring& name) const {
+  return static_cast<uint32_t>(wcstoul(raw(name).c_str(), nullptr, 0));
 }
 
 LauncherSandbox::LauncherSandbox(const testing_support::TestFolder& base, const std::wstring& name,
@@ -50,22 +50,22 @@ LauncherSandbox::LauncherSandbox(const testing_support::TestFolder& base, const 
   CreateDirectoryW((base / name).c_str(), nullptr);
   CreateDirectoryW(app_.c_str(), nullptr);
   CreateDirectoryW(work_.c_str(), nullptr);
-  EXPECT_TRUE(CopyFileW((ProgramFolder() + program_).c_str(), (app_ + program_).c_str(), FALSE))
+  EXPECT_TRUE(CopyFileW((programFolder() + program_).c_str(), (app_ + program_).c_str(), FALSE))
       << "no " << program_;
-  Install(L"mvxcore.dll", L"mvxcore.dll");
-  Install(L"cvd_spti.dll", L"cvd_spti.dll");
+  install(L"mvxcore.dll", L"mvxcore.dll");
+  install(L"cvd_spti.dll", L"cvd_spti.dll");
 }
 
-void LauncherSandbox::Install(const std::wstring& standIn, const std::wstring& as) const {
-  const std::wstring from = ProgramFolder() + L"..\\standins\\" + standIn;
+void LauncherSandbox::install(const std::wstring& standIn, const std::wstring& as) const {
+  const std::wstring from = programFolder() + L"..\\standins\\" + standIn;
   EXPECT_TRUE(CopyFileW(from.c_str(), (app_ + as).c_str(), FALSE)) << "no stand-in " << standIn;
 }
 
-void LauncherSandbox::Remove(const std::wstring& name) const {
+void LauncherSandbox::remove(const std::wstring& name) const {
   EXPECT_TRUE(DeleteFileW((app_ + name).c_str())) << "cannot remove " << name;
 }
 
-Launch LauncherSandbox::Start(const std::wstring& arguments) const {
+Launch LauncherSandbox::start(const std::wstring& arguments) const {
   std::wstring commandLine = L"\"" + app_ + program_ + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup = {};
@@ -82,7 +82,7 @@ Launch LauncherSandbox::Start(const std::wstring& arguments) const {
   return launch;
 }
 
-RunOutcome LauncherSandbox::Finish(const Launch& launch, const BoxHandler& onBox,
+RunOutcome LauncherSandbox::finish(const Launch& launch, const BoxHandler& onBox,
                                    DWORD timeoutMs) const {
   RunOutcome outcome;
   if (!launch.process) return outcome;
@@ -99,21 +99,21 @@ RunOutcome LauncherSandbox::Finish(const Launch& launch, const BoxHandler& onBox
       WaitForSingleObject(launch.process.get(), 5000);
       break;
     }
-    HWND box = FindMessageBox(launch.processId);
+    HWND box = findMessageBox(launch.processId);
     if (box && handled.insert(box).second) {
-      outcome.boxes.push_back(ReadMessageBox(box));
+      outcome.boxes.push_back(readMessageBox(box));
       if (onBox) onBox(outcome.boxes.back());
-      DismissMessageBox(box);
+      dismissMessageBox(box);
     }
   }
   EXPECT_TRUE(outcome.finished) << "killed after " << timeoutMs << " ms";
   return outcome;
 }
 
-EngineDump LauncherSandbox::Dump() const { return EngineDump(ReadUtf16(app_ + L"engine.dump")); }
+EngineDump LauncherSandbox::dump() const { return EngineDump(readUtf16(app_ + L"engine.dump")); }
 
-std::vector<std::wstring> LauncherSandbox::Events() const {
-  return SplitLines(ReadUtf16(app_ + L"events.log"));
+std::vector<std::wstring> LauncherSandbox::events() const {
+  return splitLines(readUtf16(app_ + L"events.log"));
 }
 
 ScopedEnvironment::ScopedEnvironment(const wchar_t* name, const wchar_t* value) : name_(name) {

@@ -22,13 +22,13 @@ class EngineDump {
   explicit EngineDump(const std::wstring& text);
 
   bool empty() const { return values_.empty(); }
-  bool Has(const std::wstring& name) const { return values_.count(name) > 0; }
+  bool has(const std::wstring& name) const { return values_.count(name) > 0; }
   // The value as written: a number, "null", "set", "32x32", a quoted text.
-  std::wstring Raw(const std::wstring& name) const;
+  std::wstring raw(const std::wstring& name) const;
   // A text field without its quotes; "<null>" for none, "<missing>" when
   // the dump lacks the field.
-  std::wstring Text(const std::wstring& name) const;
-  uint32_t Number(const std::wstring& name) const;
+  std::wstring text(const std::wstring& name) const;
+  uint32_t number(const std::wstring& name) const;
 
  private:
   std::map<std::wstring, std::wstring> values_;
@@ -61,27 +61,27 @@ class LauncherSandbox {
 
   // Copies stand-in |standIn| (a file of the build's standins folder) into
   // app\ as |as|.
-  void Install(const std::wstring& standIn, const std::wstring& as) const;
+  void install(const std::wstring& standIn, const std::wstring& as) const;
   // Deletes |name| from app\.
-  void Remove(const std::wstring& name) const;
+  void remove(const std::wstring& name) const;
 
   const std::wstring& appFolder() const { return app_; }
   const std::wstring& workFolder() const { return work_; }
 
   // Starts the program with exactly "<program path>" |arguments| as its
   // command line, in the working folder.
-  Launch Start(const std::wstring& arguments) const;
+  Launch start(const std::wstring& arguments) const;
   // Waits for |launch| to end (at most |timeoutMs|), reading and dismissing
   // each message box it shows.
-  RunOutcome Finish(const Launch& launch, const BoxHandler& onBox = nullptr,
+  RunOutcome finish(const Launch& launch, const BoxHandler& onBox = nullptr,
                     DWORD timeoutMs = 30000) const;
-  RunOutcome Run(const std::wstring& arguments, const BoxHandler& onBox = nullptr) const {
-    return Finish(Start(arguments), onBox);
+  RunOutcome run(const std::wstring& arguments, const BoxHandler& onBox = nullptr) const {
+    return finish(start(arguments), onBox);
   }
 
-  EngineDump Dump() const;
+  EngineDump dump() const;
   // The lines of app\events.log, which every stand-in appends to.
-  std::vector<std::wstring> Events() const;
+  std::vector<std::wstring> events() const;
 
  private:
   std::wstring program_;

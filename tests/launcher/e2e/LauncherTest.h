@@ -28,8 +28,8 @@ struct Product {
   std::wstring buildStrings[6];
 };
 
-const Product& Restorix();
-const Product& Kelvaro();
+const Product& restorixProduct();
+const Product& kelvaroProduct();
 
 constexpr wchar_t kDotNetClientKey[] = L"Software\\Microsoft\\NET Framework Setup\\NDP\\v4\\Client";
 
@@ -38,10 +38,10 @@ constexpr wchar_t kDotNetClientKey[] = L"Software\\Microsoft\\NET Framework Setu
 // starts and ends without product keys and without .NET Framework 4.
 class LauncherTest : public ::testing::Test {
  protected:
-  void SetUp() override { ClearRegistry(); }
-  void TearDown() override { ClearRegistry(); }
+  void SetUp() override { clearRegistry(); }
+  void TearDown() override { clearRegistry(); }
 
-  static void ClearRegistry();
+  static void clearRegistry();
 
   testing_support::TestFolder folder_;
 };

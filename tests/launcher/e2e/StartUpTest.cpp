@@ -20,10 +20,10 @@ using testing_support::ScopedRegistryKey;
 class StartUpTest : public LauncherTest {};
 
 TEST_F(StartUpTest, EachProductHandsTheEngineItsStartRecord) {
-  for (const Product* product : {&Restorix(), &Kelvaro()}) {
+  for (const Product* product : {&restorixProduct(), &kelvaroProduct()}) {
     const std::wstring& name = product->program;
     LauncherSandbox sandbox(folder_, name, name);
-    const RunOutcome outcome = sandbox.Run(L"");
+    const RunOutcome outcome = sandbox.run(L"");
     EXPECT_EQ(outcome.exitCode, 0u) << name;
     EXPECT_TRUE(outcome.boxes.empty()) << name;
     const std::vector<std::wstring> events = {
@@ -31,9 +31,9 @@ TEST_F(StartUpTest, EachProductHandsTheEngineItsStartRecord) {
         L"mvxcore loaded",   L"StartZapit",
         L"FreeZapitResults",
     };
-    EXPECT_EQ(sandbox.Events(), events) << name;
+    EXPECT_EQ(sandbox.events(), events) << name;
 
-    const EngineDump dump = sandbox.Dump();
+    const EngineDump dump = sandbox.dump();
     const std::wstring key = L"SOFTWARE\\" + product->registryKey;
     struct Text {
       const wchar_t* field;
@@ -57,11 +57,11 @@ TEST_F(StartUpTest, EachProductHandsTheEngineItsStartRecord) {
         {L"engineProductName", L"Corvadel Kelvaro 2013"},
     };
     for (const Text& text : texts) {
-      EXPECT_EQ(dump.Text(text.field), text.value) << name << " " << text.field;
+      EXPECT_EQ(dump.text(text.field), text.value) << name << " " << text.field;
     }
     for (int i = 0; i < 6; ++i) {
       const std::wstring field = L"buildString" + std::to_wstring(i + 1);
-      EXPECT_EQ(dump.Text(field), product->buildStrings[i]) << name << " " << field;
+      EXPECT_EQ(dump.text(field), product->buildStrings[i]) << name << " " << field;
     }
     struct Number {
       const wchar_t* field;
@@ -79,18 +79,18 @@ TEST_F(StartUpTest, EachProductHandsTheEngineItsStartRecord) {
         {L"buildValue", product->buildValue},
     };
     for (const Number& number : numbers) {
-      EXPECT_EQ(dump.Number(number.field), number.value) << name << " " << number.field;
+      EXPECT_EQ(dump.number(number.field), number.value) << name << " " << number.field;
     }
     for (const wchar_t* reserved :
          {L"reserved12", L"reserved28", L"reserved44", L"reserved64", L"reserved72", L"reserved96",
           L"reserved100", L"reserved104", L"reserved108", L"reserved112"}) {
-      EXPECT_EQ(dump.Raw(reserved), L"0") << name << " " << reserved;
+      EXPECT_EQ(dump.raw(reserved), L"0") << name << " " << reserved;
     }
-    EXPECT_EQ(dump.Raw(L"largeIcon"), L"32x32") << name;
-    EXPECT_EQ(dump.Raw(L"smallIcon"), L"16x16") << name;
-    EXPECT_EQ(dump.Raw(L"sideBlock"), L"null") << name;
-    EXPECT_EQ(dump.Raw(L"resultsPointerOnEntry"), L"null") << name;
-    EXPECT_EQ(dump.Raw(L"free"), L"block") << name;
+    EXPECT_EQ(dump.raw(L"largeIcon"), L"32x32") << name;
+    EXPECT_EQ(dump.raw(L"smallIcon"), L"16x16") << name;
+    EXPECT_EQ(dump.raw(L"sideBlock"), L"null") << name;
+    EXPECT_EQ(dump.raw(L"resultsPointerOnEntry"), L"null") << name;
+    EXPECT_EQ(dump.raw(L"free"), L"block") << name;
   }
 }
 
@@ -102,15 +102,15 @@ class HeldInstance {
         entered_(CreateEventW(nullptr, TRUE, FALSE, L"TovrinTestHold-entered")),
         release_(CreateEventW(nullptr, TRUE, FALSE, L"TovrinTestHold-release")) {
     ScopedEnvironment wait(L"MVXCORE_STANDIN_WAIT", L"TovrinTestHold");
-    launch_ = sandbox_.Start(L"");
+    launch_ = sandbox_.start(L"");
   }
   ~HeldInstance() {
     SetEvent(release_.get());
     if (launch_.process) {
-      EXPECT_EQ(sandbox_.Finish(launch_).exitCode, 0u);
+      EXPECT_EQ(sandbox_.finish(launch_).exitCode, 0u);
     }
   }
-  bool InsideTheEngine() { return WaitForSingleObject(entered_.get(), 20000) == WAIT_OBJECT_0; }
+  bool insideTheEngine() { return WaitForSingleObject(entered_.get(), 20000) == WAIT_OBJECT_0; }
 
  private:
   const LauncherSandbox& sandbox_;
@@ -123,27 +123,27 @@ TEST_F(StartUpTest, ASecondInstanceOfEitherProgramEndsSilently) {
   LauncherSandbox first(folder_, L"first", L"restorix2013");
   {
     HeldInstance running(first);
-    ASSERT_TRUE(running.InsideTheEngine());
-    for (const Product* product : {&Restorix(), &Kelvaro()}) {
+    ASSERT_TRUE(running.insideTheEngine());
+    for (const Product* product : {&restorixProduct(), &kelvaroProduct()}) {
       LauncherSandbox second(folder_, L"second " + product->program, product->program);
-      const RunOutcome outcome = second.Run(L"-datacd -emptyproject");
+      const RunOutcome outcome = second.run(L"-datacd -emptyproject");
       EXPECT_EQ(outcome.exitCode, 0u) << product->program;
       EXPECT_TRUE(outcome.boxes.empty()) << product->program;
-      EXPECT_TRUE(second.Events().empty()) << product->program << ": loaded a library";
+      EXPECT_TRUE(second.events().empty()) << product->program << ": loaded a library";
     }
 
     // "-compact" with .NET Framework 4 still starts the sibling.
     ScopedRegistryKey dotNet(HKEY_LOCAL_MACHINE, kDotNetClientKey);
-    ASSERT_TRUE(dotNet.SetDword(L"Install", 1));
-    ASSERT_TRUE(dotNet.SetString(L"Version", L"4.0.30319"));
+    ASSERT_TRUE(dotNet.setDword(L"Install", 1));
+    ASSERT_TRUE(dotNet.setString(L"Version", L"4.0.30319"));
     LauncherSandbox compact(folder_, L"compact", L"kelvaro2013");
-    compact.Install(L"KelvaroCompact.exe", L"KelvaroCompact.exe");
-    EXPECT_EQ(compact.Run(L"-compact").exitCode, 0u);
-    for (int wait = 0; wait < 500 && compact.Events().empty(); ++wait) Sleep(20);
-    ASSERT_EQ(compact.Events().size(), 1u);
-    EXPECT_EQ(compact.Events()[0].find(L"KelvaroCompact started"), 0u);
+    compact.install(L"KelvaroCompact.exe", L"KelvaroCompact.exe");
+    EXPECT_EQ(compact.run(L"-compact").exitCode, 0u);
+    for (int wait = 0; wait < 500 && compact.events().empty(); ++wait) Sleep(20);
+    ASSERT_EQ(compact.events().size(), 1u);
+    EXPECT_EQ(compact.events()[0].find(L"KelvaroCompact started"), 0u);
   }
-  EXPECT_EQ(first.Dump().Raw(L"free"), L"block") << "the first instance did not finish its run";
+  EXPECT_EQ(first.dump().raw(L"free"), L"block") << "the first instance did not finish its run";
 }
 
 TEST_F(StartUpTest, CompactStartsTheSiblingOnlyWithDotNet4) {
@@ -166,28 +166,28 @@ TEST_F(StartUpTest, CompactStartsTheSiblingOnlyWithDotNet4) {
   for (const Case& c : cases) {
     ScopedRegistryKey dotNet(HKEY_LOCAL_MACHINE, kDotNetClientKey);
     if (c.install) {
-      ASSERT_TRUE(dotNet.SetDword(L"Install", c.install == 1 ? 1 : 0));
-      ASSERT_TRUE(dotNet.SetString(L"Version", c.version));
+      ASSERT_TRUE(dotNet.setDword(L"Install", c.install == 1 ? 1 : 0));
+      ASSERT_TRUE(dotNet.setString(L"Version", c.version));
     } else {
-      testing_support::DeleteRegistryTree(HKEY_LOCAL_MACHINE, kDotNetClientKey);
+      testing_support::deleteRegistryTree(HKEY_LOCAL_MACHINE, kDotNetClientKey);
     }
     LauncherSandbox sandbox(folder_, std::wstring(c.name, c.name + strlen(c.name)),
                             L"restorix2013");
-    sandbox.Install(L"KelvaroCompact.exe", L"KelvaroCompact.exe");
-    const RunOutcome outcome = sandbox.Run(c.arguments);
+    sandbox.install(L"KelvaroCompact.exe", L"KelvaroCompact.exe");
+    const RunOutcome outcome = sandbox.run(c.arguments);
     EXPECT_EQ(outcome.exitCode, 0u) << "case: " << c.name;
     EXPECT_TRUE(outcome.boxes.empty()) << "case: " << c.name;
     if (c.sibling) {
-      for (int wait = 0; wait < 500 && sandbox.Events().empty(); ++wait) Sleep(20);
+      for (int wait = 0; wait < 500 && sandbox.events().empty(); ++wait) Sleep(20);
       std::wstring work = sandbox.workFolder();
       work.pop_back();
       const std::vector<std::wstring> events = {L"KelvaroCompact started in " + work};
-      EXPECT_EQ(sandbox.Events(), events) << "case: " << c.name;
-      EXPECT_TRUE(sandbox.Dump().empty()) << "case: " << c.name << ": the engine ran";
+      EXPECT_EQ(sandbox.events(), events) << "case: " << c.name;
+      EXPECT_TRUE(sandbox.dump().empty()) << "case: " << c.name << ": the engine ran";
     } else {
-      EXPECT_EQ(sandbox.Dump().Number(L"startStyle"), c.style) << "case: " << c.name;
-      EXPECT_EQ(sandbox.Dump().Number(L"mode"), 16u) << "case: " << c.name;
-      for (const std::wstring& event : sandbox.Events()) {
+      EXPECT_EQ(sandbox.dump().number(L"startStyle"), c.style) << "case: " << c.name;
+      EXPECT_EQ(sandbox.dump().number(L"mode"), 16u) << "case: " << c.name;
+      for (const std::wstring& event : sandbox.events()) {
         EXPECT_EQ(event.find(L"KelvaroCompact"), std::wstring::npos) << "case: " << c.name;
       }
     }
@@ -195,7 +195,7 @@ TEST_F(StartUpTest, CompactStartsTheSiblingOnlyWithDotNet4) {
 }
 
 TEST_F(StartUpTest, SettingsComeFromTheCurrentUserThenTheMachine) {
-  const std::wstring key = L"SOFTWARE\\" + Restorix().registryKey;
+  const std::wstring key = L"SOFTWARE\\" + restorixProduct().registryKey;
   enum class Kind { kNone, kString, kExpand, kDword };
   struct Value {
     Kind kind;
@@ -244,13 +244,13 @@ TEST_F(StartUpTest, SettingsComeFromTheCurrentUserThenTheMachine) {
       case Kind::kNone:
         break;
       case Kind::kString:
-        EXPECT_TRUE(at.SetString(name, value.text));
+        EXPECT_TRUE(at.setString(name, value.text));
         break;
       case Kind::kExpand:
-        EXPECT_TRUE(at.SetString(name, value.text, REG_EXPAND_SZ));
+        EXPECT_TRUE(at.setString(name, value.text, REG_EXPAND_SZ));
         break;
       case Kind::kDword:
-        EXPECT_TRUE(at.SetDword(name, 5));
+        EXPECT_TRUE(at.setDword(name, 5));
         break;
     }
   };
@@ -262,9 +262,9 @@ TEST_F(StartUpTest, SettingsComeFromTheCurrentUserThenTheMachine) {
     store(user, L"ProductCode", c.userCode);
     LauncherSandbox sandbox(folder_, std::wstring(c.name, c.name + strlen(c.name)),
                             L"restorix2013");
-    EXPECT_EQ(sandbox.Run(L"").exitCode, 0u) << "case: " << c.name;
-    EXPECT_EQ(sandbox.Dump().Text(L"version"), c.version) << "case: " << c.name;
-    EXPECT_EQ(sandbox.Dump().Text(L"productCode"), c.productCode) << "case: " << c.name;
+    EXPECT_EQ(sandbox.run(L"").exitCode, 0u) << "case: " << c.name;
+    EXPECT_EQ(sandbox.dump().text(L"version"), c.version) << "case: " << c.name;
+    EXPECT_EQ(sandbox.dump().text(L"productCode"), c.productCode) << "case: " << c.name;
   }
 }
 

@@ -14,12 +14,12 @@
 namespace launcher_e2e {
 namespace {
 
-using testing_support::Exists;
-using testing_support::LittleEndianListFile;
+using testing_support::exists;
+using testing_support::littleEndianListFile;
 using testing_support::nullForInvalid;
 using testing_support::OwnedHandle;
-using testing_support::Utf16Bytes;
-using testing_support::WriteBytes;
+using testing_support::utf16Bytes;
+using testing_support::writeBytes;
 
 class SwitchesTest : public LauncherTest {};
 
@@ -33,41 +33,41 @@ TEST_F(SwitchesTest, ModeStyleAndDrive) {
     const wchar_t* drive;
   };
   const Case cases[] = {
-      {L"rip", Restorix(), L"-autoplay -selectdrive E: -rip", 17, 1, L"E:"},
-      {L"copy", Kelvaro(), L"-AUTOPLAY unknown -Copy", 3, 1, L"<null>"},
-      {L"selectdrive last", Restorix(), L"-autoplay -selectdrive", 16, 1, L"<null>"},
-      {L"authoring restorix", Restorix(), L"-authoring x", 16, 1, L"<null>"},
-      {L"authoring kelvaro", Kelvaro(), L"-authoring x", 26, 1, L"<null>"},
-      {L"unknown switch", Restorix(), L"-burn x", 16, 1, L"<null>"},
-      {L"single token", Kelvaro(), L"-datacd", 1, 0, L"<null>"},
-      {L"quoted empty token", Kelvaro(), L"-datacd \"\"", 1, 0, L"<null>"},
-      {L"compact without dotnet restorix", Restorix(), L"-compact", 16, 3, L"<null>"},
-      {L"compact without dotnet kelvaro", Kelvaro(), L"-compact", 1, 3, L"<null>"},
-      {L"empty data project", Restorix(), L"-datacd -emptyproject", 1, 1, L"<null>"},
+      {L"rip", restorixProduct(), L"-autoplay -selectdrive E: -rip", 17, 1, L"E:"},
+      {L"copy", kelvaroProduct(), L"-AUTOPLAY unknown -Copy", 3, 1, L"<null>"},
+      {L"selectdrive last", restorixProduct(), L"-autoplay -selectdrive", 16, 1, L"<null>"},
+      {L"authoring restorix", restorixProduct(), L"-authoring x", 16, 1, L"<null>"},
+      {L"authoring kelvaro", kelvaroProduct(), L"-authoring x", 26, 1, L"<null>"},
+      {L"unknown switch", restorixProduct(), L"-burn x", 16, 1, L"<null>"},
+      {L"single token", kelvaroProduct(), L"-datacd", 1, 0, L"<null>"},
+      {L"quoted empty token", kelvaroProduct(), L"-datacd \"\"", 1, 0, L"<null>"},
+      {L"compact without dotnet restorix", restorixProduct(), L"-compact", 16, 3, L"<null>"},
+      {L"compact without dotnet kelvaro", kelvaroProduct(), L"-compact", 1, 3, L"<null>"},
+      {L"empty data project", restorixProduct(), L"-datacd -emptyproject", 1, 1, L"<null>"},
   };
   for (const Case& c : cases) {
     LauncherSandbox sandbox(folder_, c.name, c.product.program);
-    const RunOutcome outcome = sandbox.Run(c.arguments);
+    const RunOutcome outcome = sandbox.run(c.arguments);
     EXPECT_EQ(outcome.exitCode, 0u) << c.name;
     EXPECT_TRUE(outcome.boxes.empty()) << c.name;
-    const EngineDump dump = sandbox.Dump();
-    EXPECT_EQ(dump.Number(L"mode"), c.mode) << c.name;
-    EXPECT_EQ(dump.Number(L"startStyle"), c.style) << c.name;
-    EXPECT_EQ(dump.Text(L"drive"), c.drive) << c.name;
-    EXPECT_EQ(dump.Raw(L"sideBlock"), L"null") << c.name;
+    const EngineDump dump = sandbox.dump();
+    EXPECT_EQ(dump.number(L"mode"), c.mode) << c.name;
+    EXPECT_EQ(dump.number(L"startStyle"), c.style) << c.name;
+    EXPECT_EQ(dump.text(L"drive"), c.drive) << c.name;
+    EXPECT_EQ(dump.raw(L"sideBlock"), L"null") << c.name;
   }
 }
 
 TEST_F(SwitchesTest, OpenProjectWithBlanksInItsPath) {
   LauncherSandbox sandbox(folder_, L"open", L"restorix2013");
-  ASSERT_EQ(sandbox.Run(L"-open \"C:\\my projects\\disc  1.proj\"").exitCode, 0u);
-  const EngineDump dump = sandbox.Dump();
-  EXPECT_EQ(dump.Number(L"mode"), 11u);
-  EXPECT_EQ(dump.Number(L"startStyle"), 1u);
-  EXPECT_EQ(dump.Raw(L"sideBlock"), L"set");
-  EXPECT_EQ(dump.Raw(L"open.reserved"), L"0");
-  EXPECT_EQ(dump.Text(L"open.path"), L"C:\\my projects\\disc  1.proj");
-  EXPECT_EQ(dump.Raw(L"after.address"), L"null") << "the copy was freed, the field not cleared";
+  ASSERT_EQ(sandbox.run(L"-open \"C:\\my projects\\disc  1.proj\"").exitCode, 0u);
+  const EngineDump dump = sandbox.dump();
+  EXPECT_EQ(dump.number(L"mode"), 11u);
+  EXPECT_EQ(dump.number(L"startStyle"), 1u);
+  EXPECT_EQ(dump.raw(L"sideBlock"), L"set");
+  EXPECT_EQ(dump.raw(L"open.reserved"), L"0");
+  EXPECT_EQ(dump.text(L"open.path"), L"C:\\my projects\\disc  1.proj");
+  EXPECT_EQ(dump.raw(L"after.address"), L"null") << "the copy was freed, the field not cleared";
 }
 
 TEST_F(SwitchesTest, AudioListForms) {
@@ -78,36 +78,36 @@ TEST_F(SwitchesTest, AudioListForms) {
   };
   const Case cases[] = {
       {L"FF FE",
-       Utf16Bytes(L"\xFEFF"
+       utf16Bytes(L"\xFEFF"
                   L"C:\\a.wav\nZ:\\missing.wav"),
        {L"C:\\a.wav", L"Z:\\missing.wav"}},
       {L"FE FF",
-       Utf16Bytes(L"\xFEFF"
+       utf16Bytes(L"\xFEFF"
                   L"C:\\a.wav\nC:\\b.wav",
                   true),
        {L"C:\\a.wav", L"C:\\b.wav"}},
-      {L"no mark", Utf16Bytes(L"C:\\a.wav\nC:\\b.wav"), {L":\\a.wav", L"C:\\b.wav"}},
+      {L"no mark", utf16Bytes(L"C:\\a.wav\nC:\\b.wav"), {L":\\a.wav", L"C:\\b.wav"}},
       {L"CR LF and blank lines",
-       Utf16Bytes(L"\xFEFF\r\n C:\\a.wav \r\n\r\n  \r\nC:\\b.wav\r\n"),
+       utf16Bytes(L"\xFEFF\r\n C:\\a.wav \r\n\r\n  \r\nC:\\b.wav\r\n"),
        {L"C:\\a.wav", L"C:\\b.wav"}},
       {L"empty file", "", {}},
   };
   for (const Case& c : cases) {
     LauncherSandbox sandbox(folder_, c.name, L"kelvaro2013");
     const std::wstring list = sandbox.workFolder() + L"audio list.txt";
-    ASSERT_TRUE(WriteBytes(list, c.bytes)) << c.name;
-    ASSERT_EQ(sandbox.Run(L"-audiocd \"" + list + L"\"").exitCode, 0u) << c.name;
-    const EngineDump dump = sandbox.Dump();
-    EXPECT_EQ(dump.Number(L"mode"), 0u) << c.name;
-    EXPECT_EQ(dump.Number(L"startStyle"), 1u) << c.name;
-    EXPECT_EQ(dump.Raw(L"audio.reserved"), L"0") << c.name;
+    ASSERT_TRUE(writeBytes(list, c.bytes)) << c.name;
+    ASSERT_EQ(sandbox.run(L"-audiocd \"" + list + L"\"").exitCode, 0u) << c.name;
+    const EngineDump dump = sandbox.dump();
+    EXPECT_EQ(dump.number(L"mode"), 0u) << c.name;
+    EXPECT_EQ(dump.number(L"startStyle"), 1u) << c.name;
+    EXPECT_EQ(dump.raw(L"audio.reserved"), L"0") << c.name;
     std::vector<std::wstring> items;
-    for (uint32_t i = 0; i < dump.Number(L"audio.count"); ++i) {
-      items.push_back(dump.Text(L"audio.item" + std::to_wstring(i)));
+    for (uint32_t i = 0; i < dump.number(L"audio.count"); ++i) {
+      items.push_back(dump.text(L"audio.item" + std::to_wstring(i)));
     }
     EXPECT_EQ(items, c.items) << c.name;
-    EXPECT_EQ(dump.Raw(L"after.address"), L"null") << c.name;
-    EXPECT_FALSE(Exists(list)) << c.name << ": the list file stayed";
+    EXPECT_EQ(dump.raw(L"after.address"), L"null") << c.name;
+    EXPECT_FALSE(exists(list)) << c.name << ": the list file stayed";
   }
 }
 
@@ -115,19 +115,19 @@ TEST_F(SwitchesTest, DataListOfFilesFoldersAndMissingPaths) {
   LauncherSandbox sandbox(folder_, L"data", L"restorix2013");
   const std::wstring sources = sandbox.workFolder() + L"my files\\";
   ASSERT_TRUE(CreateDirectoryW(sources.c_str(), nullptr));
-  ASSERT_TRUE(WriteBytes(sources + L"notes.txt", "x"));
+  ASSERT_TRUE(writeBytes(sources + L"notes.txt", "x"));
   ASSERT_TRUE(CreateDirectoryW((sources + L"photos").c_str(), nullptr));
   const std::wstring list = sources + L"list.txt";
   ASSERT_TRUE(
-      WriteBytes(list, LittleEndianListFile(sources + L"notes.txt\n" + sources + L"missing.txt\n" +
+      writeBytes(list, littleEndianListFile(sources + L"notes.txt\n" + sources + L"missing.txt\n" +
                                             sources + L"photos\n" + sources + L"photos\\")));
-  ASSERT_EQ(sandbox.Run(L"-DATACD \"" + list + L"\"").exitCode, 0u);
+  ASSERT_EQ(sandbox.run(L"-DATACD \"" + list + L"\"").exitCode, 0u);
 
-  const EngineDump dump = sandbox.Dump();
-  EXPECT_EQ(dump.Number(L"mode"), 1u);
-  EXPECT_EQ(dump.Number(L"startStyle"), 2u);
-  EXPECT_EQ(dump.Raw(L"data.reserved0"), L"0");
-  EXPECT_EQ(dump.Raw(L"data.reserved4"), L"0");
+  const EngineDump dump = sandbox.dump();
+  EXPECT_EQ(dump.number(L"mode"), 1u);
+  EXPECT_EQ(dump.number(L"startStyle"), 2u);
+  EXPECT_EQ(dump.raw(L"data.reserved0"), L"0");
+  EXPECT_EQ(dump.raw(L"data.reserved4"), L"0");
   struct Entry {
     const wchar_t* kind;
     std::wstring source;
@@ -137,50 +137,50 @@ TEST_F(SwitchesTest, DataListOfFilesFoldersAndMissingPaths) {
       {L"3", sources + L"photos\\*.*"},
       {L"3", sources + L"photos\\\\*.*"},
   };
-  ASSERT_EQ(dump.Number(L"data.count"), 3u);
+  ASSERT_EQ(dump.number(L"data.count"), 3u);
   for (int i = 0; i < 3; ++i) {
     const std::wstring entry = L"data.entry" + std::to_wstring(i);
-    EXPECT_EQ(dump.Raw(entry + L".kind"), entries[i].kind) << entry;
-    EXPECT_EQ(dump.Text(entry + L".source"), entries[i].source) << entry;
-    EXPECT_EQ(dump.Text(entry + L".target"), L"\\") << entry;
+    EXPECT_EQ(dump.raw(entry + L".kind"), entries[i].kind) << entry;
+    EXPECT_EQ(dump.text(entry + L".source"), entries[i].source) << entry;
+    EXPECT_EQ(dump.text(entry + L".target"), L"\\") << entry;
   }
-  EXPECT_EQ(dump.Raw(L"after.address"), L"null");
-  EXPECT_FALSE(Exists(list)) << "the list file stayed";
+  EXPECT_EQ(dump.raw(L"after.address"), L"null");
+  EXPECT_FALSE(exists(list)) << "the list file stayed";
 }
 
 TEST_F(SwitchesTest, EmptyAndUnreadableDataLists) {
   LauncherSandbox empty(folder_, L"empty", L"restorix2013");
   const std::wstring emptyList = empty.workFolder() + L"list.txt";
-  ASSERT_TRUE(WriteBytes(emptyList, ""));
-  ASSERT_EQ(empty.Run(L"-datacd \"" + emptyList + L"\"").exitCode, 0u);
-  EXPECT_EQ(empty.Dump().Number(L"startStyle"), 2u);
-  EXPECT_EQ(empty.Dump().Raw(L"sideBlock"), L"set");
-  EXPECT_EQ(empty.Dump().Number(L"data.count"), 0u);
-  EXPECT_FALSE(Exists(emptyList));
+  ASSERT_TRUE(writeBytes(emptyList, ""));
+  ASSERT_EQ(empty.run(L"-datacd \"" + emptyList + L"\"").exitCode, 0u);
+  EXPECT_EQ(empty.dump().number(L"startStyle"), 2u);
+  EXPECT_EQ(empty.dump().raw(L"sideBlock"), L"set");
+  EXPECT_EQ(empty.dump().number(L"data.count"), 0u);
+  EXPECT_FALSE(exists(emptyList));
 
   LauncherSandbox held(folder_, L"held", L"restorix2013");
   const std::wstring heldList = held.workFolder() + L"list.txt";
-  ASSERT_TRUE(WriteBytes(heldList, LittleEndianListFile(L"C:\\a")));
+  ASSERT_TRUE(writeBytes(heldList, littleEndianListFile(L"C:\\a")));
   OwnedHandle holder(nullForInvalid(CreateFileW(heldList.c_str(), GENERIC_READ,
                                                 FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                                 OPEN_EXISTING, 0, nullptr)));
   ASSERT_NE(holder, nullptr);
-  EXPECT_EQ(held.Run(L"-datacd \"" + heldList + L"\"").exitCode, 0u);
+  EXPECT_EQ(held.run(L"-datacd \"" + heldList + L"\"").exitCode, 0u);
   holder.reset();
-  EXPECT_EQ(held.Dump().Number(L"mode"), 16u);
-  EXPECT_EQ(held.Dump().Number(L"startStyle"), 1u);
-  EXPECT_EQ(held.Dump().Raw(L"sideBlock"), L"null");
-  EXPECT_TRUE(Exists(heldList)) << "a list file that was not read was deleted";
+  EXPECT_EQ(held.dump().number(L"mode"), 16u);
+  EXPECT_EQ(held.dump().number(L"startStyle"), 1u);
+  EXPECT_EQ(held.dump().raw(L"sideBlock"), L"null");
+  EXPECT_TRUE(exists(heldList)) << "a list file that was not read was deleted";
 }
 
 TEST_F(SwitchesTest, EmptyProjectDeletesNoFileOfThatName) {
   for (const wchar_t* arguments : {L"-datacd -emptyproject", L"-audiocd -EMPTYPROJECT"}) {
     LauncherSandbox sandbox(folder_, arguments[1] == L'd' ? L"data" : L"audio", L"restorix2013");
     const std::wstring bystander = sandbox.workFolder() + L"-emptyproject";
-    ASSERT_TRUE(WriteBytes(bystander, "a file of the user's"));
-    ASSERT_EQ(sandbox.Run(arguments).exitCode, 0u) << arguments;
-    EXPECT_TRUE(Exists(bystander)) << arguments;
-    EXPECT_EQ(sandbox.Dump().Number(L"startStyle"), 1u) << arguments;
+    ASSERT_TRUE(writeBytes(bystander, "a file of the user's"));
+    ASSERT_EQ(sandbox.run(arguments).exitCode, 0u) << arguments;
+    EXPECT_TRUE(exists(bystander)) << arguments;
+    EXPECT_EQ(sandbox.dump().number(L"startStyle"), 1u) << arguments;
   }
 }
 

@@ -49,7 +49,7 @@ const MutexKind kMutexKinds[] = {
     {"named kernel mutex",
      [] {
        return quon::getMutexFactory()->createGlobalMutex(
-           String::copyWide(testing_support::UniqueName(L"kind").c_str()));
+           String::copyWide(testing_support::uniqueName(L"kind").c_str()));
      }},
 };
 
@@ -71,7 +71,7 @@ TEST(MutexesTest, ExcludeEachOtherAcrossThreads) {
   for (const MutexKind& kind : kMutexKinds) {
     P<IMutex> mutex = kind.make();
     int counter = 0;  // guarded by |mutex|, deliberately not atomic
-    testing_support::RunTogether(6, [&](int) {
+    testing_support::runTogether(6, [&](int) {
       for (int i = 0; i < 2000; ++i) {
         MutexLock lock(mutex);
         int seen = counter;
@@ -117,7 +117,7 @@ TEST(MutexLockTest, KeepsTheMutexAliveForItsScope) {
 class GlobalMutexTest : public ::testing::Test {
  protected:
   GlobalMutexTest()
-      : nameText_(testing_support::UniqueName(L"global")),
+      : nameText_(testing_support::uniqueName(L"global")),
         name_(String::copyWide(nameText_.c_str())) {}
   P<IMutex> open() { return quon::getMutexFactory()->createGlobalMutex(name_); }
   std::wstring nameText_;
@@ -182,15 +182,15 @@ TEST_F(GlobalMutexTest, MutexAbandonedByAThreadIsTakenOver) {
 
 TEST_F(GlobalMutexTest, ExcludesAnotherProcess) {
   for (const wchar_t* ending : {L"unlock", L"abandon"}) {
-    std::wstring ready = testing_support::UniqueName(L"ready");
-    std::wstring release = testing_support::UniqueName(L"release");
+    std::wstring ready = testing_support::uniqueName(L"ready");
+    std::wstring release = testing_support::uniqueName(L"release");
     const testing_support::OwnedHandle readyEvent(
         CreateEventW(nullptr, TRUE, FALSE, ready.c_str()));
     const testing_support::OwnedHandle releaseEvent(
         CreateEventW(nullptr, TRUE, FALSE, release.c_str()));
     testing_support::ChildProcess child(
         kChild, L"hold-mutex " + nameText_ + L" " + ready + L" " + release + L" " + ending);
-    ASSERT_TRUE(child.Started()) << ending;
+    ASSERT_TRUE(child.started()) << ending;
     ASSERT_EQ(WaitForSingleObject(readyEvent.get(), 30000), WAIT_OBJECT_0) << ending;
 
     P<IMutex> mutex = open();
@@ -198,8 +198,8 @@ TEST_F(GlobalMutexTest, ExcludesAnotherProcess) {
     SetEvent(releaseEvent.get());
     EXPECT_TRUE(mutex->tryLock(30000)) << ending << ": free once the child lets go";
     mutex->unlock();
-    EXPECT_TRUE(child.WaitForExit(30000)) << ending;
-    EXPECT_EQ(child.ExitCode(), 0u) << ending;
+    EXPECT_TRUE(child.waitForExit(30000)) << ending;
+    EXPECT_EQ(child.exitCode(), 0u) << ending;
   }
 }
 

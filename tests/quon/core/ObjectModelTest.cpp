@@ -56,7 +56,7 @@ TEST(CountedPointerTest, RawPointerTakesItsOwnReference) {
 TEST(CountedPointerTest, ManyThreadsCopyingAndDroppingLoseNoCount) {
   std::atomic<int> destroyed(0);
   P<CTracked> shared = P<CTracked>::adopt(new CTracked(&destroyed));
-  testing_support::RunTogether(8, [&](int) {
+  testing_support::runTogether(8, [&](int) {
     for (int i = 0; i < 20000; ++i) {
       P<CTracked> copy = shared;
       P<quon::IBase> again(copy.get());
@@ -74,7 +74,7 @@ TEST(CountedPointerTest, LastReferencesDroppedTogetherDestroyOnce) {
     std::vector<P<CTracked>> holders(8);
     holders[0] = P<CTracked>::adopt(new CTracked(&destroyed));
     for (auto& holder : holders) holder = holders[0];
-    testing_support::RunTogether(8, [&](int i) { holders[i] = nullptr; });
+    testing_support::runTogether(8, [&](int i) { holders[i] = nullptr; });
     ASSERT_EQ(destroyed, 1) << "round " << round;
   }
 }

@@ -37,7 +37,7 @@ const P<CObject>& getRacing() { return getSingleton<CObject, &makeRacing>(); }
 
 TEST(SingletonTest, ThreadsRacingOnFirstUseShareOneObject) {
   std::vector<CObject*> seen(8);
-  testing_support::RunTogether(8, [&](int i) { seen[i] = getRacing().get(); });
+  testing_support::runTogether(8, [&](int i) { seen[i] = getRacing().get(); });
   EXPECT_EQ(racingMakes, 1);
   ASSERT_NE(seen[0], nullptr);
   for (int i = 1; i < 8; ++i) EXPECT_EQ(seen[i], seen[0]) << "thread " << i;
@@ -59,7 +59,7 @@ P<CObject> makeOuter() {
 const P<CObject>& getOuter() { return getSingleton<CObject, &makeOuter>(); }
 
 TEST(SingletonTest, MakerMayUseAnotherAccessorOnItsThread) {
-  bool finished = testing_support::FinishesWithin(10000, [] { getOuter(); });
+  bool finished = testing_support::finishesWithin(10000, [] { getOuter(); });
   ASSERT_TRUE(finished) << "a nested first use deadlocked";
   EXPECT_EQ(nestedOrder, (std::vector<std::string>{"outer begins", "inner", "outer ends"}));
   EXPECT_NE(getInner().get(), getOuter().get());
@@ -89,7 +89,7 @@ TEST(SingletonTest, LockHolderMakesAServiceAnotherThreadWaitsFor) {
     CObject* second = nullptr;
   };
   auto results = std::make_shared<Results>();
-  bool finished = testing_support::FinishesWithin(20000, [results] {
+  bool finished = testing_support::finishesWithin(20000, [results] {
     std::thread a([results] {
       while (!secondWanted) Sleep(1);
       results->second = getSecond().get();
@@ -113,7 +113,7 @@ const P<CObject>& getFlaky() { return getSingleton<CObject, &makeFlaky>(); }
 TEST(SingletonTest, MakerThatRaisedIsTriedAgain) {
   EXPECT_THROW(getFlaky(), std::runtime_error);
   CObject* made = nullptr;
-  bool finished = testing_support::FinishesWithin(10000, [&made] { made = getFlaky().get(); });
+  bool finished = testing_support::finishesWithin(10000, [&made] { made = getFlaky().get(); });
   ASSERT_TRUE(finished) << "the call after a failed maker hung";
   EXPECT_NE(made, nullptr);
   EXPECT_EQ(flakyAttempts, 2);
@@ -125,9 +125,9 @@ TEST(SingletonTest, ServicesAreReleasedAtExitInReverseOrderOfFirstUse) {
   testing_support::TestFolder folder;
   const std::wstring record = folder / L"exit-order.txt";
   testing_support::ChildProcess child(kChild, L"exit-order \"" + record + L"\"");
-  ASSERT_TRUE(child.Started());
-  ASSERT_TRUE(child.WaitForExit(30000));
-  EXPECT_EQ(child.ExitCode(), 0u);
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitForExit(30000));
+  EXPECT_EQ(child.exitCode(), 0u);
 
   std::ifstream in(record.c_str());
   std::stringstream text;
@@ -163,9 +163,9 @@ TEST(SingletonTest, ExitDestructorsOfEarlierStaticsFindTheLockAndReleasedService
   for (const Case& c : cases) {
     testing_support::CaseLabel label(c.name);
     testing_support::ChildProcess child(kChild, c.mode);
-    ASSERT_TRUE(child.Started());
-    ASSERT_TRUE(child.WaitForExit(10000)) << "the child hung at exit";
-    EXPECT_EQ(child.ExitCode(), c.exitCode);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitForExit(10000)) << "the child hung at exit";
+    EXPECT_EQ(child.exitCode(), c.exitCode);
   }
 }
 

@@ -41,7 +41,7 @@ using quon::getSingleton;
 using quon::P;
 using quon::String;
 
-std::wstring argument(int index) { return testing_support::CommandLineArgument(index); }
+std::wstring argument(int index) { return testing_support::commandLineArgument(index); }
 
 // Appends a line to the record file; opened on first use, which may come
 // before main, and never closed, since destructors write after main.

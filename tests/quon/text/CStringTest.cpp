@@ -117,7 +117,7 @@ TEST(CStringTest, PositionsInEveryEncoding) {
 
 TEST(CStringTest, SurrogatePairCountsAsOneCodePoint) {
   const wchar_t units[] = {L'a', 0xD83D, 0xDE00, 0};
-  P<IString> text = CString::make(units, -1, -1, true, getUTF16Encoding().get(), CString::BORROW);
+  P<IString> text = CString::make(units, -1, -1, true, getUTF16Encoding().get(), CString::kBorrow);
   EXPECT_EQ(2, text->getLength());
   EXPECT_EQ(6, text->getByteSize());
   EXPECT_TRUE(samePosition({1, 2}, text->getPosition(1)));
@@ -194,7 +194,7 @@ TEST(CStringTest, HashDependsOnlyOnTheCodePoints) {
 
 TEST(CStringTest, SlicesShareTheirSourceBuffer) {
   const char* letters = "abcdef";
-  P<IString> source = P<IString>::adopt(new CLatin1String(letters, -1, CString::BORROW));
+  P<IString> source = P<IString>::adopt(new CLatin1String(letters, -1, CString::kBorrow));
   const int before = dynamic_cast<CString&>(*source).referenceCount();
   P<IString> slice = source->substring(1, 5);
   EXPECT_EQ(before + 1, dynamic_cast<CString&>(*source).referenceCount());
@@ -211,7 +211,7 @@ TEST(CStringTest, SlicesShareTheirSourceBuffer) {
 }
 
 TEST(CStringTest, SubstringRanges) {
-  P<IString> text = P<IString>::adopt(new CLatin1String("abcd", -1, CString::BORROW));
+  P<IString> text = P<IString>::adopt(new CLatin1String("abcd", -1, CString::kBorrow));
   struct Case {
     const char* name;
     P<IString> slice;
@@ -235,7 +235,7 @@ TEST(CStringTest, SubstringRanges) {
 }
 
 TEST(CStringTest, ToZeroTerminatedCopiesOnlyWhenNeeded) {
-  P<IString> text = P<IString>::adopt(new CLatin1String("abcd", -1, CString::BORROW));
+  P<IString> text = P<IString>::adopt(new CLatin1String("abcd", -1, CString::kBorrow));
   EXPECT_TRUE(text->isZeroTerminated());
   EXPECT_EQ(text.get(), text->toZeroTerminated().get());
 
@@ -258,10 +258,10 @@ TEST(CStringTest, StorageModes) {
     bool shared;
     int size;
   } cases[] = {
-      {"borrow measured", -1, CString::BORROW, true, true, 6},
-      {"borrow counted", 3, CString::BORROW, false, true, 3},
-      {"copy counted", 3, CString::COPY, true, false, 3},
-      {"copy measured", -1, CString::COPY, true, false, 6},
+      {"borrow measured", -1, CString::kBorrow, true, true, 6},
+      {"borrow counted", 3, CString::kBorrow, false, true, 3},
+      {"copy counted", 3, CString::kCopy, true, false, 3},
+      {"copy measured", -1, CString::kCopy, true, false, 6},
   };
   for (const Case& c : cases) {
     CaseLabel label(c.name);
@@ -276,7 +276,7 @@ TEST(CStringTest, StorageModes) {
     EXPECT_EQ(getLatin1Encoding().get(), text.getEncoding().get());
   }
   // A copy of a string is an owned, zero-terminated copy, a new object.
-  CLatin1String borrowed(letters, 3, CString::BORROW);
+  CLatin1String borrowed(letters, 3, CString::kBorrow);
   CString copied(borrowed);
   EXPECT_TRUE(copied.isZeroTerminated());
   EXPECT_NE(borrowed.getData(), copied.getData());

@@ -79,19 +79,19 @@ TEST_F(CodePointReaderTest, ReadsInBothDirectionsFromAnyOrigin) {
     int from, to;
     int remaining;
   } cases[] = {
-      {"forward from start", StringPosition::START, CodePointReader::FORWARD, 0, 40, 40},
-      {"forward from 20", {20, -1}, CodePointReader::FORWARD, 20, 40, 20},
-      {"forward from END", StringPosition::END, CodePointReader::FORWARD, 40, 40, 0},
-      {"backward from END", StringPosition::END, CodePointReader::BACKWARD, 0, 40, 40},
-      {"backward from 20", {20, -1}, CodePointReader::BACKWARD, 0, 20, 20},
-      {"backward from start", StringPosition::START, CodePointReader::BACKWARD, 0, 0, 0},
+      {"forward from start", StringPosition::START, CodePointReader::kForward, 0, 40, 40},
+      {"forward from 20", {20, -1}, CodePointReader::kForward, 20, 40, 20},
+      {"forward from END", StringPosition::END, CodePointReader::kForward, 40, 40, 0},
+      {"backward from END", StringPosition::END, CodePointReader::kBackward, 0, 40, 40},
+      {"backward from 20", {20, -1}, CodePointReader::kBackward, 0, 20, 20},
+      {"backward from start", StringPosition::START, CodePointReader::kBackward, 0, 0, 0},
   };
   for (Case& c : cases) {
     CaseLabel label(c.name);
     if (c.origin.offset == -1) c.origin = text_->getPosition(c.origin.index);
     CodePointReader reader(*text_, c.origin, -1, c.direction);
     EXPECT_EQ(c.remaining, reader.remainingLength());
-    expectRead(expected(c.from, c.to, c.direction == CodePointReader::BACKWARD), readRest(reader));
+    expectRead(expected(c.from, c.to, c.direction == CodePointReader::kBackward), readRest(reader));
     EXPECT_EQ(StringPosition::END, reader.currentPosition());
     EXPECT_FALSE(reader.next());
   }
@@ -114,7 +114,7 @@ TEST_F(CodePointReaderTest, SeeksWithinAndAcrossChunks) {
   reader.seek(StringPosition::END);
   EXPECT_FALSE(reader.next());
 
-  CodePointReader backward(*text_, StringPosition::END, -1, CodePointReader::BACKWARD);
+  CodePointReader backward(*text_, StringPosition::END, -1, CodePointReader::kBackward);
   ASSERT_TRUE(backward.next());
   backward.seek(text_->getPosition(3));
   expectRead(expected(0, 3, true), readRest(backward));
@@ -178,7 +178,7 @@ TEST(CodePointReaderTextTest, CountsAnUnknownLengthOnlyWhenAsked) {
   EXPECT_EQ(3, reader.remainingLength());
   EXPECT_EQ(3, reader.knownLength());
 
-  CodePointReader backward(L"ab\xD83D\xDE00", -1, CodePointReader::BACKWARD);
+  CodePointReader backward(L"ab\xD83D\xDE00", -1, CodePointReader::kBackward);
   CodePoints read;
   while (backward.next()) read.push_back(backward.current());
   EXPECT_EQ(hex({0x1F600, 'b', 'a'}), hex(read));
@@ -201,7 +201,7 @@ TEST(CodePointReaderTextTest, CodePageCannotBeReadBackward) {
   P<IString> text = makeString(getCPEncoding().get(), CodePoints{'a', 'b'});
   CodePointReader forward(*text);
   EXPECT_TRUE(forward.next());
-  CodePointReader backward(*text, StringPosition::END, -1, CodePointReader::BACKWARD);
+  CodePointReader backward(*text, StringPosition::END, -1, CodePointReader::kBackward);
   EXPECT_THROW(backward.next(), CMethodNotImplementedError);
 }
 

@@ -329,7 +329,8 @@ TEST(StringBuildTest, CaseConversionKeepsTheEncoding) {
   expectWellBuilt(*cpUpper);
   // Malformed units of the receiver are not carried over.
   const wchar_t units[] = {'a', 0xD800, 'b', 0};
-  P<IString> malformed = CString::make(units, 6, -1, true, getUTF16Encoding().get(), CString::COPY);
+  P<IString> malformed =
+      CString::make(units, 6, -1, true, getUTF16Encoding().get(), CString::kCopy);
   P<IString> mapped = malformed->toUpperCase();
   EXPECT_EQ(hex(cps("AB")), hex(readAll(*mapped)));
   EXPECT_EQ(4, mapped->getByteSize());
@@ -390,7 +391,7 @@ TEST(StringBuildTest, ReplaceInUtf16TextGivesTheUnitsOfTheCodePointRules) {
   int ran = 0;
   for (const Case& c : cases) {
     P<IString> self = CString::make(c.units.data(), static_cast<int>(c.units.size() * 2), -1, false,
-                                    getUTF16Encoding().get(), CString::COPY);
+                                    getUTF16Encoding().get(), CString::kCopy);
     P<IString> replaced = self->replace(c.find, c.replacement);
     EXPECT_EQ(unitsOf(*replaced), c.expected) << c.name;
     EXPECT_EQ(self->count(c.find), c.count) << c.name;

@@ -27,7 +27,7 @@ using testing_support::TextArg;
 
 CodePoints cps(const char* ascii) { return CodePoints(ascii, ascii + std::strlen(ascii)); }
 
-enum class Op { COMPARE, EQUALS, STARTS_WITH, ENDS_WITH, FIND, FIND_LAST, COUNT };
+enum class Op { kCompare, kEquals, kStartsWith, kEndsWith, kFind, kFindLast, kCount };
 
 struct TextCase {
   const char* name;
@@ -47,23 +47,23 @@ int run(const TextCase& c, const IString& self, const TextArg& arg) {
   return arg.apply([&](auto text) -> int {
     StringPosition found;
     switch (c.op) {
-      case Op::COMPARE:
+      case Op::kCompare:
         return c.ignoreCase ? self.compareIgnoreCase(text, c.start, c.count)
                             : self.compare(text, c.start, c.count);
-      case Op::EQUALS:
+      case Op::kEquals:
         return c.ignoreCase ? self.equalsIgnoreCase(text, c.start, c.count)
                             : self.equals(text, c.start, c.count);
-      case Op::STARTS_WITH:
+      case Op::kStartsWith:
         return c.ignoreCase ? self.startsWithIgnoreCase(text, c.start)
                             : self.startsWith(text, c.start);
-      case Op::ENDS_WITH:
+      case Op::kEndsWith:
         return c.ignoreCase ? self.endsWithIgnoreCase(text) : self.endsWith(text);
-      case Op::COUNT:
+      case Op::kCount:
         return c.ignoreCase ? self.countIgnoreCase(text) : self.count(text);
-      case Op::FIND:
+      case Op::kFind:
         found = c.ignoreCase ? self.findIgnoreCase(text, c.start) : self.find(text, c.start);
         break;
-      case Op::FIND_LAST:
+      case Op::kFindLast:
         found =
             c.ignoreCase ? self.findLastIgnoreCase(text, c.start) : self.findLast(text, c.start);
         break;
@@ -75,84 +75,84 @@ int run(const TextCase& c, const IString& self, const TextArg& arg) {
 }
 
 const TextCase kTextCases[] = {
-    {"compare less", Op::COMPARE, false, cps("abc"), cps("abd"), 0, -1, -1},
-    {"compare longer", Op::COMPARE, false, cps("abc"), cps("ab"), 0, -1, 1},
-    {"compare equal", Op::COMPARE, false, cps("abc"), cps("abc"), 0, -1, 0},
-    {"compare shorter", Op::COMPARE, false, cps("abc"), cps("abcd"), 0, -1, -1},
-    {"compare counted", Op::COMPARE, false, cps("abX"), cps("ab"), 0, 2, 0},
-    {"compare counted past text", Op::COMPARE, false, cps("abX"), cps("abY"), 0, 2, 0},
-    {"compare empty", Op::COMPARE, false, {}, {}, 0, -1, 0},
-    {"compare from start", Op::COMPARE, false, cps("abc"), cps("bc"), 1, -1, 0},
-    {"compare from end", Op::COMPARE, false, cps("abc"), cps("a"), -1, -1, -1},
-    {"compare end with empty", Op::COMPARE, false, cps("abc"), {}, -1, -1, 0},
-    {"compare exact case", Op::COMPARE, false, cps("A"), cps("a"), 0, -1, -1},
-    {"order is unsigned", Op::COMPARE, false, {0x80000000u}, cps("a"), 0, -1, 1},
-    {"astral after BMP", Op::COMPARE, false, {'a', 0x1F600}, {'a', 0xFFFD}, 0, -1, 1},
-    {"BMP before astral", Op::COMPARE, false, {0xFFFD}, {0x10000}, 0, -1, -1},
-    {"ic equal", Op::COMPARE, true, cps("ABC"), cps("abc"), 0, -1, 0},
-    {"ic orders folded", Op::COMPARE, true, cps("A"), cps("b"), 0, -1, -1},
-    {"ic kelvin", Op::COMPARE, true, {0x212A}, cps("k"), 0, -1, 0},
-    {"ic sigma", Op::COMPARE, true, {0x3A3}, {0x3C3}, 0, -1, 0},
-    {"ic dotted I", Op::COMPARE, true, {0x130}, cps("i"), 0, -1, 0},
-    {"ic deseret", Op::COMPARE, true, {'x', 0x10400}, {'X', 0x10428}, 0, -1, 0},
-    {"ic final sigma", Op::COMPARE, true, {0x3C2}, {0x3C3}, 0, -1, -1},
-    {"ic long s", Op::COMPARE, true, {0x17F}, cps("s"), 0, -1, 1},
-    {"ic sharp s", Op::COMPARE, true, {0xDF}, cps("ss"), 0, -1, 1},
+    {"compare less", Op::kCompare, false, cps("abc"), cps("abd"), 0, -1, -1},
+    {"compare longer", Op::kCompare, false, cps("abc"), cps("ab"), 0, -1, 1},
+    {"compare equal", Op::kCompare, false, cps("abc"), cps("abc"), 0, -1, 0},
+    {"compare shorter", Op::kCompare, false, cps("abc"), cps("abcd"), 0, -1, -1},
+    {"compare counted", Op::kCompare, false, cps("abX"), cps("ab"), 0, 2, 0},
+    {"compare counted past text", Op::kCompare, false, cps("abX"), cps("abY"), 0, 2, 0},
+    {"compare empty", Op::kCompare, false, {}, {}, 0, -1, 0},
+    {"compare from start", Op::kCompare, false, cps("abc"), cps("bc"), 1, -1, 0},
+    {"compare from end", Op::kCompare, false, cps("abc"), cps("a"), -1, -1, -1},
+    {"compare end with empty", Op::kCompare, false, cps("abc"), {}, -1, -1, 0},
+    {"compare exact case", Op::kCompare, false, cps("A"), cps("a"), 0, -1, -1},
+    {"order is unsigned", Op::kCompare, false, {0x80000000u}, cps("a"), 0, -1, 1},
+    {"astral after BMP", Op::kCompare, false, {'a', 0x1F600}, {'a', 0xFFFD}, 0, -1, 1},
+    {"BMP before astral", Op::kCompare, false, {0xFFFD}, {0x10000}, 0, -1, -1},
+    {"ic equal", Op::kCompare, true, cps("ABC"), cps("abc"), 0, -1, 0},
+    {"ic orders folded", Op::kCompare, true, cps("A"), cps("b"), 0, -1, -1},
+    {"ic kelvin", Op::kCompare, true, {0x212A}, cps("k"), 0, -1, 0},
+    {"ic sigma", Op::kCompare, true, {0x3A3}, {0x3C3}, 0, -1, 0},
+    {"ic dotted I", Op::kCompare, true, {0x130}, cps("i"), 0, -1, 0},
+    {"ic deseret", Op::kCompare, true, {'x', 0x10400}, {'X', 0x10428}, 0, -1, 0},
+    {"ic final sigma", Op::kCompare, true, {0x3C2}, {0x3C3}, 0, -1, -1},
+    {"ic long s", Op::kCompare, true, {0x17F}, cps("s"), 0, -1, 1},
+    {"ic sharp s", Op::kCompare, true, {0xDF}, cps("ss"), 0, -1, 1},
 
-    {"equals longer", Op::EQUALS, false, cps("abcd"), cps("abc"), 0, -1, 0},
-    {"equals shorter", Op::EQUALS, false, cps("ab"), cps("abc"), 0, -1, 0},
-    {"equals counted", Op::EQUALS, false, cps("abX"), cps("abc"), 0, 2, 1},
-    {"equals rest", Op::EQUALS, false, cps("xabc"), cps("abc"), 1, -1, 1},
-    {"equals empty at end", Op::EQUALS, false, cps("ab"), {}, -1, -1, 1},
-    {"ic equals sigma", Op::EQUALS, true, {0x3A3, 'x'}, {0x3C3, 'X'}, 0, -1, 1},
-    {"ic equals deseret", Op::EQUALS, true, {0x10400}, {0x10428}, 0, -1, 1},
-    {"ic equals kelvin", Op::EQUALS, true, {0x212A}, cps("K"), 0, -1, 1},
-    {"ic not sharp s", Op::EQUALS, true, {0xDF}, cps("ss"), 0, -1, 0},
-    {"ic not long s", Op::EQUALS, true, {0x17F}, cps("s"), 0, -1, 0},
-    {"ic not final sigma", Op::EQUALS, true, {0x3C2}, {0x3C3}, 0, -1, 0},
-    {"exact not sigma", Op::EQUALS, false, {0x3A3}, {0x3C3}, 0, -1, 0},
+    {"equals longer", Op::kEquals, false, cps("abcd"), cps("abc"), 0, -1, 0},
+    {"equals shorter", Op::kEquals, false, cps("ab"), cps("abc"), 0, -1, 0},
+    {"equals counted", Op::kEquals, false, cps("abX"), cps("abc"), 0, 2, 1},
+    {"equals rest", Op::kEquals, false, cps("xabc"), cps("abc"), 1, -1, 1},
+    {"equals empty at end", Op::kEquals, false, cps("ab"), {}, -1, -1, 1},
+    {"ic equals sigma", Op::kEquals, true, {0x3A3, 'x'}, {0x3C3, 'X'}, 0, -1, 1},
+    {"ic equals deseret", Op::kEquals, true, {0x10400}, {0x10428}, 0, -1, 1},
+    {"ic equals kelvin", Op::kEquals, true, {0x212A}, cps("K"), 0, -1, 1},
+    {"ic not sharp s", Op::kEquals, true, {0xDF}, cps("ss"), 0, -1, 0},
+    {"ic not long s", Op::kEquals, true, {0x17F}, cps("s"), 0, -1, 0},
+    {"ic not final sigma", Op::kEquals, true, {0x3C2}, {0x3C3}, 0, -1, 0},
+    {"exact not sigma", Op::kEquals, false, {0x3A3}, {0x3C3}, 0, -1, 0},
 
-    {"starts with empty", Op::STARTS_WITH, false, cps("abc"), {}, 0, 0, 1},
-    {"starts with prefix", Op::STARTS_WITH, false, cps("abc"), cps("ab"), 0, 0, 1},
-    {"starts with at index", Op::STARTS_WITH, false, cps("abc"), cps("bc"), 1, 0, 1},
-    {"starts with longer", Op::STARTS_WITH, false, cps("ab"), cps("abc"), 0, 0, 0},
-    {"ic starts with", Op::STARTS_WITH, true, cps("ABc"), cps("ab"), 0, 0, 1},
-    {"ends with empty", Op::ENDS_WITH, false, cps("abc"), {}, 0, 0, 1},
-    {"ends with suffix", Op::ENDS_WITH, false, cps("abc"), cps("bc"), 0, 0, 1},
-    {"ends with longer", Op::ENDS_WITH, false, cps("bc"), cps("abc"), 0, 0, 0},
-    {"ends with other", Op::ENDS_WITH, false, cps("abc"), cps("bd"), 0, 0, 0},
-    {"ends with astral", Op::ENDS_WITH, false, {'a', 0x1F600}, {0x1F600}, 0, 0, 1},
-    {"ic ends with", Op::ENDS_WITH, true, cps("abC"), cps("BC"), 0, 0, 1},
+    {"starts with empty", Op::kStartsWith, false, cps("abc"), {}, 0, 0, 1},
+    {"starts with prefix", Op::kStartsWith, false, cps("abc"), cps("ab"), 0, 0, 1},
+    {"starts with at index", Op::kStartsWith, false, cps("abc"), cps("bc"), 1, 0, 1},
+    {"starts with longer", Op::kStartsWith, false, cps("ab"), cps("abc"), 0, 0, 0},
+    {"ic starts with", Op::kStartsWith, true, cps("ABc"), cps("ab"), 0, 0, 1},
+    {"ends with empty", Op::kEndsWith, false, cps("abc"), {}, 0, 0, 1},
+    {"ends with suffix", Op::kEndsWith, false, cps("abc"), cps("bc"), 0, 0, 1},
+    {"ends with longer", Op::kEndsWith, false, cps("bc"), cps("abc"), 0, 0, 0},
+    {"ends with other", Op::kEndsWith, false, cps("abc"), cps("bd"), 0, 0, 0},
+    {"ends with astral", Op::kEndsWith, false, {'a', 0x1F600}, {0x1F600}, 0, 0, 1},
+    {"ic ends with", Op::kEndsWith, true, cps("abC"), cps("BC"), 0, 0, 1},
 
-    {"find empty", Op::FIND, false, cps("abcdef"), {}, 3, 0, 3},
-    {"find none", Op::FIND, false, cps("abc"), cps("x"), 0, 0, -1},
-    {"find longer", Op::FIND, false, cps("abc"), cps("abcd"), 0, 0, -1},
-    {"find longer than rest", Op::FIND, false, cps("abcab"), cps("abc"), 1, 0, -1},
-    {"find first", Op::FIND, false, cps("abcbc"), cps("bc"), 0, 0, 1},
-    {"find from", Op::FIND, false, cps("abcbc"), cps("bc"), 2, 0, 3},
-    {"find after false start", Op::FIND, false, cps("aaab"), cps("aab"), 0, 0, 1},
-    {"find at the very end", Op::FIND, false, cps("xyz"), cps("z"), 0, 0, 2},
-    {"find cut off at end", Op::FIND, false, cps("xyzab"), cps("abc"), 0, 0, -1},
-    {"find behind a pair", Op::FIND, false, {0x1F600, 'a', 'b'}, cps("ab"), 0, 0, 1},
-    {"find a pair", Op::FIND, false, {'a', 0x1F600, 'b'}, {0x1F600, 'b'}, 0, 0, 1},
-    {"ic find", Op::FIND, true, cps("abc"), cps("BC"), 0, 0, 1},
-    {"ic find sigma", Op::FIND, true, {'x', 0x3A3}, {0x3C3}, 0, 0, 1},
-    {"exact find no fold", Op::FIND, false, cps("abc"), cps("BC"), 0, 0, -1},
-    {"find last", Op::FIND_LAST, false, cps("abab"), cps("a"), -1, 0, 2},
-    {"find last before", Op::FIND_LAST, false, cps("abab"), cps("a"), 1, 0, 0},
-    {"find last text", Op::FIND_LAST, false, cps("abab"), cps("ab"), -1, 0, 2},
-    {"find last overlapping", Op::FIND_LAST, false, cps("aaa"), cps("aa"), -1, 0, 1},
-    {"find last empty", Op::FIND_LAST, false, cps("abab"), {}, -1, 0, 4},
-    {"find last empty from", Op::FIND_LAST, false, cps("abab"), {}, 1, 0, 1},
-    {"find last longer", Op::FIND_LAST, false, cps("ab"), cps("abc"), -1, 0, -1},
-    {"find last none before", Op::FIND_LAST, false, cps("xab"), cps("ab"), 0, 0, -1},
-    {"ic find last", Op::FIND_LAST, true, cps("abAB"), cps("ab"), -1, 0, 2},
+    {"find empty", Op::kFind, false, cps("abcdef"), {}, 3, 0, 3},
+    {"find none", Op::kFind, false, cps("abc"), cps("x"), 0, 0, -1},
+    {"find longer", Op::kFind, false, cps("abc"), cps("abcd"), 0, 0, -1},
+    {"find longer than rest", Op::kFind, false, cps("abcab"), cps("abc"), 1, 0, -1},
+    {"find first", Op::kFind, false, cps("abcbc"), cps("bc"), 0, 0, 1},
+    {"find from", Op::kFind, false, cps("abcbc"), cps("bc"), 2, 0, 3},
+    {"find after false start", Op::kFind, false, cps("aaab"), cps("aab"), 0, 0, 1},
+    {"find at the very end", Op::kFind, false, cps("xyz"), cps("z"), 0, 0, 2},
+    {"find cut off at end", Op::kFind, false, cps("xyzab"), cps("abc"), 0, 0, -1},
+    {"find behind a pair", Op::kFind, false, {0x1F600, 'a', 'b'}, cps("ab"), 0, 0, 1},
+    {"find a pair", Op::kFind, false, {'a', 0x1F600, 'b'}, {0x1F600, 'b'}, 0, 0, 1},
+    {"ic find", Op::kFind, true, cps("abc"), cps("BC"), 0, 0, 1},
+    {"ic find sigma", Op::kFind, true, {'x', 0x3A3}, {0x3C3}, 0, 0, 1},
+    {"exact find no fold", Op::kFind, false, cps("abc"), cps("BC"), 0, 0, -1},
+    {"find last", Op::kFindLast, false, cps("abab"), cps("a"), -1, 0, 2},
+    {"find last before", Op::kFindLast, false, cps("abab"), cps("a"), 1, 0, 0},
+    {"find last text", Op::kFindLast, false, cps("abab"), cps("ab"), -1, 0, 2},
+    {"find last overlapping", Op::kFindLast, false, cps("aaa"), cps("aa"), -1, 0, 1},
+    {"find last empty", Op::kFindLast, false, cps("abab"), {}, -1, 0, 4},
+    {"find last empty from", Op::kFindLast, false, cps("abab"), {}, 1, 0, 1},
+    {"find last longer", Op::kFindLast, false, cps("ab"), cps("abc"), -1, 0, -1},
+    {"find last none before", Op::kFindLast, false, cps("xab"), cps("ab"), 0, 0, -1},
+    {"ic find last", Op::kFindLast, true, cps("abAB"), cps("ab"), -1, 0, 2},
 
-    {"count non-overlapping", Op::COUNT, false, cps("aaaa"), cps("aa"), 0, 0, 2},
-    {"count letters", Op::COUNT, false, cps("banana"), cps("a"), 0, 0, 3},
-    {"count empty text", Op::COUNT, false, cps("banana"), {}, 0, 0, 0},
-    {"count astral", Op::COUNT, false, {0x1F600, 'x', 0x1F600}, {0x1F600}, 0, 0, 2},
-    {"ic count", Op::COUNT, true, cps("aAa"), cps("A"), 0, 0, 3},
+    {"count non-overlapping", Op::kCount, false, cps("aaaa"), cps("aa"), 0, 0, 2},
+    {"count letters", Op::kCount, false, cps("banana"), cps("a"), 0, 0, 3},
+    {"count empty text", Op::kCount, false, cps("banana"), {}, 0, 0, 0},
+    {"count astral", Op::kCount, false, {0x1F600, 'x', 0x1F600}, {0x1F600}, 0, 0, 2},
+    {"ic count", Op::kCount, true, cps("aAa"), cps("A"), 0, 0, 3},
 };
 
 TEST(StringSearchTest, TextOperationsOverEveryEncodingPair) {

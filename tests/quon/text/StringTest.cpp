@@ -250,11 +250,11 @@ TEST(StringTest, SubstringsShareTheBuffer) {
 
 TEST(StringTest, TypedStringClasses) {
   static const unsigned int units[] = {0x41, 0x1F600, 0};
-  CUTF32String measured(units, -1, CString::BORROW);
+  CUTF32String measured(units, -1, CString::kBorrow);
   EXPECT_TRUE(measured.isZeroTerminated());
   EXPECT_EQ(2, measured.getLength());
   EXPECT_EQ(8, measured.getByteSize());
-  CUTF32String counted(units, 1, CString::BORROW);
+  CUTF32String counted(units, 1, CString::kBorrow);
   EXPECT_FALSE(counted.isZeroTerminated());
   EXPECT_EQ(4, counted.getByteSize());
 

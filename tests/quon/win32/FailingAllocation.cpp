@@ -25,6 +25,6 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace testing_support {
 
-void FailNextAllocation() { failNext = true; }
+void failNextAllocation() { failNext = true; }
 
 }  // namespace testing_support

@@ -7,7 +7,7 @@ namespace testing_support {
 
 // The next operator new (of any thread) raises std::bad_alloc; later ones
 // allocate again.
-void FailNextAllocation();
+void failNextAllocation();
 
 }  // namespace testing_support
 

@@ -35,7 +35,7 @@ namespace {
 
 using namespace quon::win32;
 
-std::wstring argument(int index) { return testing_support::CommandLineArgument(index); }
+std::wstring argument(int index) { return testing_support::commandLineArgument(index); }
 
 int versions() {
   const bool answers[] = {
@@ -55,7 +55,7 @@ int versions() {
   };
   std::string line;
   for (bool answer : answers) line += answer ? '1' : '0';
-  return testing_support::WriteBytes(argument(2), line) ? 0 : 2;
+  return testing_support::writeBytes(argument(2), line) ? 0 : 2;
 }
 
 void setThreadLocalAtExit() {
@@ -81,12 +81,12 @@ int longPath() {
   } catch (const quon::CError& error) {
     text = testing_support::wide(error.getDescription());
   }
-  return testing_support::WriteBytes(argument(2), testing_support::Utf16Bytes(text)) ? 0 : 2;
+  return testing_support::writeBytes(argument(2), testing_support::utf16Bytes(text)) ? 0 : 2;
 }
 
 int zone() {
   testing_support::ZoneReport report = testing_support::checkZone(*quon::getTimeManager(), 2021);
-  return testing_support::WriteBytes(argument(2), testing_support::describe(report)) ? 0 : 2;
+  return testing_support::writeBytes(argument(2), testing_support::describe(report)) ? 0 : 2;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ int runChildAs(const testing_support::TestFolder& folder, const std::wstring& na
                const std::wstring& version, const std::wstring& arguments,
                const std::wstring& helper) {
   std::wstring program = folder / (name + L".exe");
-  if (!CopyFileW((ProgramFolder() + helper).c_str(), program.c_str(), FALSE)) {
+  if (!CopyFileW((programFolder() + helper).c_str(), program.c_str(), FALSE)) {
     return -1;
   }
   // Wine reads the key when the program starts.
@@ -22,12 +22,12 @@ int runChildAs(const testing_support::TestFolder& folder, const std::wstring& na
   if (!version.empty()) {
     key = std::make_unique<testing_support::ScopedRegistryKey>(
         HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\" + name + L".exe");
-    if (!key->SetString(L"Version", version)) return -1;
+    if (!key->setString(L"Version", version)) return -1;
   }
   int code = -1;
   {
     ChildProcess child(program, arguments);
-    if (child.Started() && child.WaitForExit(60000)) code = static_cast<int>(child.ExitCode());
+    if (child.started() && child.waitForExit(60000)) code = static_cast<int>(child.exitCode());
   }
   DeleteFileW(program.c_str());
   return code;

@@ -50,7 +50,7 @@ TEST(WinVersionTest, AnswersUnderEachReportedVersion) {
     std::wstring output = folder / (name + L".txt");
     ASSERT_EQ(runChildAs(folder, name, c.version, L"versions " + inQuotes(output)), 0)
         << "version " << testing::PrintToString(std::wstring(c.version));
-    std::string answers = testing_support::ReadBytes(output);
+    std::string answers = testing_support::readBytes(output);
     ASSERT_EQ(answers.size(), std::size(kVersionAnswers));
     for (size_t i = 0; i < answers.size(); ++i) {
       EXPECT_EQ(answers[i], c.answers[i])

@@ -50,7 +50,7 @@ TEST(CStringLocalizerTest, ProcessWideLocalizerUnderThreads) {
   const P<IStringLocalizer>& localizer = getStringLocalizer();
   EXPECT_EQ(localizer.get(), getStringLocalizer().get());
   std::atomic<int> wrong(0);
-  testing_support::RunTogether(4, [&](int thread) {
+  testing_support::runTogether(4, [&](int thread) {
     for (int i = 0; i < 300; ++i) {
       if (thread == 0) {
         localizer->setText(String("test.threads"), String(L"stored"));
@@ -71,9 +71,9 @@ TEST(CStringLocalizerTest, ProcessWideLocalizerUnderThreads) {
 // the process ends at once with code 0.
 TEST(CStringLocalizerTest, KeyedTextsAfterTheLocalizerIsReleased) {
   testing_support::ChildProcess child(L"quon_core_test_child.exe", L"keyed-error-at-exit");
-  ASSERT_TRUE(child.Started());
-  ASSERT_TRUE(child.WaitForExit(10000)) << "the child hung at exit";
-  EXPECT_EQ(0u, child.ExitCode());
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitForExit(10000)) << "the child hung at exit";
+  EXPECT_EQ(0u, child.exitCode());
 }
 
 }  // namespace

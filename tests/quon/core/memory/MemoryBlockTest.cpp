@@ -279,7 +279,7 @@ TEST(CMemoryManagerTest, TwoThreadsTakeGrowAndGiveBackBlocksWhilePurgesRun) {
   P<IMemoryManager> manager = newManager();
   constexpr int kRounds = 3000;
   std::atomic<int> clashes{0};
-  testing_support::RunTogether(2, [&](int thread) {
+  testing_support::runTogether(2, [&](int thread) {
     const unsigned char stamp = static_cast<unsigned char>(thread + 1);
     for (int round = 0; round < kRounds; ++round) {
       P<IMemoryBlock> block = manager->getBlock(64 + round % 64);
@@ -326,7 +326,7 @@ TEST(CMemoryManagerTest, ThreadsSharingOneClassNeverShareABlock) {
   constexpr int kThreads = 6;
   constexpr int kRounds = 2000;
   std::atomic<int> clashes{0};
-  testing_support::RunTogether(kThreads, [&](int thread) {
+  testing_support::runTogether(kThreads, [&](int thread) {
     for (int round = 0; round < kRounds; ++round) {
       P<IMemoryBlock> block = manager->getBlock(64 + (round + thread) % 64);
       unsigned char stamp = static_cast<unsigned char>(thread + 1);

@@ -106,7 +106,7 @@ TEST(CopyTest, BufferSizeBelowOneIsRefusedAtOnce) {
     CaseLabel label(size);
     P<CScriptedSource> source = newSource({"data"});
     P<CMemoryIOStream> target = newMemoryStream();
-    EXPECT_TRUE(testing_support::FinishesWithin(5000, [source, target, size] {
+    EXPECT_TRUE(testing_support::finishesWithin(5000, [source, target, size] {
       EXPECT_THROW(source->copyTo(target.get(), nullptr, size, nullptr), CInvalidArgError);
       EXPECT_THROW(target->copyFrom(source.get(), nullptr, size, nullptr), CInvalidArgError);
     }));

@@ -260,7 +260,7 @@ TEST(CMemoryIOStreamTest, ThreadsWritingChunksNeverInterleaveWithinOne) {
   constexpr int kThreads = 4;
   constexpr int kChunks = 500;
   constexpr int kChunkSize = 16;
-  testing_support::RunTogether(kThreads, [&](int thread) {
+  testing_support::runTogether(kThreads, [&](int thread) {
     char chunk[kChunkSize];
     std::memset(chunk, 'A' + thread, kChunkSize);
     for (int i = 0; i < kChunks; ++i) stream->write(chunk, kChunkSize);
@@ -418,8 +418,8 @@ TEST(CMemoryIOStreamTest, CopyToOfASubclassOrIntoItsOwnBlockGoesThroughTheBuffer
 TEST(CMemoryIOStreamTest, CopiesBetweenTwoStreamsInOppositeDirectionsFinish) {
   P<CMemoryIOStream> streams[2] = {streamOver(std::string(256, 'a')),
                                    streamOver(std::string(256, 'b'))};
-  EXPECT_TRUE(testing_support::FinishesWithin(30000, [streams] {
-    testing_support::RunTogether(2, [&streams](int thread) {
+  EXPECT_TRUE(testing_support::finishesWithin(30000, [streams] {
+    testing_support::runTogether(2, [&streams](int thread) {
       CMemoryIOStream* source = streams[thread].get();
       CMemoryIOStream* target = streams[1 - thread].get();
       for (int i = 0; i < 200; ++i) {

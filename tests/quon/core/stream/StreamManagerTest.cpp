@@ -218,7 +218,7 @@ TEST(CStreamManagerTest, FactoryErrorReachesTheCallerAndFreesTheMutex) {
   EXPECT_THROW(manager->openInStream(uri.get(), kShare), std::runtime_error);
 
   raising->onAsk = nullptr;
-  EXPECT_TRUE(testing_support::FinishesWithin(
+  EXPECT_TRUE(testing_support::finishesWithin(
       5000, [manager, uri] { manager->tryOpenInStream(uri.get(), kShare); }));
 }
 
@@ -237,7 +237,7 @@ TEST(CStreamManagerTest, FactoryMayUseTheManagerOnTheSameThread) {
     EXPECT_TRUE(raw->tryOpenInStream(rawURI, kShare));
   };
   manager->addFactory(reentering.get());
-  EXPECT_TRUE(testing_support::FinishesWithin(
+  EXPECT_TRUE(testing_support::finishesWithin(
       5000, [manager, uri] { manager->tryOpenInStream(uri.get(), kShare); }));
 }
 

@@ -24,7 +24,7 @@ using testing_support::CaseLabel;
 using testing_support::narrow;
 using testing_support::wide;
 
-enum class Kind { STRING, SIGNED, UNSIGNED, REAL, CHAR };
+enum class Kind { kString, kSigned, kUnsigned, kReal, kChar };
 
 // One pushed argument and the error text it must raise ("" for none).
 struct Push {
@@ -35,16 +35,16 @@ struct Push {
   const char* fails;
 };
 
-Push S(const wchar_t* text, const char* fails = "") { return {Kind::STRING, text, 0, 0, fails}; }
-Push I(std::int64_t value, const char* fails = "") {
-  return {Kind::SIGNED, nullptr, value, 0, fails};
+Push str(const wchar_t* text, const char* fails = "") { return {Kind::kString, text, 0, 0, fails}; }
+Push sint(std::int64_t value, const char* fails = "") {
+  return {Kind::kSigned, nullptr, value, 0, fails};
 }
-Push U(std::uint64_t value, const char* fails = "") {
-  return {Kind::UNSIGNED, nullptr, static_cast<std::int64_t>(value), 0, fails};
+Push uint(std::uint64_t value, const char* fails = "") {
+  return {Kind::kUnsigned, nullptr, static_cast<std::int64_t>(value), 0, fails};
 }
-Push D(double value, const char* fails = "") { return {Kind::REAL, nullptr, 0, value, fails}; }
-Push C(unsigned int codePoint, const char* fails = "") {
-  return {Kind::CHAR, nullptr, codePoint, 0, fails};
+Push real(double value, const char* fails = "") { return {Kind::kReal, nullptr, 0, value, fails}; }
+Push chr(unsigned int codePoint, const char* fails = "") {
+  return {Kind::kChar, nullptr, codePoint, 0, fails};
 }
 
 const char kInvalid[] = "CStringFormat: invalid format string.";
@@ -58,19 +58,19 @@ const char kNotAll[] = "CStringFormat: not all parameters have been pushed in ye
 std::string push(CStringFormat& format, const Push& p) {
   try {
     switch (p.kind) {
-      case Kind::STRING:
+      case Kind::kString:
         format << String(p.text);
         break;
-      case Kind::SIGNED:
+      case Kind::kSigned:
         format.pushInt64(p.integer, true);
         break;
-      case Kind::UNSIGNED:
+      case Kind::kUnsigned:
         format.pushInt64(p.integer, false);
         break;
-      case Kind::REAL:
+      case Kind::kReal:
         format.pushDouble(p.real);
         break;
-      case Kind::CHAR:
+      case Kind::kChar:
         format.pushChar(static_cast<unsigned int>(p.integer));
         break;
     }
@@ -97,82 +97,86 @@ const FormatCase kFormatCases[] = {
     {"empty format", L"", {}, L"", ""},
     {"percent pair", L"%%", {}, L"%", ""},
     {"percent after text", L"100%%", {}, L"100%", ""},
-    {"text between and after fields", L"a%db%sc", {I(1), S(L"x")}, L"a1bxc", ""},
-    {"percent pairs around a field", L"%%%d%%", {I(5)}, L"%5%", ""},
+    {"text between and after fields", L"a%db%sc", {sint(1), str(L"x")}, L"a1bxc", ""},
+    {"percent pairs around a field", L"%%%d%%", {sint(5)}, L"%5%", ""},
     {"lone percent at the end", L"abc%", {}, nullptr, kInvalid},
     {"unknown conversion", L"%q", {}, nullptr, kInvalid},
     {"six flags", L"%-+ #00d", {}, nullptr, kFlags},
-    {"five flags", L"%-+ #0d", {I(1)}, L"+1", ""},
-    {"I64", L"%I64d", {I(-3)}, L"-3", ""},
+    {"five flags", L"%-+ #0d", {sint(1)}, L"+1", ""},
+    {"I64", L"%I64d", {sint(-3)}, L"-3", ""},
     {"I without 64", L"%Id", {}, nullptr, kInvalid},
     {"I6 only", L"%I6d", {}, nullptr, kInvalid},
     {"length modifiers are ignored",
      L"%hhd %hd %ld %lld %Lf %jd %td %zu",
-     {I(1), I(2), I(3), I(4), D(0.5), I(6), I(7), U(8)},
+     {sint(1), sint(2), sint(3), sint(4), real(0.5), sint(6), sint(7), uint(8)},
      L"1 2 3 4 0.500000 6 7 8",
      ""},
-    {"upper-case S and C", L"%S%C", {S(L"s"), C('c')}, L"sc", ""},
-    {"malformed second field raises at the push", L"%d%", {I(1, kInvalid)}, nullptr, ""},
+    {"upper-case S and C", L"%S%C", {str(L"s"), chr('c')}, L"sc", ""},
+    {"malformed second field raises at the push", L"%d%", {sint(1, kInvalid)}, nullptr, ""},
 
     // Integer fields.
-    {"width", L"%5d", {I(-42)}, L"  -42", ""},
-    {"minus flag", L"%-5d", {I(42)}, L"42   ", ""},
-    {"zero flag keeps the sign first", L"%05d", {I(-42)}, L"-0042", ""},
-    {"plus flag", L"%+d", {I(7)}, L"+7", ""},
-    {"space flag", L"% d", {I(7)}, L" 7", ""},
-    {"plus wins over space", L"%+ d", {I(7)}, L"+7", ""},
-    {"plus flag ignored for an unsigned push", L"%+d", {U(7)}, L"7", ""},
-    {"plus flag ignored with u", L"%+u", {U(7)}, L"7", ""},
-    {"signedness from the push, not the letter", L"%u", {I(-1)}, L"-1", ""},
-    {"unsigned push of 32 bits", L"%d", {U(0xFFFFFFFFu)}, L"4294967295", ""},
-    {"the same bits signed", L"%d", {I(-1)}, L"-1", ""},
-    {"minimum 64-bit value", L"%d", {I(kMin64)}, L"-9223372036854775808", ""},
-    {"maximum unsigned 64-bit value", L"%u", {U(~0ULL)}, L"18446744073709551615", ""},
-    {"x of a negative push is unsigned", L"%x", {I(-1)}, L"ffffffffffffffff", ""},
-    {"X upper case", L"%X", {U(0xABCDEFu)}, L"ABCDEF", ""},
-    {"o", L"%o", {U(8)}, L"10", ""},
-    {"hash x for 0", L"%#x", {U(0)}, L"0x0", ""},
-    {"hash X", L"%#X", {U(255)}, L"0XFF", ""},
-    {"hash o", L"%#o", {U(8)}, L"010", ""},
-    {"hash o for 0", L"%#o", {U(0)}, L"00", ""},
-    {"hash with zero padding", L"%#06x", {U(255)}, L"0x00ff", ""},
-    {"hash ignored for decimal", L"%#d", {I(5)}, L"5", ""},
-    {"precision 0 and value 0", L"[%.0d]", {I(0)}, L"[]", ""},
-    {"dot alone is precision 0", L"[%.d]", {I(0)}, L"[]", ""},
-    {"precision pads with zeros", L"%.3d", {I(-5)}, L"-005", ""},
-    {"zero flag also with a precision", L"%08.3d", {I(5)}, L"00000005", ""},
-    {"minus wins over zero", L"%-05d", {I(5)}, L"5    ", ""},
-    {"pushed width", L"%*d", {I(4), I(7)}, L"   7", ""},
-    {"negative pushed width is 0", L"%*d", {I(-4), I(7)}, L"7", ""},
-    {"pushed precision", L"%.*d", {I(3), I(7)}, L"007", ""},
-    {"pushed width and precision", L"%*.*d", {I(5), I(2), I(7)}, L"   07", ""},
-    {"width from a character push", L"%*d", {C(3), I(1)}, L"  1", ""},
-    {"character into an integer field", L"%d", {C(0x20AC)}, L"8364", ""},
-    {"the format of unique names", L"%s%08X%s", {S(L"ab"), U(255), S(L"cd")}, L"ab000000FFcd", ""},
+    {"width", L"%5d", {sint(-42)}, L"  -42", ""},
+    {"minus flag", L"%-5d", {sint(42)}, L"42   ", ""},
+    {"zero flag keeps the sign first", L"%05d", {sint(-42)}, L"-0042", ""},
+    {"plus flag", L"%+d", {sint(7)}, L"+7", ""},
+    {"space flag", L"% d", {sint(7)}, L" 7", ""},
+    {"plus wins over space", L"%+ d", {sint(7)}, L"+7", ""},
+    {"plus flag ignored for an unsigned push", L"%+d", {uint(7)}, L"7", ""},
+    {"plus flag ignored with u", L"%+u", {uint(7)}, L"7", ""},
+    {"signedness from the push, not the letter", L"%u", {sint(-1)}, L"-1", ""},
+    {"unsigned push of 32 bits", L"%d", {uint(0xFFFFFFFFu)}, L"4294967295", ""},
+    {"the same bits signed", L"%d", {sint(-1)}, L"-1", ""},
+    {"minimum 64-bit value", L"%d", {sint(kMin64)}, L"-9223372036854775808", ""},
+    {"maximum unsigned 64-bit value", L"%u", {uint(~0ULL)}, L"18446744073709551615", ""},
+    {"x of a negative push is unsigned", L"%x", {sint(-1)}, L"ffffffffffffffff", ""},
+    {"X upper case", L"%X", {uint(0xABCDEFu)}, L"ABCDEF", ""},
+    {"o", L"%o", {uint(8)}, L"10", ""},
+    {"hash x for 0", L"%#x", {uint(0)}, L"0x0", ""},
+    {"hash X", L"%#X", {uint(255)}, L"0XFF", ""},
+    {"hash o", L"%#o", {uint(8)}, L"010", ""},
+    {"hash o for 0", L"%#o", {uint(0)}, L"00", ""},
+    {"hash with zero padding", L"%#06x", {uint(255)}, L"0x00ff", ""},
+    {"hash ignored for decimal", L"%#d", {sint(5)}, L"5", ""},
+    {"precision 0 and value 0", L"[%.0d]", {sint(0)}, L"[]", ""},
+    {"dot alone is precision 0", L"[%.d]", {sint(0)}, L"[]", ""},
+    {"precision pads with zeros", L"%.3d", {sint(-5)}, L"-005", ""},
+    {"zero flag also with a precision", L"%08.3d", {sint(5)}, L"00000005", ""},
+    {"minus wins over zero", L"%-05d", {sint(5)}, L"5    ", ""},
+    {"pushed width", L"%*d", {sint(4), sint(7)}, L"   7", ""},
+    {"negative pushed width is 0", L"%*d", {sint(-4), sint(7)}, L"7", ""},
+    {"pushed precision", L"%.*d", {sint(3), sint(7)}, L"007", ""},
+    {"pushed width and precision", L"%*.*d", {sint(5), sint(2), sint(7)}, L"   07", ""},
+    {"width from a character push", L"%*d", {chr(3), sint(1)}, L"  1", ""},
+    {"character into an integer field", L"%d", {chr(0x20AC)}, L"8364", ""},
+    {"the format of unique names",
+     L"%s%08X%s",
+     {str(L"ab"), uint(255), str(L"cd")},
+     L"ab000000FFcd",
+     ""},
 
     // String fields.
-    {"precision cuts", L"%.3s", {S(L"abcdef")}, L"abc", ""},
-    {"width after the cut", L"%6.3s", {S(L"abcdef")}, L"   abc", ""},
-    {"minus pads after", L"%-4s", {S(L"ab")}, L"ab  ", ""},
-    {"zero flag pads with zeros", L"%04s", {S(L"ab")}, L"00ab", ""},
-    {"precision counts code points", L"%.2s", {S(L"\U0001F600x\u00E9")}, L"\U0001F600x", ""},
-    {"pushed string precision", L"%.*s", {I(1), S(L"xyz")}, L"x", ""},
-    {"null string is empty", L"[%s]", {S(nullptr)}, L"[]", ""},
-    {"character above ASCII", L"%c", {C(0xE9)}, L"\u00E9", ""},
-    {"character beyond the BMP", L"%3c", {C(0x1F600)}, L"  \U0001F600", ""},
-    {"character field from an integer push", L"%c", {I(0x263A)}, L"\u263A", ""},
+    {"precision cuts", L"%.3s", {str(L"abcdef")}, L"abc", ""},
+    {"width after the cut", L"%6.3s", {str(L"abcdef")}, L"   abc", ""},
+    {"minus pads after", L"%-4s", {str(L"ab")}, L"ab  ", ""},
+    {"zero flag pads with zeros", L"%04s", {str(L"ab")}, L"00ab", ""},
+    {"precision counts code points", L"%.2s", {str(L"\U0001F600x\u00E9")}, L"\U0001F600x", ""},
+    {"pushed string precision", L"%.*s", {sint(1), str(L"xyz")}, L"x", ""},
+    {"null string is empty", L"[%s]", {str(nullptr)}, L"[]", ""},
+    {"character above ASCII", L"%c", {chr(0xE9)}, L"\u00E9", ""},
+    {"character beyond the BMP", L"%3c", {chr(0x1F600)}, L"  \U0001F600", ""},
+    {"character field from an integer push", L"%c", {sint(0x263A)}, L"\u263A", ""},
 
     // Errors, and pushes after them.
-    {"string into an integer field", L"%d", {S(L"x", kMismatch)}, nullptr, ""},
-    {"integer into a string field", L"%s", {I(1, kMismatch)}, nullptr, ""},
-    {"double into an integer field", L"%d", {D(1.0, kMismatch)}, nullptr, ""},
-    {"double into a character field", L"%c", {D(1.0, kMismatch)}, nullptr, ""},
-    {"string into a pending width", L"%*d", {S(L"x", kWidth)}, nullptr, ""},
-    {"double into a pending width", L"%*d", {D(1.0, kWidth)}, nullptr, ""},
-    {"string into a pending precision", L"%.*d", {S(L"x", kPrecision)}, nullptr, ""},
-    {"a failed push leaves the field waiting", L"%d!", {S(L"x", kMismatch), I(5)}, L"5!", ""},
-    {"a push after the last field", L"%d", {I(1), I(2, kMismatch)}, L"1", ""},
-    {"a push without any field", L"text", {S(L"x", kMismatch)}, L"text", ""},
+    {"string into an integer field", L"%d", {str(L"x", kMismatch)}, nullptr, ""},
+    {"integer into a string field", L"%s", {sint(1, kMismatch)}, nullptr, ""},
+    {"double into an integer field", L"%d", {real(1.0, kMismatch)}, nullptr, ""},
+    {"double into a character field", L"%c", {real(1.0, kMismatch)}, nullptr, ""},
+    {"string into a pending width", L"%*d", {str(L"x", kWidth)}, nullptr, ""},
+    {"double into a pending width", L"%*d", {real(1.0, kWidth)}, nullptr, ""},
+    {"string into a pending precision", L"%.*d", {str(L"x", kPrecision)}, nullptr, ""},
+    {"a failed push leaves the field waiting", L"%d!", {str(L"x", kMismatch), sint(5)}, L"5!", ""},
+    {"a push after the last field", L"%d", {sint(1), sint(2, kMismatch)}, L"1", ""},
+    {"a push without any field", L"text", {str(L"x", kMismatch)}, L"text", ""},
 };
 
 TEST(CStringFormatTest, FormatsAndRaisesAsTheTableSays) {
@@ -221,7 +225,7 @@ TEST(CStringFormatTest, ResultIsUTF16AndEscapesFromASurrogateValueToUTF8) {
 
   // A UTF-8 string may hold a surrogate value, which UTF-16 cannot.
   const unsigned char surrogate[] = {0xED, 0xA0, 0x80, 0};
-  String utf8 = CString::make(surrogate, 3, -1, true, getUTF8Encoding().get(), CString::COPY);
+  String utf8 = CString::make(surrogate, 3, -1, true, getUTF8Encoding().get(), CString::kCopy);
   CStringFormat mixed{String(L"x%sy")};
   mixed << utf8;
   String result = mixed.getString();
@@ -250,26 +254,26 @@ std::wstring runTime(const RunTimeCase& c) {
 const double kInf = std::numeric_limits<double>::infinity();
 
 const RunTimeCase kRunTimeCases[] = {
-    {L"%e", "%e", {D(1.0)}, 1.0, false},
-    {L"%E", "%E", {D(12345.678)}, 12345.678, false},
-    {L"%f", "%f", {D(kInf)}, kInf, false},
-    {L"%f", "%f", {D(-kInf)}, -kInf, false},
-    {L"%.0f", "%.0f", {D(2.5)}, 2.5, false},
-    {L"%g", "%g", {D(0.0001234)}, 0.0001234, false},
-    {L"%G", "%G", {D(1e100)}, 1e100, false},
-    {L"%+010.3f", "%+010.3f", {D(3.14159)}, 3.14159, false},
-    {L"%#.0e", "%#.0e", {D(5.0)}, 5.0, false},
-    {L"%-8.2f|", "%-8.2f|", {D(1.5)}, 1.5, false},
-    {L"%*.*f", "%12.4f", {I(12), I(4), D(-1.0 / 3)}, -1.0 / 3, false},
-    {L"%f", "%f", {I(-3)}, -3.0, false},
-    {L"%f", "%f", {U(~0ULL)}, 18446744073709551615.0, false},
-    {L"%f", "%f", {D(1e300)}, 1e300, false},
-    {L"%c", "%c", {C('A')}, 'A', true},
-    {L"%3c", "%3c", {C('A')}, 'A', true},
-    {L"%-3c|", "%-3c|", {C('A')}, 'A', true},
-    {L"%05c", "%05c", {C('A')}, 'A', true},
-    {L"%*c", "%4c", {I(4), C('z')}, 'z', true},
-    {L"%c", "%c", {I('q')}, 'q', true},
+    {L"%e", "%e", {real(1.0)}, 1.0, false},
+    {L"%E", "%E", {real(12345.678)}, 12345.678, false},
+    {L"%f", "%f", {real(kInf)}, kInf, false},
+    {L"%f", "%f", {real(-kInf)}, -kInf, false},
+    {L"%.0f", "%.0f", {real(2.5)}, 2.5, false},
+    {L"%g", "%g", {real(0.0001234)}, 0.0001234, false},
+    {L"%G", "%G", {real(1e100)}, 1e100, false},
+    {L"%+010.3f", "%+010.3f", {real(3.14159)}, 3.14159, false},
+    {L"%#.0e", "%#.0e", {real(5.0)}, 5.0, false},
+    {L"%-8.2f|", "%-8.2f|", {real(1.5)}, 1.5, false},
+    {L"%*.*f", "%12.4f", {sint(12), sint(4), real(-1.0 / 3)}, -1.0 / 3, false},
+    {L"%f", "%f", {sint(-3)}, -3.0, false},
+    {L"%f", "%f", {uint(~0ULL)}, 18446744073709551615.0, false},
+    {L"%f", "%f", {real(1e300)}, 1e300, false},
+    {L"%c", "%c", {chr('A')}, 'A', true},
+    {L"%3c", "%3c", {chr('A')}, 'A', true},
+    {L"%-3c|", "%-3c|", {chr('A')}, 'A', true},
+    {L"%05c", "%05c", {chr('A')}, 'A', true},
+    {L"%*c", "%4c", {sint(4), chr('z')}, 'z', true},
+    {L"%c", "%c", {sint('q')}, 'q', true},
 };
 
 TEST(CStringFormatTest, FloatingAndCharacterFieldsMatchTheRunTime) {
@@ -330,24 +334,24 @@ TEST(CStringFormatTest, APushedCountAboveTheIntRangeActsAsTheWrittenCount) {
     const wchar_t* after;   // and after it
     Push argument;
   } fields[] = {
-      {"integer width", L"%", L"d", I(1)},
-      {"integer precision", L"%.", L"d", I(1)},
-      {"string width", L"%", L"s", S(L"x")},
-      {"string precision", L"%.", L"s", S(L"x")},
-      {"floating-point width", L"%", L"f", D(1.0)},
-      {"floating-point precision", L"%.", L"f", D(1.0)},
-      {"character width", L"%", L"c", C('A')},
+      {"integer width", L"%", L"d", sint(1)},
+      {"integer precision", L"%.", L"d", sint(1)},
+      {"string width", L"%", L"s", str(L"x")},
+      {"string precision", L"%.", L"s", str(L"x")},
+      {"floating-point width", L"%", L"f", real(1.0)},
+      {"floating-point precision", L"%.", L"f", real(1.0)},
+      {"character width", L"%", L"c", chr('A')},
   };
   // The largest unsigned count, pushed signed, is -1: a negative count is 0.
   const std::uint64_t kCounts[] = {1ULL << 31, (1ULL << 32) + 3, 1ULL << 40, ~0ULL >> 1, ~0ULL};
   int ran = 0;
   for (const Field& field : fields) {
     for (std::uint64_t count : kCounts) {
-      for (Kind kind : {Kind::SIGNED, Kind::UNSIGNED}) {
-        if (count == ~0ULL && kind == Kind::SIGNED) continue;
+      for (Kind kind : {Kind::kSigned, Kind::kUnsigned}) {
+        if (count == ~0ULL && kind == Kind::kSigned) continue;
         const std::wstring digits = std::to_wstring(count);
         CaseLabel label(std::string(field.name) + " " + std::string(digits.begin(), digits.end()) +
-                        (kind == Kind::SIGNED ? " signed" : " unsigned"));
+                        (kind == Kind::kSigned ? " signed" : " unsigned"));
         ++ran;
         const Push pushed = {kind, nullptr, static_cast<std::int64_t>(count), 0, ""};
         EXPECT_EQ(

@@ -18,7 +18,7 @@ namespace {
 using testing_support::CaseLabel;
 using testing_support::wide;
 
-enum class Form { U32, I32, U64, I64 };
+enum class Form { kU32, kI32, kU64, kI64 };
 
 struct ParseCase {
   const char* name;
@@ -38,59 +38,59 @@ const std::uint64_t kU64Max = std::numeric_limits<std::uint64_t>::max();
 const std::uint64_t kI64Min = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::min());
 
 const ParseCase kParseCases[] = {
-    {"decimal prefix", Form::U32, L"12ab", 10, 12, 2, false, false},
-    {"hex lower", Form::U32, L"ff", 16, 255, 2, false, true},
-    {"hex upper", Form::U32, L"FF", 16, 255, 2, false, true},
-    {"digit at the base stops", Form::U32, L"g", 16, 0, 0, true, false},
-    {"base 36 top digit", Form::U32, L"z", 36, 35, 1, false, true},
-    {"base 2", Form::U32, L"1012", 2, 5, 3, false, false},
-    {"base 2 rejects 2", Form::U32, L"2", 2, 0, 0, true, false},
-    {"base 8 stops at 8", Form::U32, L"178", 8, 15, 2, false, false},
-    {"empty text", Form::U32, L"", 10, 0, 0, true, false},
-    {"null text", Form::U32, nullptr, 10, 0, 0, true, false},
-    {"unsigned takes no sign", Form::U32, L"+5", 10, 0, 0, true, false},
-    {"leading zeros", Form::U32, L"000000000000000042", 10, 42, 18, false, true},
-    {"u32 max", Form::U32, L"4294967295", 10, 4294967295u, 10, false, true},
-    {"u32 max plus one", Form::U32, L"4294967296", 10, 0, 0, true, false},
-    {"u32 hex max", Form::U32, L"FFFFFFFF", 16, 0xFFFFFFFFu, 8, false, true},
-    {"u32 hex overflow", Form::U32, L"100000000", 16, 0, 0, true, false},
-    {"i32 plus", Form::I32, L"+5", 10, 5, 2, false, true},
-    {"i32 minus", Form::I32, L"-17", 10, static_cast<std::uint64_t>(-17), 3, false, true},
-    {"i32 sign alone", Form::I32, L"-", 10, 0, 0, true, false},
-    {"i32 sign then letter", Form::I32, L"+x", 10, 0, 0, true, false},
-    {"i32 two signs", Form::I32, L"--1", 10, 0, 0, true, false},
-    {"i32 trailing text", Form::I32, L"12x", 10, 12, 2, false, false},
-    {"i32 max", Form::I32, L"2147483647", 10, 2147483647, 10, false, true},
-    {"i32 max plus one", Form::I32, L"2147483648", 10, 0, 0, true, false},
-    {"i32 min", Form::I32, L"-2147483648", 10, static_cast<std::uint64_t>(INT32_MIN), 11, false,
+    {"decimal prefix", Form::kU32, L"12ab", 10, 12, 2, false, false},
+    {"hex lower", Form::kU32, L"ff", 16, 255, 2, false, true},
+    {"hex upper", Form::kU32, L"FF", 16, 255, 2, false, true},
+    {"digit at the base stops", Form::kU32, L"g", 16, 0, 0, true, false},
+    {"base 36 top digit", Form::kU32, L"z", 36, 35, 1, false, true},
+    {"base 2", Form::kU32, L"1012", 2, 5, 3, false, false},
+    {"base 2 rejects 2", Form::kU32, L"2", 2, 0, 0, true, false},
+    {"base 8 stops at 8", Form::kU32, L"178", 8, 15, 2, false, false},
+    {"empty text", Form::kU32, L"", 10, 0, 0, true, false},
+    {"null text", Form::kU32, nullptr, 10, 0, 0, true, false},
+    {"unsigned takes no sign", Form::kU32, L"+5", 10, 0, 0, true, false},
+    {"leading zeros", Form::kU32, L"000000000000000042", 10, 42, 18, false, true},
+    {"u32 max", Form::kU32, L"4294967295", 10, 4294967295u, 10, false, true},
+    {"u32 max plus one", Form::kU32, L"4294967296", 10, 0, 0, true, false},
+    {"u32 hex max", Form::kU32, L"FFFFFFFF", 16, 0xFFFFFFFFu, 8, false, true},
+    {"u32 hex overflow", Form::kU32, L"100000000", 16, 0, 0, true, false},
+    {"i32 plus", Form::kI32, L"+5", 10, 5, 2, false, true},
+    {"i32 minus", Form::kI32, L"-17", 10, static_cast<std::uint64_t>(-17), 3, false, true},
+    {"i32 sign alone", Form::kI32, L"-", 10, 0, 0, true, false},
+    {"i32 sign then letter", Form::kI32, L"+x", 10, 0, 0, true, false},
+    {"i32 two signs", Form::kI32, L"--1", 10, 0, 0, true, false},
+    {"i32 trailing text", Form::kI32, L"12x", 10, 12, 2, false, false},
+    {"i32 max", Form::kI32, L"2147483647", 10, 2147483647, 10, false, true},
+    {"i32 max plus one", Form::kI32, L"2147483648", 10, 0, 0, true, false},
+    {"i32 min", Form::kI32, L"-2147483648", 10, static_cast<std::uint64_t>(INT32_MIN), 11, false,
      true},
-    {"i32 min minus one", Form::I32, L"-2147483649", 10, 0, 0, true, false},
-    {"i32 hex min", Form::I32, L"-80000000", 16, static_cast<std::uint64_t>(INT32_MIN), 9, false,
+    {"i32 min minus one", Form::kI32, L"-2147483649", 10, 0, 0, true, false},
+    {"i32 hex min", Form::kI32, L"-80000000", 16, static_cast<std::uint64_t>(INT32_MIN), 9, false,
      true},
-    {"u64 max", Form::U64, L"18446744073709551615", 10, kU64Max, 20, false, true},
-    {"u64 max plus one", Form::U64, L"18446744073709551616", 10, 0, 0, true, false},
-    {"u64 far over", Form::U64, L"99999999999999999999", 10, 0, 0, true, false},
-    {"u64 base 36", Form::U64, L"3w5e11264sgsf", 36, kU64Max, 13, false, true},
-    {"u64 base 36 over", Form::U64, L"3w5e11264sgsg", 36, 0, 0, true, false},
-    {"i64 max", Form::I64, L"9223372036854775807", 10, 9223372036854775807ULL, 19, false, true},
-    {"i64 max plus one", Form::I64, L"9223372036854775808", 10, 0, 0, true, false},
-    {"i64 min", Form::I64, L"-9223372036854775808", 10, kI64Min, 20, false, true},
-    {"i64 min minus one", Form::I64, L"-9223372036854775809", 10, 0, 0, true, false},
-    {"i64 stops at a blank", Form::I64, L"-12 3", 10, static_cast<std::uint64_t>(-12), 3, false,
+    {"u64 max", Form::kU64, L"18446744073709551615", 10, kU64Max, 20, false, true},
+    {"u64 max plus one", Form::kU64, L"18446744073709551616", 10, 0, 0, true, false},
+    {"u64 far over", Form::kU64, L"99999999999999999999", 10, 0, 0, true, false},
+    {"u64 base 36", Form::kU64, L"3w5e11264sgsf", 36, kU64Max, 13, false, true},
+    {"u64 base 36 over", Form::kU64, L"3w5e11264sgsg", 36, 0, 0, true, false},
+    {"i64 max", Form::kI64, L"9223372036854775807", 10, 9223372036854775807ULL, 19, false, true},
+    {"i64 max plus one", Form::kI64, L"9223372036854775808", 10, 0, 0, true, false},
+    {"i64 min", Form::kI64, L"-9223372036854775808", 10, kI64Min, 20, false, true},
+    {"i64 min minus one", Form::kI64, L"-9223372036854775809", 10, 0, 0, true, false},
+    {"i64 stops at a blank", Form::kI64, L"-12 3", 10, static_cast<std::uint64_t>(-12), 3, false,
      false},
-    {"beyond the BMP stops", Form::U32, L"7\U0001F600", 10, 7, 1, false, false},
+    {"beyond the BMP stops", Form::kU32, L"7\U0001F600", 10, 7, 1, false, false},
 };
 
 std::uint64_t parseForm(Form form, const String& text, int* consumed, int base) {
   switch (form) {
-    case Form::U32:
+    case Form::kU32:
       return parseUInt32(text, consumed, base);
-    case Form::I32:
+    case Form::kI32:
       return static_cast<std::uint64_t>(
           static_cast<std::int64_t>(parseInt32(text, consumed, base)));
-    case Form::U64:
+    case Form::kU64:
       return parseUInt64(text, consumed, base);
-    case Form::I64:
+    case Form::kI64:
       return static_cast<std::uint64_t>(parseInt64(text, consumed, base));
   }
   return 0;
@@ -98,13 +98,13 @@ std::uint64_t parseForm(Form form, const String& text, int* consumed, int base) 
 
 std::uint64_t parseWhole(Form form, const String& text, int base) {
   switch (form) {
-    case Form::U32:
+    case Form::kU32:
       return parseUInt32Whole(text, base);
-    case Form::I32:
+    case Form::kI32:
       return static_cast<std::uint64_t>(static_cast<std::int64_t>(parseInt32Whole(text, base)));
-    case Form::U64:
+    case Form::kU64:
       return parseUInt64Whole(text, base);
-    case Form::I64:
+    case Form::kI64:
       return static_cast<std::uint64_t>(parseInt64Whole(text, base));
   }
   return 0;

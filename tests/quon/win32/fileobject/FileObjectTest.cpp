@@ -42,14 +42,14 @@ using quon::P;
 using quon::String;
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
-using testing_support::MakeSparseFile;
+using testing_support::makeSparseFile;
 using testing_support::TestFolder;
 using testing_support::text;
 using testing_support::uriOf;
 using testing_support::uriOfPath;
 using testing_support::uriText;
 using testing_support::wide;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 P<IFileObject> fileObject(const P<IURI>& uri) {
   return quon::getFileSystemManager()->getFileObject(uri.get());
@@ -64,7 +64,7 @@ std::int64_t micros(const FILETIME& time) {
 }
 
 // What GetFileAttributesExW reports is what the object reports.
-void ExpectAsOnDisk(const std::wstring& path, IFileObject& object) {
+void expectAsOnDisk(const std::wstring& path, IFileObject& object) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   ASSERT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) << wide(text(path));
   const bool folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -83,7 +83,7 @@ void ExpectAsOnDisk(const std::wstring& path, IFileObject& object) {
 
 TEST(FileSystemFileObjectTest, ItemsInTheTestFolder) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"file.txt", "twelve bytes"));
+  ASSERT_TRUE(writeBytes(folder / L"file.txt", "twelve bytes"));
   SetFileAttributesW((folder / L"file.txt").c_str(), FILE_ATTRIBUTE_READONLY);
   ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
   struct Case {
@@ -101,7 +101,7 @@ TEST(FileSystemFileObjectTest, ItemsInTheTestFolder) {
     CaseLabel label(c.name);
     const P<IFileObject> object = fileObject(uriOfPath(folder / c.relative));
     EXPECT_EQ(c.expectedName, wide(object->getName()));
-    ExpectAsOnDisk(folder / c.onDisk, *object);
+    expectAsOnDisk(folder / c.onDisk, *object);
     ++ran;
   }
   EXPECT_EQ(3, ran);
@@ -117,7 +117,7 @@ TEST(FileSystemFileObjectTest, ADriveRootIsNotSearched) {
 
 TEST(FileSystemFileObjectTest, ItemsThatAreNotThere) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"a1.txt", "x"));
+  ASSERT_TRUE(writeBytes(folder / L"a1.txt", "x"));
   struct Case {
     const char* name;
     P<IURI> uri;
@@ -144,13 +144,13 @@ TEST(FileSystemFileObjectTest, ItemsThatAreNotThere) {
 TEST(FileSystemFileObjectTest, ASparseFileOfFiveGiBHasItsSixtyFourBitSize) {
   TestFolder folder;
   const std::wstring path = folder / L"sparse.bin";
-  ASSERT_TRUE(MakeSparseFile(path, 5LL << 30));
+  ASSERT_TRUE(makeSparseFile(path, 5LL << 30));
   EXPECT_EQ(5LL << 30, fileObject(uriOfPath(path))->getSize());
 }
 
 TEST(FileSystemFileObjectTest, SettersChangeTheItemAndTheObject) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"file.txt", "x"));
+  ASSERT_TRUE(writeBytes(folder / L"file.txt", "x"));
   SetFileAttributesW((folder / L"file.txt").c_str(), FILE_ATTRIBUTE_READONLY);
   ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
   const P<IFileObject> file = fileObject(uriOfPath(folder / L"file.txt"));
@@ -174,11 +174,11 @@ TEST(FileSystemFileObjectTest, SettersChangeTheItemAndTheObject) {
 TEST(FileSystemFileObjectTest, TypeNameOfARegisteredTypeAndAnIconThatLoads) {
   ComOnThisThread com;
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"doc.quontesttype", "x"));
+  ASSERT_TRUE(writeBytes(folder / L"doc.quontesttype", "x"));
   testing_support::ScopedRegistryKey extension(HKEY_CLASSES_ROOT, L".quontesttype");
   testing_support::ScopedRegistryKey type(HKEY_CLASSES_ROOT, L"QuonTestType.File");
-  ASSERT_TRUE(extension.SetString(L"", L"QuonTestType.File"));
-  ASSERT_TRUE(type.SetString(L"", L"Quon Test Document"));
+  ASSERT_TRUE(extension.setString(L"", L"QuonTestType.File"));
+  ASSERT_TRUE(type.setString(L"", L"Quon Test Document"));
   const P<IFileObject> file = fileObject(uriOfPath(folder / L"doc.quontesttype"));
   EXPECT_EQ(L"Quon Test Document", wide(file->getTypeName()));
   const P<IFileObjectCursor> cursor = folderCursor(uriOfPath(folder.path()), String());
@@ -189,7 +189,7 @@ TEST(FileSystemFileObjectTest, TypeNameOfARegisteredTypeAndAnIconThatLoads) {
   EXPECT_TRUE(quon::getIconFactory()->loadIcon(icon.get()));
 }
 
-std::wstring Names(IFileObjectCursor& cursor) {
+std::wstring names(IFileObjectCursor& cursor) {
   std::wstring names;
   while (cursor.next()) names += wide(cursor.getName()) + L";";
   return names;
@@ -199,7 +199,7 @@ TEST(FileSystemFolderCursorTest, Filters) {
   TestFolder folder;
   ASSERT_TRUE(CreateDirectoryW((folder / L"empty").c_str(), nullptr));
   for (const wchar_t* name : {L"a.txt", L"b.txt", L"c.bin"})
-    ASSERT_TRUE(WriteBytes(folder / name, "x"));
+    ASSERT_TRUE(writeBytes(folder / name, "x"));
   struct Case {
     const char* name;
     std::wstring folder;
@@ -215,7 +215,7 @@ TEST(FileSystemFolderCursorTest, Filters) {
   int ran = 0;
   for (const Case& c : cases) {
     CaseLabel label(c.name);
-    EXPECT_EQ(c.names, Names(*folderCursor(uriOfPath(c.folder), c.filter)));
+    EXPECT_EQ(c.names, names(*folderCursor(uriOfPath(c.folder), c.filter)));
     ++ran;
   }
   EXPECT_EQ(5, ran);
@@ -224,8 +224,8 @@ TEST(FileSystemFolderCursorTest, Filters) {
 TEST(FileSystemFolderCursorTest, EntryURIsAndChildCursors) {
   TestFolder folder;
   ASSERT_TRUE(CreateDirectoryW((folder / L"a b").c_str(), nullptr));
-  ASSERT_TRUE(WriteBytes(folder / L"a b\\inner.txt", "x"));
-  ASSERT_TRUE(WriteBytes(folder / L"z.txt", "x"));
+  ASSERT_TRUE(writeBytes(folder / L"a b\\inner.txt", "x"));
+  ASSERT_TRUE(writeBytes(folder / L"z.txt", "x"));
   const P<IURI> base = uriOfPath(folder.path());
   // Without its final "/" the folder's URI still names the folder walked.
   std::wstring bare = uriText(base);
@@ -235,7 +235,7 @@ TEST(FileSystemFolderCursorTest, EntryURIsAndChildCursors) {
     const P<IFileObjectCursor> cursor = folderCursor(uriOf(given), String());
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(uriText(base) + L"a%20b/", uriText(cursor->getURI()));
-    EXPECT_EQ(L"inner.txt;", Names(*cursor->createChildCursor()));
+    EXPECT_EQ(L"inner.txt;", names(*cursor->createChildCursor()));
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(uriText(base) + L"z.txt", uriText(cursor->getURI()));
     try {
@@ -253,7 +253,7 @@ TEST(FileSystemFolderCursorTest, EntryURIsAndChildCursors) {
 TEST(FileSystemFolderCursorTest, EntryURIsAreTheFolderComponentsWithTheName) {
   TestFolder folder;
   ASSERT_TRUE(CreateDirectoryW((folder / L"sub dir").c_str(), nullptr));
-  ASSERT_TRUE(WriteBytes(folder / L"a b%#;\u00e9.txt", "x"));
+  ASSERT_TRUE(writeBytes(folder / L"a b%#;\u00e9.txt", "x"));
   const P<IURI> base = uriOfPath(folder.path() + L"\\");
   const String path = base->getPath();
   std::vector<unsigned int> units;
@@ -299,7 +299,7 @@ TEST(FileSystemFolderCursorTest, AFilterThatIsAPathRaises) {
 TEST(ShellFolderCursorTest, TheTestFolderThroughTheShell) {
   ComOnThisThread com;
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"a.txt", "four"));
+  ASSERT_TRUE(writeBytes(folder / L"a.txt", "four"));
   ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
   const P<IFileObjectCursor> cursor =
       quon::getFileSystemManager()->createShellFolderCursor(uriOfPath(folder.path()).get());
@@ -312,7 +312,7 @@ TEST(ShellFolderCursorTest, TheTestFolderThroughTheShell) {
     EXPECT_EQ(uriText(uriOfPath(folder / (isFolder ? L"sub\\" : L"a.txt"))),
               uriText(cursor->getURI()));
     EXPECT_EQ(isFolder, cursor->isFolder());
-    ExpectAsOnDisk(folder / name, *cursor);
+    expectAsOnDisk(folder / name, *cursor);
     ++seen;
   }
   EXPECT_EQ(2, seen);

@@ -35,15 +35,15 @@ namespace {
 using namespace quon;
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
-using testing_support::Exists;
-using testing_support::ReadBytes;
-using testing_support::SafePath;
-using testing_support::SafeURI;
+using testing_support::exists;
+using testing_support::readBytes;
+using testing_support::safePath;
+using testing_support::safeURI;
 using testing_support::TestFolder;
 using testing_support::uriOf;
 using testing_support::uriText;
 using testing_support::wide;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 // 200000 bytes: four blocks of the copy.
 const std::string& content() {
@@ -183,18 +183,18 @@ std::wstring lastName(const P<IURI>& uri) {
 
 TEST(CopyFileUniqueTest, FileURIsAreNotCopiedUnlessWrittenInCapitals) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"source.txt"), "data"));
-  const P<IURI> target = SafeURI(folder.path(), L"target\\");
-  const P<IURI> source = SafeURI(folder.path(), L"source.txt");
+  ASSERT_TRUE(writeBytes(safePath(folder.path(), L"source.txt"), "data"));
+  const P<IURI> target = safeURI(folder.path(), L"target\\");
+  const P<IURI> source = safeURI(folder.path(), L"source.txt");
   const P<IURI> same = getSystem()->copyFileUnique(target.get(), source.get(), nullptr);
   EXPECT_EQ(uriText(source), uriText(same));
-  EXPECT_FALSE(Exists(SafePath(folder.path(), L"target")));
+  EXPECT_FALSE(exists(safePath(folder.path(), L"target")));
 
   std::wstring capitals = uriText(source);
   capitals.replace(0, 4, L"FILE");
   const P<IURI> copy = getSystem()->copyFileUnique(target.get(), uriOf(capitals).get(), nullptr);
   EXPECT_EQ(uriText(target) + L"source.txt", uriText(copy));
-  EXPECT_EQ("data", ReadBytes(SafePath(folder.path(), L"target\\source.txt")));
+  EXPECT_EQ("data", readBytes(safePath(folder.path(), L"target\\source.txt")));
 }
 
 TEST(CopyFileUniqueTest, TheFolderURIIsAFolderWithOrWithoutTheFinalSlash) {
@@ -207,12 +207,12 @@ TEST(CopyFileUniqueTest, TheFolderURIIsAFolderWithOrWithoutTheFinalSlash) {
   for (const Case& c : cases) {
     CaseLabel label(c.name);
     TestFolder folder;
-    const P<IURI> target = SafeURI(folder.path(), c.folder);
+    const P<IURI> target = safeURI(folder.path(), c.folder);
     const P<IURI> copy =
         getSystem()->copyFileUnique(target.get(), uriOf(L"quontest:/a#copy.bin").get(), nullptr);
-    EXPECT_EQ(uriText(SafeURI(folder.path(), L"target\\copy.bin")), uriText(copy));
-    EXPECT_TRUE(content() == ReadBytes(SafePath(folder.path(), L"target\\copy.bin")));
-    EXPECT_FALSE(Exists(SafePath(folder.path(), L"copy.bin")));
+    EXPECT_EQ(uriText(safeURI(folder.path(), L"target\\copy.bin")), uriText(copy));
+    EXPECT_TRUE(content() == readBytes(safePath(folder.path(), L"target\\copy.bin")));
+    EXPECT_FALSE(exists(safePath(folder.path(), L"copy.bin")));
     ++ran;
   }
   EXPECT_EQ(2, ran);
@@ -222,9 +222,9 @@ TEST(CopyFileUniqueTest, NamesOfCopies) {
   ComOnThisThread com;
   TestScheme scheme;
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"report.final.txt"), "taken"));
-  ASSERT_TRUE(WriteBytes(SafePath(folder.path(), L"notes"), "taken"));
-  const P<IURI> target = SafeURI(folder.path(), L"x")->getFolder();
+  ASSERT_TRUE(writeBytes(safePath(folder.path(), L"report.final.txt"), "taken"));
+  ASSERT_TRUE(writeBytes(safePath(folder.path(), L"notes"), "taken"));
+  const P<IURI> target = safeURI(folder.path(), L"x")->getFolder();
   struct Case {
     const char* name;
     const wchar_t* source;
@@ -252,7 +252,7 @@ TEST(CopyFileUniqueTest, NamesOfCopies) {
     } else if (!number.empty()) {
       EXPECT_LE(std::stol(number), 99999) << name;
     }
-    EXPECT_EQ(content(), ReadBytes(SafePath(folder.path(), name)));
+    EXPECT_EQ(content(), readBytes(safePath(folder.path(), name)));
     ++ran;
   }
   EXPECT_EQ(4, ran);
@@ -261,7 +261,7 @@ TEST(CopyFileUniqueTest, NamesOfCopies) {
 TEST(CopyFileUniqueTest, TheListenerSeesEveryBlockAndCanStop) {
   TestScheme scheme;
   TestFolder folder;
-  const P<IURI> target = SafeURI(folder.path(), L"x")->getFolder();
+  const P<IURI> target = safeURI(folder.path(), L"x")->getFolder();
   P<Progress> all = P<Progress>::adopt(new Progress(1000));
   ASSERT_TRUE(
       getSystem()->copyFileUnique(target.get(), uriOf(L"quontest:/a#all.bin").get(), all.get()));
@@ -276,13 +276,13 @@ TEST(CopyFileUniqueTest, TheListenerSeesEveryBlockAndCanStop) {
                                            stopper.get()));
   EXPECT_EQ(2u, stopper->calls.size());
   // The part written before the stop stays.
-  EXPECT_EQ(content().substr(0, 65535), ReadBytes(SafePath(folder.path(), L"stop.bin")));
+  EXPECT_EQ(content().substr(0, 65535), readBytes(safePath(folder.path(), L"stop.bin")));
 }
 
 TEST(CopyFileUniqueTest, AShellItemHasNoStream) {
   ComOnThisThread com;
   TestFolder folder;
-  const P<IURI> target = SafeURI(folder.path(), L"x")->getFolder();
+  const P<IURI> target = safeURI(folder.path(), L"x")->getFolder();
   EXPECT_THROW(getSystem()->copyFileUnique(target.get(), uriOf(L"shellid:/").get(), nullptr),
                CFileNotFoundError);
 }

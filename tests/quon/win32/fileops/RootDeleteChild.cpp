@@ -55,7 +55,7 @@ std::wstring currentFolder() {
 bool rootIsTheTestFolder(const std::wstring& drive, const std::string& token) {
   const std::wstring root = drive + L"\\";
   return sameText(currentFolder(), root) && sameText(fullPathOfRoot(), root) &&
-         testing_support::ReadBytes(L"\\sentinel") == token;
+         testing_support::readBytes(L"\\sentinel") == token;
 }
 
 using Delete = bool (quon::ISystem::*)(const IURI*);
@@ -84,9 +84,9 @@ std::wstring answerOf(const std::wstring& operation, const IURI* uri) {
 }  // namespace
 
 int main() {
-  const std::vector<std::wstring> arguments = testing_support::CommandLineArguments();
+  const std::vector<std::wstring> arguments = testing_support::commandLineArguments();
   std::string why;
-  if (!testing_support::IsSandboxed(&why)) return 3;
+  if (!testing_support::isSandboxed(&why)) return 3;
   if (arguments.size() < 4 || arguments.size() % 2 != 0) return 4;
   const std::wstring& drive = arguments[1];
   const std::string token(arguments[2].begin(), arguments[2].end());
@@ -108,6 +108,6 @@ int main() {
       lines += testing_support::wide(path) + L"|" + answerOf(arguments[at], uri.get()) + L"\n";
     }
   }
-  if (!testing_support::WriteBytes(arguments[3], testing_support::Utf16Bytes(lines))) return 2;
+  if (!testing_support::writeBytes(arguments[3], testing_support::utf16Bytes(lines))) return 2;
   return proven ? 0 : 5;
 }

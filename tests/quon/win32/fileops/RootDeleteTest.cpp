@@ -20,9 +20,9 @@ namespace {
 
 using testing_support::CaseLabel;
 using testing_support::inQuotes;
-using testing_support::ReadBytes;
+using testing_support::readBytes;
 using testing_support::TestFolder;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 using Deletes = std::vector<std::string>;
 const Deletes kEveryDelete = {"file", "folder", "recursive", "shell-file", "shell-folder"};
@@ -42,14 +42,14 @@ TEST(RootDeleteTest, NoDeleteReachesTheRootOfTheCurrentDrive) {
   ASSERT_TRUE(CreateDirectoryW(root.c_str(), nullptr));
   ASSERT_TRUE(CreateDirectoryW((root + L"\\keep").c_str(), nullptr));
   const std::wstring unique =
-      testing_support::UniqueName(L"sentinel") + L"-" + std::to_wstring(GetTickCount64());
+      testing_support::uniqueName(L"sentinel") + L"-" + std::to_wstring(GetTickCount64());
   const std::string token(unique.begin(), unique.end());
-  ASSERT_TRUE(WriteBytes(root + L"\\sentinel", token));
-  ASSERT_TRUE(WriteBytes(root + L"\\keep\\inner.txt", "keep"));
+  ASSERT_TRUE(writeBytes(root + L"\\sentinel", token));
+  ASSERT_TRUE(writeBytes(root + L"\\keep\\inner.txt", "keep"));
   testing_support::ScopedDriveLetter letter(root);
   const std::wstring& d = letter.drive();
   ASSERT_FALSE(d.empty()) << "no free drive letter could be mapped";
-  ASSERT_EQ(token, ReadBytes(d + L"\\sentinel")) << "the letter leads elsewhere";
+  ASSERT_EQ(token, readBytes(d + L"\\sentinel")) << "the letter leads elsewhere";
 
   const Case cases[] = {
       {"three slashes", L"file:///", L"", kEveryDelete},
@@ -72,12 +72,12 @@ TEST(RootDeleteTest, NoDeleteReachesTheRootOfTheCurrentDrive) {
     }
   }
   const testing_support::ChildRun run =
-      testing_support::RunChild(L"quon_win32_fileops_child.exe", arguments, folder.path(), 60000);
+      testing_support::runChild(L"quon_win32_fileops_child.exe", arguments, folder.path(), 60000);
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(0u, run.exitCode) << run.errors;
 
   const std::vector<std::wstring> lines =
-      testing_support::SplitLines(testing_support::ReadUtf16(folder / L"answers.txt"));
+      testing_support::splitLines(testing_support::readUtf16(folder / L"answers.txt"));
   std::size_t at = 0;
   for (const Case& c : cases) {
     for (const std::string& operation : c.deletes) {
@@ -88,8 +88,8 @@ TEST(RootDeleteTest, NoDeleteReachesTheRootOfTheCurrentDrive) {
   }
   EXPECT_GT(at, 0u);
   EXPECT_EQ(lines.size(), at);
-  EXPECT_EQ(token, ReadBytes(root + L"\\sentinel"));
-  EXPECT_EQ("keep", ReadBytes(root + L"\\keep\\inner.txt"));
+  EXPECT_EQ(token, readBytes(root + L"\\sentinel"));
+  EXPECT_EQ("keep", readBytes(root + L"\\keep\\inner.txt"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 }  // namespace
 
-std::wstring SafePath(const std::wstring& folder, const std::wstring& relative) {
+std::wstring safePath(const std::wstring& folder, const std::wstring& relative) {
   if (folder.size() < 4 || folder.back() != L'\\' || relative.empty() ||
       relative.find(L"..") != std::wstring::npos || relative.find(L':') != std::wstring::npos ||
       relative.find(L'/') != std::wstring::npos || relative[0] == L'\\') {
@@ -40,8 +40,8 @@ std::wstring SafePath(const std::wstring& folder, const std::wstring& relative) 
   return path;
 }
 
-quon::P<quon::IURI> SafeURI(const std::wstring& folder, const std::wstring& relative) {
-  const std::wstring path = SafePath(folder, relative);
+quon::P<quon::IURI> safeURI(const std::wstring& folder, const std::wstring& relative) {
+  const std::wstring path = safePath(folder, relative);
   return quon::getSystem()->pathToURI(
       quon::String::copyWideChars(path.data(), static_cast<int>(path.size())));
 }

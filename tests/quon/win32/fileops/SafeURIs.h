@@ -12,9 +12,9 @@ namespace testing_support {
 // "file" URI of |relative| (backslash-separated, a final "\" for a folder
 // URI) inside |folder|, a folder the test made. Fails the test and aborts
 // the process for anything that would lead outside it.
-quon::P<quon::IURI> SafeURI(const std::wstring& folder, const std::wstring& relative);
+quon::P<quon::IURI> safeURI(const std::wstring& folder, const std::wstring& relative);
 // |relative| inside |folder| as a Windows path, checked the same way.
-std::wstring SafePath(const std::wstring& folder, const std::wstring& relative);
+std::wstring safePath(const std::wstring& folder, const std::wstring& relative);
 
 }  // namespace testing_support
 

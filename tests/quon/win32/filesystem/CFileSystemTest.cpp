@@ -91,7 +91,7 @@ TEST(CFileSystemTest, RootsAndPaths) {
   ComOnThisThread com;
   TestFolder folder;
   const std::wstring file = folder / L"item.txt";
-  ASSERT_TRUE(testing_support::WriteBytes(file, "x"));
+  ASSERT_TRUE(testing_support::writeBytes(file, "x"));
   P<CFileSystem> files = makeFileSystem();
   EXPECT_EQ(textsOf(files->getRoots()), Texts{L"shellid:/"});
   EXPECT_EQ(textsOf(files->getPathURIs(uriOf(L"shellid:/").get())), Texts{L"shellid:/"});
@@ -195,7 +195,7 @@ TEST(CFileSystemTest, OwnIconIsTheBuiltInPicture) {
 TEST(CFileSystemTest, FileIconOfAFileInTheTestFolder) {
   ComOnThisThread com;
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"a.txt", "a"));
   EXPECT_TRUE(getFileIconURI(
       getSystem()->pathToURI(String::copyWide((folder / L"a.txt").c_str())).get(), false));
   EXPECT_FALSE(getFileIconURI(uriOf(L"file:///C:/no/such/folder/x.txt").get(), false));
@@ -229,14 +229,14 @@ void sendDeviceChange(HWND window, WPARAM event, DWORD deviceType, UINT message 
 TEST(CFileSystemTest, DeviceChangesTellEveryListener) {
   getSystem();
   P<CFileSystem> files = makeFileSystem();
-  EXPECT_EQ(files->getWindowHandle(), nullptr);
+  EXPECT_EQ(files->getWindowHandleForTesting(), nullptr);
   P<CountingListener> first = P<CountingListener>::adopt(new CountingListener());
   P<CountingListener> second = P<CountingListener>::adopt(new CountingListener());
   files->addVolumeListener(first.get());
-  const HWND window = files->getWindowHandle();
+  const HWND window = files->getWindowHandleForTesting();
   ASSERT_NE(window, nullptr);
   files->addOwnedVolumeListener(second.get());
-  EXPECT_EQ(files->getWindowHandle(), window);
+  EXPECT_EQ(files->getWindowHandleForTesting(), window);
 
   struct Case {
     const char* name;
@@ -272,7 +272,7 @@ TEST(CFileSystemTest, DeviceChangesTellEveryListener) {
   sendDeviceChange(window, DBT_DEVICEARRIVAL, DBT_DEVTYP_VOLUME);
   EXPECT_EQ(first->arrived, 1);
   files->addVolumeListener(first.get());
-  EXPECT_EQ(files->getWindowHandle(), window);
+  EXPECT_EQ(files->getWindowHandleForTesting(), window);
   sendDeviceChange(window, DBT_DEVICEARRIVAL, DBT_DEVTYP_VOLUME);
   EXPECT_EQ(first->arrived, 2);
   files->removeVolumeListener(first.get());
@@ -283,7 +283,7 @@ TEST(CFileSystemTest, ListenersChangingOnAnotherThreadWhileEventsArrive) {
   P<CFileSystem> files = makeFileSystem();
   P<CountingListener> resident = P<CountingListener>::adopt(new CountingListener());
   files->addOwnedVolumeListener(resident.get());
-  const HWND window = files->getWindowHandle();
+  const HWND window = files->getWindowHandleForTesting();
   std::atomic<bool> stop{false};
   auto churn = std::async(std::launch::async, [&] {
     for (int round = 0; !stop; ++round) {

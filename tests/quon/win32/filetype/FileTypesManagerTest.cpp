@@ -33,7 +33,7 @@ using testing_support::CaseLabel;
 using testing_support::ScopedRegistryKey;
 using testing_support::TestFolder;
 using testing_support::wide;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 std::vector<std::wstring> extensionsOf(IFileType* type) {
   std::vector<std::wstring> out;
@@ -347,7 +347,7 @@ TEST(FileTypeLookupTest, ThreadsLookingUpAndScanningAtOnce) {
   }
   CFileTypesManager manager(fake.calls());
   std::atomic<int> wrong{0};
-  testing_support::RunTogether(6, [&](int thread) {
+  testing_support::runTogether(6, [&](int thread) {
     for (int round = 0; round < 20; ++round) {
       if (thread % 2 == 0) {
         Recorder all;
@@ -370,15 +370,15 @@ TEST(FileTypesSystemTest, RegisteredExtensions) {
   ASSERT_NE(0u, GetSystemDirectoryW(system, MAX_PATH));
   const std::wstring module = std::wstring(system) + L"\\shell32.dll";
   ScopedRegistryKey withIcon(HKEY_CLASSES_ROOT, L".quonfta");
-  ASSERT_TRUE(withIcon.SetString(nullptr, L"QuonFtA.File"));
+  ASSERT_TRUE(withIcon.setString(nullptr, L"QuonFtA.File"));
   ScopedRegistryKey withIconClass(HKEY_CLASSES_ROOT, L"QuonFtA.File");
-  ASSERT_TRUE(withIconClass.SetString(nullptr, L"Quon test type A"));
+  ASSERT_TRUE(withIconClass.setString(nullptr, L"Quon test type A"));
   ScopedRegistryKey icon(HKEY_CLASSES_ROOT, L"QuonFtA.File\\DefaultIcon");
-  ASSERT_TRUE(icon.SetString(nullptr, L"\"" + module + L"\",-3"));
+  ASSERT_TRUE(icon.setString(nullptr, L"\"" + module + L"\",-3"));
   ScopedRegistryKey without(HKEY_CLASSES_ROOT, L".quonftb");
-  ASSERT_TRUE(without.SetString(nullptr, L"QuonFtB.File"));
+  ASSERT_TRUE(without.setString(nullptr, L"QuonFtB.File"));
   ScopedRegistryKey withoutClass(HKEY_CLASSES_ROOT, L"QuonFtB.File");
-  ASSERT_TRUE(withoutClass.SetString(nullptr, L"Quon test type B"));
+  ASSERT_TRUE(withoutClass.setString(nullptr, L"Quon test type B"));
 
   CFileTypesManager manager;
   P<IFileType> a = manager.getFileTypeForExtension(String(L".quonfta"));
@@ -398,8 +398,8 @@ TEST(FileTypesSystemTest, RegisteredExtensions) {
 TEST(FileTypesSystemTest, FoldersProgramsAndShortcutsHaveTypesPerPath) {
   TestFolder folder;
   ASSERT_TRUE(CreateDirectoryW((folder / L"Sub").c_str(), nullptr));
-  ASSERT_TRUE(WriteBytes(folder / L"App.exe", "MZ"));
-  ASSERT_TRUE(WriteBytes(folder / L"Link.lnk", std::string(76, '\0')));
+  ASSERT_TRUE(writeBytes(folder / L"App.exe", "MZ"));
+  ASSERT_TRUE(writeBytes(folder / L"Link.lnk", std::string(76, '\0')));
   CFileTypesManager manager;
   const struct {
     const char* name;

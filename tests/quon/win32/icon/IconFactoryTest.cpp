@@ -40,7 +40,7 @@ using testing_support::TestFolder;
 using testing_support::TOwnedGdiObject;
 using testing_support::uriOf;
 using testing_support::wide;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 std::wstring textOf(const IURI* uri) { return wide(uri->toString()); }
 
@@ -180,7 +180,7 @@ TEST(IconFactoryTest, StockIconsWhoseFilesThisSystemHasLoad) {
 TEST(IconFactoryTest, LoadsEachSchemeOrSaysWhy) {
   TestFolder folder;
   const std::wstring icoPath = folder / L"test.ico";
-  ASSERT_TRUE(WriteBytes(icoPath, iconFile()));
+  ASSERT_TRUE(writeBytes(icoPath, iconFile()));
   P<IURI> icoFile = getSystem()->pathToURI(String::copyWide(icoPath.c_str()));
   auto iconFileURI = [icoFile](const wchar_t* fragment) {
     return P<IURI>::adopt(new CURI(String(L"iconfile"), icoFile->getPath(), icoFile->getHost(),
@@ -244,7 +244,7 @@ class ScopedShare {
     share_ = server_ + L"\\share";
     file_ = share_ + L"\\app.ico";
     ready_ = CreateDirectoryW(server_.c_str(), nullptr) &&
-             CreateDirectoryW(share_.c_str(), nullptr) && WriteBytes(file_, content);
+             CreateDirectoryW(share_.c_str(), nullptr) && writeBytes(file_, content);
   }
   ~ScopedShare() {
     DeleteFileW(file_.c_str());
@@ -259,7 +259,7 @@ class ScopedShare {
 };
 
 TEST(IconFactoryTest, IconFilesOnASharedFolderLoadFromTheShare) {
-  const std::wstring server = testing_support::UniqueName(L"iconhost");
+  const std::wstring server = testing_support::uniqueName(L"iconhost");
   ScopedShare share(server, iconFile());
   ASSERT_TRUE(share.ready()) << "no Wine prefix to map a share in";
   const std::wstring path = L"\\\\" + server + L"\\share\\app.ico";

@@ -27,7 +27,7 @@ using quon::IURI;
 using quon::P;
 using quon::String;
 using testing_support::CaseLabel;
-using testing_support::ProgramFolder;
+using testing_support::programFolder;
 using testing_support::uriOfPath;
 using testing_support::wide;
 
@@ -55,7 +55,7 @@ TEST(FileInformationTest, VersionStringsSizeAndTimes) {
   int ran = 0;
   for (const Case& c : cases) {
     CaseLabel label(c.name);
-    const std::wstring path = ProgramFolder() + c.file;
+    const std::wstring path = programFolder() + c.file;
     const P<IFileInformation> info =
         quon::getSystem()->createFileInformation(uriOfPath(path).get());
     const String strings[8] = {info->getCompanyName(),     info->getLegalCopyright(),

@@ -86,7 +86,7 @@ TEST(ScopedHandlesTest, KernelAndFindHandlesTakeEitherFailureValueForNone) {
   EXPECT_FALSE(ScopedFindHandle(nullptr).isValid());
 
   testing_support::TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"one.txt", "1"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"one.txt", "1"));
   WIN32_FIND_DATAW entry;
   ScopedFindHandle search(FindFirstFileW((folder / L"*.txt").c_str(), &entry));
   ASSERT_TRUE(search.isValid());

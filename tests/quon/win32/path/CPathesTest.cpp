@@ -96,7 +96,7 @@ TEST(PathesTest, LongDrivePathsRaiseOnWindows98) {
                                         L"long-path " + testing_support::inQuotes(output)),
             0);
   const std::wstring drive240 = L"C:\\" + std::wstring(237, L'd');
-  EXPECT_EQ(testing_support::ReadUtf16(output), longPathError(drive240));
+  EXPECT_EQ(testing_support::readUtf16(output), longPathError(drive240));
 }
 
 TEST(PathesTest, OtherSchemesGiveTheirTextOrNothing) {
@@ -108,7 +108,7 @@ TEST(PathesTest, OtherSchemesGiveTheirTextOrNothing) {
 
 TEST(PathesTest, ADecodedNulIsNoPath) {
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"a.txt", "a"));
   P<IURI> uri = getPathes()->pathToURI(String::copyWide((folder / L"a.txt").c_str()));
   P<IURI> withNul = uriOf(wide(uri->toString()) + L"%00.exe");
   EXPECT_THROW(getPathes()->uriToPath(withNul.get(), UriPathFallback::kEmptyString),
@@ -195,7 +195,7 @@ TEST(PathesTest, PathsSurviveTheRoundTrip) {
 
 TEST(PathesTest, ExistsOnlyForFilesThatOpen) {
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"file.txt", "x"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"file.txt", "x"));
   ASSERT_TRUE(CreateDirectoryW((folder / L"folder").c_str(), nullptr));
   struct Case {
     const char* name;

@@ -25,7 +25,7 @@ TEST(ShellFolderAllocationTest, DisplayNameFreesTheShellsTextWhenItsCopyFails) {
   {
     testing_support::ScopedTaskMemorySpy spy;
     ASSERT_TRUE(spy.registered());
-    folder.onDisplayName = [] { testing_support::FailNextAllocation(); };
+    folder.onDisplayName = [] { testing_support::failNextAllocation(); };
     EXPECT_THROW(shell.getDisplayName(item, SHGDN_NORMAL), std::bad_alloc);
     EXPECT_GT(spy.made(), 0);
     EXPECT_EQ(spy.live(), 0);

@@ -57,8 +57,8 @@ TEST(ShellFolderTest, NullAndEmptyListBindTheDesktop) {
 TEST(ShellFolderTest, EnumeratesNamesAndAttributesOfTheTestFolder) {
   ComOnThisThread com;
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"b.txt", "b"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"a.txt", "a"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"b.txt", "b"));
   ASSERT_TRUE(CreateDirectoryW((folder / L"sub").c_str(), nullptr));
 
   CShellFolder shell(CShellFolder(nullptr).parseDisplayName(nullptr, text(folder.path())).get());
@@ -253,7 +253,7 @@ TEST(ShellFolderTest, IconURIFallsThroughItsSteps) {
 TEST(ShellFolderTest, IconOfARealFile) {
   ComOnThisThread com;
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"a.txt", "a"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"a.txt", "a"));
   CShellFolder shell(CShellFolder(nullptr).parseDisplayName(nullptr, text(folder.path())).get());
   P<CItemIDList> item = shell.parseDisplayName(nullptr, String(L"a.txt"));
   P<IURI> uri = shell.getIconURI(item->get(), false);

@@ -36,12 +36,12 @@ namespace win32 {
 namespace {
 
 using testing_support::CaseLabel;
-using testing_support::Exists;
-using testing_support::ReadBytes;
+using testing_support::exists;
+using testing_support::readBytes;
 using testing_support::TestFolder;
 using testing_support::uriOf;
 using testing_support::uriOfPath;
-using testing_support::WriteBytes;
+using testing_support::writeBytes;
 
 constexpr ShareMode kShare = ShareMode::kReadWrite;
 constexpr CreationMode kOpen = CreationMode::kOpenExisting;
@@ -158,7 +158,7 @@ TEST(DiskStreamFactoryTest, OtherSchemesAreNotTaken) {
 
 TEST(DiskStreamFactoryTest, FileAndRelativeURIsGiveTheKindAsked) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"a.txt", "abc"));
+  ASSERT_TRUE(writeBytes(folder / L"a.txt", "abc"));
   wchar_t saved[MAX_PATH];
   ASSERT_NE(0u, GetCurrentDirectoryW(MAX_PATH, saved));
   ASSERT_TRUE(SetCurrentDirectoryW(folder.path().c_str()));
@@ -227,7 +227,7 @@ TEST(DiskStreamTest, ModesOutOfRangeAreInvalidArguments) {
                       static_cast<CreationMode>(c.creation), DiskAccess::kReadWrite, kKeep),
         CInvalidArgError);
   }
-  EXPECT_FALSE(Exists(folder / L"x.txt"));
+  EXPECT_FALSE(exists(folder / L"x.txt"));
 }
 
 TEST(DiskStreamTest, ShareModesDecideWhatASecondOpenerMayDo) {
@@ -242,7 +242,7 @@ TEST(DiskStreamTest, ShareModesDecideWhatASecondOpenerMayDo) {
   for (const auto& c : cases) {
     CaseLabel label(c.name);
     const std::wstring path = folder / L"shared.txt";
-    ASSERT_TRUE(WriteBytes(path, "abc"));
+    ASSERT_TRUE(writeBytes(path, "abc"));
     CDiskInStream stream(uriOfPath(path).get(), c.share);
     const DWORD all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     internal::ScopedHandle reader(
@@ -276,7 +276,7 @@ TEST(DiskStreamTest, CreationModes) {
     CaseLabel label(c.name);
     const std::wstring path = folder / (L"c" + std::to_wstring(n++) + L".txt");
     if (c.existing) {
-      ASSERT_TRUE(WriteBytes(path, "hello"));
+      ASSERT_TRUE(writeBytes(path, "hello"));
     }
     P<IURI> uri = uriOfPath(path);
     if (!c.opens) {
@@ -294,21 +294,21 @@ TEST(DiskStreamTest, DeleteOnCloseRemovesTheFile) {
   P<CDiskIOStream> stream =
       ioStream(uriOfPath(closed).get(), CreationMode::kCreateOrEmpty, DeleteOnClose::kYes);
   stream->writeAll("x", 1);
-  EXPECT_TRUE(Exists(closed));
+  EXPECT_TRUE(exists(closed));
   stream->close();
-  EXPECT_FALSE(Exists(closed));
+  EXPECT_FALSE(exists(closed));
 
   const std::wstring released = folder / L"released.tmp";
   P<IOutStream> out = CDiskStreamFactory().openOutStream(
       uriOfPath(released).get(), kShare, CreationMode::kCreateOrEmpty, DeleteOnClose::kYes);
-  EXPECT_TRUE(Exists(released));
+  EXPECT_TRUE(exists(released));
   out = nullptr;
-  EXPECT_FALSE(Exists(released));
+  EXPECT_FALSE(exists(released));
 }
 
 TEST(DiskStreamTest, SkipsStopAtTheEndOnlyWhenAsked) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"100.bin", std::string(100, 'x')));
+  ASSERT_TRUE(writeBytes(folder / L"100.bin", std::string(100, 'x')));
   const struct {
     const char* name;
     std::int64_t from;
@@ -399,7 +399,7 @@ TEST(DiskStreamTest, AfterCloseOnlyStateAndURIAnswer) {
 
 TEST(DiskStreamTest, MarkersTravelBetweenDiskStreamsOnly) {
   TestFolder folder;
-  ASSERT_TRUE(WriteBytes(folder / L"a.bin", "0123456789"));
+  ASSERT_TRUE(writeBytes(folder / L"a.bin", "0123456789"));
   CDiskInStream in(uriOfPath(folder / L"a.bin").get(), kShare);
   in.seekFromBegin(7);
   P<IStreamMarker> marker = in.createMarker();
@@ -424,7 +424,7 @@ TEST(DiskStreamTest, WrittenBytesReadBack) {
               out.writeAll(data.data(), static_cast<int>(data.size())));
     out.flush();
   }
-  EXPECT_EQ(data, ReadBytes(path));
+  EXPECT_EQ(data, readBytes(path));
   CDiskInStream in(uriOfPath(path).get(), kShare);
   std::string back(data.size(), '\0');
   in.readExact(&back[0], static_cast<int>(back.size()));
@@ -442,11 +442,11 @@ TEST(DiskStreamTest, ThreadsReadingOneStreamReadEveryByteOnce) {
     data[2 * i] = static_cast<char>(i & 0xFF);
     data[2 * i + 1] = static_cast<char>(i >> 8);
   }
-  ASSERT_TRUE(WriteBytes(folder / L"t.bin", data));
+  ASSERT_TRUE(writeBytes(folder / L"t.bin", data));
   P<IInStream> stream = openInStream(uriOfPath(folder / L"t.bin").get(), kShare);
   ASSERT_TRUE(dynamic_cast<CDiskInStream*>(stream.get()));
   std::vector<std::atomic<int>> seen(kBytes / 2);
-  testing_support::RunTogether(4, [&](int) {
+  testing_support::runTogether(4, [&](int) {
     unsigned char cell[2];
     while (stream->read(cell, 2) == 2) seen[cell[0] | (cell[1] << 8)]++;
   });

@@ -30,7 +30,7 @@ using quon::win32::CMessageWindow;
 using quon::win32::CSystem;
 using quon::win32::CWindowTimer;
 using testing_support::CaseLabel;
-using testing_support::FinishesWithin;
+using testing_support::finishesWithin;
 using testing_support::pumpPending;
 using testing_support::pumpUntil;
 
@@ -251,7 +251,7 @@ TEST(CSystemLoopTest, WorkerErrorLeavesTheStepAndTheMutexFree) {
   P<CTestAction> action = makeAction([&] { ++actions; });
   system->postAction(action.get());
   EXPECT_THROW(system->doWork(), quon::CError);
-  EXPECT_TRUE(FinishesWithin(5000, [system] { system->isQuitRequested(); }));
+  EXPECT_TRUE(finishesWithin(5000, [system] { system->isQuitRequested(); }));
   EXPECT_EQ(actions, 0);
   system->removeWorker(failing.get());
   system->doWork();
@@ -268,7 +268,7 @@ TEST(CSystemLoopTest, WorkersChangeFromAnotherThreadDuringAPass) {
   P<CTestWorker> first = makeWorker(0, nullptr);
   std::int64_t seenInside = 0;
   P<CTestWorker> second = makeWorker(0, [&] {
-    EXPECT_TRUE(FinishesWithin(5000, [&] { system->removeWorker(second.get()); }));
+    EXPECT_TRUE(finishesWithin(5000, [&] { system->removeWorker(second.get()); }));
     Sleep(20);
     seenInside = quon::getTimeManager()->nowMillis();
   });
@@ -415,7 +415,7 @@ TEST(CSystemLoopTest, RenewedOnAnotherThreadTheLoopMovesThere) {
   });
   // No pumping here until the windows have moved: a tick of the old timer
   // would run the step on this thread.
-  ASSERT_TRUE(FinishesWithin(10000, [&] {
+  ASSERT_TRUE(finishesWithin(10000, [&] {
     while (loopThread == 0) Sleep(5);
   }));
   // The first thread goes on pumping: the old windows get their close

@@ -130,7 +130,7 @@ TEST(CSystemTest, ShellFoldersFallbacks) {
   for (const Case& test : cases) {
     CaseLabel label(test.name);
     ScopedRegistryKey key(HKEY_CURRENT_USER, keyPath);
-    for (const auto& value : test.values) ASSERT_TRUE(key.SetString(value.first, value.second));
+    for (const auto& value : test.values) ASSERT_TRUE(key.setString(value.first, value.second));
     P<CSystemWithoutShell> system = P<CSystemWithoutShell>::adopt(new CSystemWithoutShell(keyPath));
     const P<IURI> found = system->getLocalAppDataFolder();
     EXPECT_EQ(uriText(found), test.localAppData ? test.localAppData : L"(null)");
@@ -139,8 +139,8 @@ TEST(CSystemTest, ShellFoldersFallbacks) {
   EXPECT_EQ(ran, 4);
 
   ScopedRegistryKey key(HKEY_CURRENT_USER, keyPath);
-  ASSERT_TRUE(key.SetString(L"Desktop", L"C:\\desk"));
-  ASSERT_TRUE(key.SetString(L"Personal", L"C:\\docs/"));
+  ASSERT_TRUE(key.setString(L"Desktop", L"C:\\desk"));
+  ASSERT_TRUE(key.setString(L"Personal", L"C:\\docs/"));
   P<CSystemWithoutShell> system = P<CSystemWithoutShell>::adopt(new CSystemWithoutShell(keyPath));
   EXPECT_EQ(uriText(system->getDesktopFolder()), L"file:///C:/desk/");
   EXPECT_EQ(uriText(system->getDocumentsFolder(0)), L"file:///C:/docs/");
@@ -170,7 +170,7 @@ TEST(CSystemTest, DocumentsFolderKindsAndTheirOneMoreTry) {
 
 TEST(CSystemTest, FolderExists) {
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"file.txt", "x"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"file.txt", "x"));
   struct Case {
     const char* name;
     std::wstring uri;
@@ -204,7 +204,7 @@ TEST(CSystemTest, FolderExists) {
 
 TEST(CSystemTest, NoAssociatedProgramForAnUnknownKindOfFile) {
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"file.quon-unknown-kind", "x"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"file.quon-unknown-kind", "x"));
   P<IURI> uri = theSystem().pathToURI(text(folder / L"file.quon-unknown-kind"));
   EXPECT_FALSE(theSystem().getAssociatedProgram(uri.get()));
 }
@@ -212,10 +212,10 @@ TEST(CSystemTest, NoAssociatedProgramForAnUnknownKindOfFile) {
 TEST(CSystemTest, FileSizeOfLargeMissingAndWildcardNames) {
   TestFolder folder;
   const std::wstring large = folder / L"large.bin";
-  ASSERT_TRUE(testing_support::MakeSparseFile(large, 5LL << 30));
+  ASSERT_TRUE(testing_support::makeSparseFile(large, 5LL << 30));
   CSystem& system = theSystem();
   EXPECT_EQ(system.getFileSize(system.pathToURI(text(large)).get()), 5LL << 30);
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"a1.txt", "abc"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"a1.txt", "abc"));
   for (const wchar_t* name : {L"missing.txt", L"a*.txt", L"a?.txt"}) {
     P<IURI> uri = system.pathToURI(text(folder / name));
     EXPECT_THROW(system.getFileSize(uri.get()), quon::CFileNotFoundError) << name;
@@ -246,7 +246,7 @@ TEST(CSystemTest, SubSystemsByTypeIgnoringCase) {
 
 TEST(CSystemTest, FileTimesOfAFile) {
   TestFolder folder;
-  ASSERT_TRUE(testing_support::WriteBytes(folder / L"timed.txt", "x"));
+  ASSERT_TRUE(testing_support::writeBytes(folder / L"timed.txt", "x"));
   P<IURI> uri = theSystem().pathToURI(text(folder / L"timed.txt"));
   EXPECT_TRUE(theSystem().createFileTimes(uri.get()));
 }

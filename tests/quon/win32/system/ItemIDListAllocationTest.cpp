@@ -23,7 +23,7 @@ class CSystemFailingAfterTheLink : public CSystem {
  public:
   LPITEMIDLIST getLinkTarget(LPCITEMIDLIST list, NotShortcut notShortcut) override {
     LPITEMIDLIST target = CSystem::getLinkTarget(list, notShortcut);
-    if (failAfterTheLink) testing_support::FailNextAllocation();
+    if (failAfterTheLink) testing_support::failNextAllocation();
     return target;
   }
   bool failAfterTheLink = false;
@@ -47,7 +47,7 @@ TEST(ItemIDListAllocationTest, ListsAreFreedWhenThePathCopyFails) {
   EXPECT_EQ(spy.live(), 0) << "the followed list";
   system->failAfterTheLink = false;
 
-  testing_support::FailNextAllocation();
+  testing_support::failNextAllocation();
   EXPECT_THROW(system->getSpecialFolderPath(CSIDL_WINDOWS), std::bad_alloc);
   EXPECT_EQ(spy.live(), 0) << "the special folder's list";
 }

@@ -26,7 +26,7 @@ std::vector<std::wstring> runHelper(const TestFolder& folder, const std::wstring
   const int code = testing_support::runChildAs(folder, name, version,
                                                mode + L" " + inQuotes(file) + more, kHelper);
   EXPECT_EQ(code, 0) << name;
-  return testing_support::SplitLines(testing_support::ReadUtf16(file));
+  return testing_support::splitLines(testing_support::readUtf16(file));
 }
 
 TEST(SystemChildTest, NamesUsersAndPredicatesPerReportedVersion) {
@@ -93,7 +93,7 @@ TEST(SystemChildTest, FirstFixedDriveOnlyWhereNotNT) {
   TestFolder folder;
   const std::wstring key = L"Software\\quon-tests\\SystemChildTest-Fallbacks";
   testing_support::ScopedRegistryKey values(HKEY_CURRENT_USER, key);
-  ASSERT_TRUE(values.SetString(L"Local AppData", L""));
+  ASSERT_TRUE(values.setString(L"Local AppData", L""));
   struct Case {
     const wchar_t* version;
     const wchar_t* expected;

@@ -57,7 +57,7 @@ std::wstring argument(std::size_t index) {
 }
 
 int answer(const std::wstring& lines) {
-  return testing_support::WriteBytes(argument(2), testing_support::Utf16Bytes(lines)) ? 0 : 2;
+  return testing_support::writeBytes(argument(2), testing_support::utf16Bytes(lines)) ? 0 : 2;
 }
 
 quon::win32::CSystem& theSystem() {
@@ -147,7 +147,7 @@ int threadConversions() {
 }  // namespace
 
 int main() {
-  arguments = testing_support::CommandLineArguments();
+  arguments = testing_support::commandLineArguments();
   const std::wstring mode = argument(1);
   if (mode == L"report") return report();
   if (mode == L"current-folder") return currentFolder();

@@ -152,7 +152,7 @@ TEST(Win32HelpersTest, LinkTargetsOfAShortcutAndOfAPlainFile) {
   ComOnThisThread com;
   TestFolder folder;
   const std::wstring target = folder / L"target.txt";
-  ASSERT_TRUE(testing_support::WriteBytes(target, "target"));
+  ASSERT_TRUE(testing_support::writeBytes(target, "target"));
   ASSERT_TRUE(makeShortcut(folder / L"shortcut.lnk", target));
   CSystem& system = theSystem();
 

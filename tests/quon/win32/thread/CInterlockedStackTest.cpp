@@ -41,7 +41,7 @@ TEST(CInterlockedStackTest, TwoThreadsNeverHoldTheSameNode) {
     stack.push(&nodes[i]);
   }
   std::atomic<int> clashes{0};
-  testing_support::RunTogether(2, [&](int) {
+  testing_support::runTogether(2, [&](int) {
     for (int round = 0; round < kRounds; ++round) {
       Node* node = stack.pop();
       if (!node) continue;

@@ -158,7 +158,7 @@ TEST(ThreadTest, JoinMayBeCalledAgainAndAfterTheEnd) {
   Gate gate;
   P<IThread> thread = getThreadManager()->createThread(ThreadStart{{}, &waitThenRun, &gate});
   SetEvent(gate.go.get());
-  bool finished = testing_support::FinishesWithin(10000, [&] {
+  bool finished = testing_support::finishesWithin(10000, [&] {
     thread->join();
     thread->join();
     Sleep(50);

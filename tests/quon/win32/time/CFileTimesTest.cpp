@@ -34,7 +34,7 @@ P<CFileTimes> timesOf(const std::wstring& path) {
 TEST(FileTimesTest, AreTheTimesTheFileWasGiven) {
   TestFolder folder;
   const std::wstring path = folder / L"dated.txt";
-  ASSERT_TRUE(testing_support::WriteBytes(path, "x"));
+  ASSERT_TRUE(testing_support::writeBytes(path, "x"));
   const std::int64_t creation = 3155673600000;    // 2000-01-01 00:00 UTC
   const std::int64_t lastAccess = 3287001600123;  // 2004-02-29 00:00:00.123
   const std::int64_t lastWrite = 3834086400456;   // 2021-07-01 00:00:00.456

@@ -85,7 +85,7 @@ TEST(ZoneTest, OldWindowsVersionsUseTheOwnRule) {
     ASSERT_EQ(testing_support::runChildAs(folder, name, version,
                                           L"zone " + testing_support::inQuotes(output)),
               0);
-    std::string report = testing_support::ReadBytes(output);
+    std::string report = testing_support::readBytes(output);
     EXPECT_NE(report.find(" mismatches 0\n"), std::string::npos)
         << testing::PrintToString(std::wstring(version)) << ": " << report;
     EXPECT_NE(report.find(hasDaylightSaving() ? " transitions 2 " : " transitions 0 "),
