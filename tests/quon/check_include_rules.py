@@ -20,6 +20,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
+from source_checks import lines_of, report, sources  # noqa: E402
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 MAKER_DECLARATION = re.compile(r"^\s*P<\w+>\s+(makeDefault\w+)\s*\(\s*\)\s*;")
 MAKER_DEFINITION = re.compile(r"^\s*P<\w+>\s+(makeDefault\w+)\s*\(\s*\)\s*\{")
@@ -37,22 +41,6 @@ WINDOWS_HEADERS = {
     "windows.h", "winerror.h", "winioctl.h", "winnt.h", "winreg.h", "winsock2.h",
     "winuser.h",
 }
-
-
-def sources(root, folder):
-    """Relative paths (with "/") of the C++ files below |folder|, sorted."""
-    found = []
-    for directory, _, names in os.walk(os.path.join(root, folder)):
-        for name in names:
-            if name.endswith((".h", ".cpp")):
-                path = os.path.relpath(os.path.join(directory, name), root)
-                found.append(path.replace(os.sep, "/"))
-    return sorted(found)
-
-
-def lines_of(root, path):
-    with open(os.path.join(root, path), encoding="utf-8") as f:
-        return f.read().splitlines()
 
 
 def breaches(root):
@@ -106,13 +94,7 @@ def breaches(root):
 
 
 def main(argv):
-    found = breaches(argv[1])
-    for text in found:
-        print(text)
-    if found:
-        return 1
-    print("the include rules hold")
-    return 0
+    return report(breaches(argv[1]), "the include rules hold")
 
 
 if __name__ == "__main__":

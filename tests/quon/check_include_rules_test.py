@@ -5,9 +5,7 @@
 """
 
 import importlib.util
-import os
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -15,6 +13,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 spec = importlib.util.spec_from_file_location("check_include_rules", sys.argv.pop(1))
 checker = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(checker)
+from source_checks import breaches_in_tree  # noqa: E402 (found through the checker's path)
 
 HEADER = "#include \"quon/core/P.h\"\nP<IA> makeDefaultA();\nP<IB> makeDefaultB();\n"
 BINDINGS = ("#include \"quon/win32/a/CA.h\"\n#include <windows.h>\n"
@@ -31,12 +30,7 @@ CLEAN = {
 
 
 def breaches_of(files):
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                f.write(text)
-        return checker.breaches(root)
+    return breaches_in_tree(checker.breaches, files)
 
 
 class IncludeRulesTest(unittest.TestCase):
