@@ -80,7 +80,7 @@ void BM_SnwprintfUniqueName(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SnwprintfUniqueName);
-BENCH_RATIO(BM_FormatUniqueName, BM_SnwprintfUniqueName, 3.0);
+BENCH_RATIO(BM_FormatUniqueName, BM_SnwprintfUniqueName, 2.5);
 BENCH_SAME_TEXTS(BM_FormatUniqueName, BM_SnwprintfUniqueName, oursUniqueNameText, [] {
   wchar_t buffer[64];
   return Texts{std::wstring(buffer, std::max(printfUniqueName(buffer), 0))};

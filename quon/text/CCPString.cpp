@@ -9,4 +9,6 @@ CCPString::CCPString(const IString* other) : CString(*other, getCPEncoding().get
 CCPString::CCPString(const unsigned char* text)
     : CString(text, -1, -1, true, getCPEncoding().get(), kCopy) {}
 
+CCPString::CCPString(const BlockText& text) : CString(text, getCPEncoding().get()) {}
+
 }  // namespace quon

@@ -14,6 +14,8 @@ class CCPString : public CString {
   explicit CCPString(const IString* other);
   // A copy of the zero-terminated code-page bytes |text|.
   explicit CCPString(const unsigned char* text);
+  // Over the text of its block (StringBlock).
+  explicit CCPString(const BlockText& text);
 };
 
 }  // namespace quon

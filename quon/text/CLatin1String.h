@@ -17,6 +17,8 @@ class CLatin1String : public CString {
   // zero byte follows: zero-terminated, as a copy is. It raises nothing,
   // so a new of it that fails leaves |text| the caller's.
   CLatin1String(char* text, int length);
+  // Over the text of its block (StringBlock).
+  explicit CLatin1String(const BlockText& text);
 };
 
 }  // namespace quon

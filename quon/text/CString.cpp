@@ -16,6 +16,7 @@
 #include "quon/text/String.h"
 #include "quon/text/StringSize.h"
 #include "quon/text/Transcode.h"
+#include "quon/text/internal/StringBlock.h"
 
 namespace quon {
 
@@ -49,9 +50,18 @@ CString::CString(const CString& other) : IString(), CObject() {
        kCopy);
 }
 
+CString::CString(const BlockText& text, ICharEncoding* encoding) : CObject() {
+  // Borrowed from the object's own block, which goes with it.
+  init(text.data_, text.byteSize_, text.length_, true, encoding, kBorrow);
+}
+
 CString::~CString() {
   if (ownsData_) ::operator delete(const_cast<unsigned char*>(data_));
 }
+
+void* CString::operator new(std::size_t size) { return ::operator new(size); }
+
+void CString::operator delete(void* block) noexcept { ::operator delete(block); }
 
 void CString::init(const void* data, int byteSize, int length, bool zeroTerminated,
                    ICharEncoding* encoding, int mode) {
@@ -81,7 +91,10 @@ P<IString> CString::make(const void* data, int byteSize, int length, bool zeroTe
     return makeAdopting<CString>(const_cast<void*>(data), data, byteSize, length, zeroTerminated,
                                  encoding, mode);
   }
-  return P<IString>::adopt(new CString(data, byteSize, length, zeroTerminated, encoding, mode));
+  if (mode == kBorrow) {
+    return P<IString>::adopt(new CString(data, byteSize, length, zeroTerminated, encoding, mode));
+  }
+  return internal::StringBlock::copy<CString>(*encoding, data, byteSize, length, encoding);
 }
 
 void CString::freeAdopted(void* buffer) noexcept { ::operator delete(buffer); }
@@ -89,10 +102,14 @@ void CString::freeAdopted(void* buffer) noexcept { ::operator delete(buffer); }
 const IString* CString::bufferOwner() const { return this; }
 
 P<IString> CString::toUTF8(const IString& source) {
-  return P<IString>::adopt(new CString(source, getUTF8Encoding().get()));
+  ICharEncoding* utf8 = getUTF8Encoding().get();
+  return internal::StringBlock::transcode<CString>(source, *utf8, utf8);
 }
 
-P<IString> CString::copy() const { return P<IString>::adopt(new CString(*this)); }
+P<IString> CString::copy() const {
+  return internal::StringBlock::copy<CString>(*encoding_, data_, byteSize_, length_,
+                                              encoding_.get());
+}
 
 P<IString> CString::makeEmptyLatin1() { return P<IString>::adopt(new CString("", 0, kBorrow)); }
 

@@ -1,6 +1,7 @@
 #ifndef QUON_TEXT_CSTRING_H
 #define QUON_TEXT_CSTRING_H
 
+#include <cstddef>
 #include <utility>
 
 #include "quon/core/CObject.h"
@@ -8,6 +9,9 @@
 #include "quon/text/IString.h"
 
 namespace quon {
+namespace internal {
+class StringBlock;
+}  // namespace internal
 
 // The one implementation of IString: code units of one encoding in a
 // buffer that the string owns (copied or adopted) or borrows. Every string
@@ -40,8 +44,30 @@ class CString : public CObject, public virtual IString {
   CString& operator=(const CString&) = delete;
   ~CString() override;
 
-  // Makers of the operations that return strings. A kAdopt buffer is freed
-  // when making the string object fails.
+  // The text of a string that StringBlock makes (which alone makes one):
+  // zero-terminated, behind the string's object in the same block.
+  class BlockText {
+   private:
+    friend class CString;
+    friend class internal::StringBlock;
+    BlockText(const unsigned char* data, int byteSize, int length)
+        : data_(data), byteSize_(byteSize), length_(length) {}
+
+    const unsigned char* data_;
+    int byteSize_;
+    int length_;
+  };
+  // A string over |text| in |encoding|; the text goes with the object.
+  CString(const BlockText& text, ICharEncoding* encoding);
+  // A string's object has a block of its own or, made by StringBlock, one
+  // with its text behind it: deleting it frees the whole block, whatever the
+  // object's size.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
+  // Makers of the operations that return strings; a copy (kCopy) is one
+  // block with its object. A kAdopt buffer is freed when making the string
+  // object fails.
   static P<IString> make(const void* data, int byteSize, int length, bool zeroTerminated,
                          ICharEncoding* encoding, int mode);
   // |source| transcoded to UTF-8, which holds every code point up to

@@ -2,16 +2,15 @@
 // building operation goes through splice(); the forms differ only in what
 // they look for and what they insert.
 #include <cstring>
-#include <new>
 #include <type_traits>
 
 #include "quon/text/CString.h"
 #include "quon/text/CUTF16CharEncoding.h"
-#include "quon/text/StringSize.h"
 #include "quon/text/UnicodeTable.h"
 #include "quon/text/internal/CaseFold.h"
 #include "quon/text/internal/CodePointMatcher.h"
 #include "quon/text/internal/Occurrences.h"
+#include "quon/text/internal/StringBlock.h"
 #include "quon/text/internal/StringSplice.h"
 #include "quon/text/internal/UTF16Scan.h"
 
@@ -25,6 +24,7 @@ using internal::ListArgument;
 using internal::ListOccurrences;
 using internal::Occurrence;
 using internal::SpliceRange;
+using internal::StringBlock;
 using internal::TextArgument;
 using internal::TextOccurrences;
 
@@ -147,20 +147,19 @@ P<IString> mapUTF16Units(const IString& self, const Map& map, bool* done) {
   }
   *done = true;
   if (i == count) return P<IString>(const_cast<IString*>(&self));
-  wchar_t* mapped = static_cast<wchar_t*>(::operator new(stringBufferSize(2 * count, 2)));
+  P<ICharEncoding> encoding = self.getEncoding();
+  StringBlock block(*encoding, 2 * count);
+  wchar_t* mapped = reinterpret_cast<wchar_t*>(block.text());
   std::memcpy(mapped, units, 2 * static_cast<std::size_t>(i));
   for (; i < count; ++i) {
     unsigned int to = map(units[i]);
     if (internal::isSurrogate(units[i]) || to > 0xFFFF || internal::isSurrogate(to)) {
-      ::operator delete(mapped);
       *done = false;
       return nullptr;
     }
     mapped[i] = static_cast<wchar_t>(to);
   }
-  mapped[count] = 0;
-  return CString::make(mapped, 2 * count, self.getLength(), true, self.getEncoding().get(),
-                       CString::kAdopt);
+  return block.makeString<CString>(self.getLength(), encoding.get());
 }
 
 // Maps every code point with |map|, in the receiver's encoding. Mapped code
@@ -189,16 +188,13 @@ P<IString> mapCase(const IString& self, const Map& map) {
     }
   }
   if (!changed) return P<IString>(const_cast<IString*>(&self));
-  const int zeroSize = encoding->getEncodedSize(0);
-  const int bufferSize = stringBufferSize(byteSize, zeroSize);
-  const int textSize = bufferSize - zeroSize;
-  unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
+  StringBlock block(*encoding, byteSize);
+  unsigned char* buffer = block.text();
+  const int textSize = block.byteSize();
   int out = 0;
   reader.seek(StringPosition::START);
   while (reader.next()) out = encoding->encode(map(reader.current()), buffer, textSize, out);
-  encoding->encode(0, buffer, bufferSize, out);
-  return CString::make(buffer, textSize, static_cast<int>(length), true, encoding.get(),
-                       CString::kAdopt);
+  return block.makeString<CString>(static_cast<int>(length), encoding.get());
 }
 
 // The table's upper-case mapping, with ASCII, most of any text, answered

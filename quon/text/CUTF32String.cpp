@@ -10,4 +10,6 @@ CUTF32String::CUTF32String(const unsigned int* text, int length, int mode)
 
 CUTF32String::CUTF32String(const unsigned int* text) : CUTF32String(text, -1, kCopy) {}
 
+CUTF32String::CUTF32String(const BlockText& text) : CString(text, getUTF32Encoding().get()) {}
+
 }  // namespace quon

@@ -13,6 +13,8 @@ class CUTF32String : public CString {
   CUTF32String(const unsigned int* text, int length, int mode);
   // A copy of the zero-terminated |text|.
   explicit CUTF32String(const unsigned int* text);
+  // Over the text of its block (StringBlock).
+  explicit CUTF32String(const BlockText& text);
 };
 
 }  // namespace quon

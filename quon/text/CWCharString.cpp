@@ -11,4 +11,6 @@ CWCharString::CWCharString(const wchar_t* text) : CWCharString(text, -1, -1, kCo
 
 CWCharString::CWCharString(const IString* other) : CString(*other, getUTF16Encoding().get()) {}
 
+CWCharString::CWCharString(const BlockText& text) : CString(text, getUTF16Encoding().get()) {}
+
 }  // namespace quon

@@ -15,6 +15,8 @@ class CWCharString : public CString {
   explicit CWCharString(const wchar_t* text);
   // |other| transcoded to UTF-16; lone surrogates are dropped.
   explicit CWCharString(const IString* other);
+  // Over the text of its block (StringBlock).
+  explicit CWCharString(const BlockText& text);
 };
 
 }  // namespace quon

@@ -9,7 +9,9 @@
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CUTF32String.h"
 #include "quon/text/CWCharString.h"
+#include "quon/text/Encodings.h"
 #include "quon/text/NullStrings.h"
+#include "quon/text/internal/StringBlock.h"
 
 namespace quon {
 namespace {
@@ -41,21 +43,28 @@ String String::copyLatin1(const char* text) { return copyLatin1Chars(text, -1); 
 
 String String::copyLatin1Chars(const char* text, int length) {
   if (!text) return getNullLatin1String();
-  return make<CLatin1String>(text, length, CString::kCopy);
+  const ICharEncoding& latin1 = *getLatin1Encoding();
+  // One byte per code point: the size measured is the length.
+  const int size = length == -1
+                       ? latin1.getZeroTerminatedSize(reinterpret_cast<const unsigned char*>(text))
+                       : length;
+  return internal::StringBlock::copy<CLatin1String>(latin1, text, size, size);
 }
 
 String String::copyWide(const wchar_t* text) { return copyWideChars(text, -1); }
 
 String String::copyWideChars(const wchar_t* text, int count) {
   if (!text) return getNullWCharString();
-  return make<CWCharString>(text, count == -1 ? -1 : 2 * count, -1, CString::kCopy);
+  return internal::StringBlock::copy<CWCharString>(*getUTF16Encoding(), text,
+                                                   count == -1 ? -1 : 2 * count, -1);
 }
 
 String String::copyUTF32(const unsigned int* text) { return copyUTF32Chars(text, -1); }
 
 String String::copyUTF32Chars(const unsigned int* text, int count) {
   if (!text) return getNullUTF32String();
-  return make<CUTF32String>(text, count, CString::kCopy);
+  return internal::StringBlock::copy<CUTF32String>(*getUTF32Encoding(), text,
+                                                   count == -1 ? -1 : 4 * count, count);
 }
 
 String String::borrowWideChars(const wchar_t* text, int count) {
@@ -80,13 +89,13 @@ String String::toZeroTerminated() const { return text_->toZeroTerminated(); }
 String String::toWCharString(const String& text) {
   if (text->hasEncodingId(CUTF16CharEncoding::kId)) return text.toZeroTerminated();
   if (text->isNull()) return getNullWCharString();
-  return make<CWCharString>(static_cast<const IString*>(text.get()));
+  return internal::StringBlock::transcode<CWCharString>(*text, *getUTF16Encoding());
 }
 
 String String::toCPString(const String& text) {
   if (text->hasEncodingId(CCPCharEncoding::kId)) return text.toZeroTerminated();
   if (text->isNull()) return getNullCPString();
-  return make<CCPString>(static_cast<const IString*>(text.get()));
+  return internal::StringBlock::transcode<CCPString>(*text, *getCPEncoding());
 }
 
 String String::appendLatin1(const char* text) const { return text_->append(text); }

@@ -285,20 +285,30 @@ int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
   return offset;
 }
 
-TranscodedText transcode(const IString& source, const ICharEncoding& target) {
+TranscodedSize measureTranscoded(const IString& source, const ICharEncoding& target) {
+  P<ICharEncoding> from = source.getEncoding();
+  return measureTranscoded(*from, source.getData(), source.getByteSize(), target);
+}
+
+void writeTranscoded(const IString& source, const ICharEncoding& target, unsigned char* out,
+                     int textSize) {
   P<ICharEncoding> from = source.getEncoding();
   const void* data = source.getData();
   int byteSize = source.getByteSize();
-  TranscodedSize size = measureTranscoded(*from, data, byteSize, target);
+  // Well-formed text in its own encoding comes back byte for byte.
+  if (from->getId() == target.getId() && textSize == byteSize)
+    std::memcpy(out, data, static_cast<std::size_t>(byteSize));
+  else
+    transcodeInto(*from, data, byteSize, target, out, textSize);
+}
+
+TranscodedText transcode(const IString& source, const ICharEncoding& target) {
+  TranscodedSize size = measureTranscoded(source, target);
   const int zeroSize = target.getEncodedSize(0);
   const int bufferSize = stringBufferSize(size.byteSize, zeroSize);
   const int textSize = bufferSize - zeroSize;
   unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
-  // Well-formed text in its own encoding comes back byte for byte.
-  if (from->getId() == target.getId() && textSize == byteSize)
-    std::memcpy(buffer, data, static_cast<std::size_t>(byteSize));
-  else
-    transcodeInto(*from, data, byteSize, target, buffer, textSize);
+  writeTranscoded(source, target, buffer, textSize);
   target.encode(0, buffer, bufferSize, textSize);
   // A code point takes a byte at least: the length fits when the size does.
   return {buffer, textSize, static_cast<int>(size.length)};

@@ -31,6 +31,13 @@ TranscodedSize measureTranscoded(const ICharEncoding& from, const void* data, in
 int transcodeInto(const ICharEncoding& from, const void* data, int byteSize,
                   const ICharEncoding& to, unsigned char* out, int room);
 
+// What the code points of |source| take in |target|.
+TranscodedSize measureTranscoded(const IString& source, const ICharEncoding& target);
+
+// Writes them into |out|, which has room for the |textSize| bytes measured.
+void writeTranscoded(const IString& source, const ICharEncoding& target, unsigned char* out,
+                     int textSize);
+
 // A new buffer of code units: |byteSize| bytes holding |length| code points,
 // followed by an encoded 0. It comes from ::operator new; its receiver frees
 // it with ::operator delete.

@@ -45,15 +45,62 @@ int writeDecimal(char* spec, int at, int value) {
   return at;
 }
 
+// The two decimal digits of every value below 100.
+struct DecimalPairs {
+  char digits[100][2];
+};
+
+constexpr DecimalPairs kDecimalPairs = [] {
+  DecimalPairs pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs.digits[i][0] = static_cast<char>('0' + i / 10);
+    pairs.digits[i][1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the decimal digits of |value|, the least significant first, none
+// for 0; returns their count. Two digits come off per division.
+int decimalDigits(std::uint32_t value, char* digits) {
+  int count = 0;
+  for (; value >= 10; value /= 100) {
+    const char* pair = kDecimalPairs.digits[value % 100];
+    digits[count++] = pair[1];
+    digits[count++] = pair[0];
+  }
+  if (value > 0) digits[count++] = static_cast<char>('0' + value);
+  return count;
+}
+
+// Writes the digits of |value| in |base| (8, 10 or 16) from |alphabet|, the
+// least significant first, none for 0; returns their count.
+int digitsOf(std::uint64_t value, unsigned base, const char* alphabet, char* digits) {
+  int count = 0;
+  if (base != 10) {
+    const int shift = base == 16 ? 4 : 3;
+    for (; value != 0; value >>= shift) digits[count++] = alphabet[value & (base - 1)];
+    return count;
+  }
+  // A 64-bit division is a call into the run time on this 32-bit target:
+  // nine digits at a time come off in one, the rest in 32 bits.
+  while (value > 0xFFFFFFFFu) {
+    const int nine = decimalDigits(static_cast<std::uint32_t>(value % 1000000000u), digits + count);
+    value /= 1000000000u;
+    for (int i = nine; i < 9; ++i) digits[count + i] = '0';
+    count += 9;
+  }
+  return count + decimalDigits(static_cast<std::uint32_t>(value), digits + count);
+}
+
 }  // namespace
 
 CStringFormat::CStringFormat(const String& format)
     : format_(String::toWCharString(format)),
       units_(static_cast<const wchar_t*>(format_->getData())),
       unitCount_(format_->getByteSize() / 2),
-      plain_(format_->getByteSize() == 2 * format_->getLength()),
+      plain_(unitCount_ == format_->getLength()),
       cursor_(StringPosition::START),
-      result_(getUTF16Encoding(), format_->getByteSize() + 32),
+      result_(getUTF16Encoding(), 2 * unitCount_ + 32),
       fieldType_(kNone),
       conversion_(0),
       widthPending_(false),
@@ -326,10 +373,9 @@ void CStringFormat::appendInteger(std::uint64_t value, bool isSigned) {
     negative = true;
     value = 0 - value;  // unsigned: the minimum value negates to itself
   }
-  const char* const alphabet = c == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
   char digits[24];
-  int count = 0;
-  for (std::uint64_t rest = value; rest != 0; rest /= base) digits[count++] = alphabet[rest % base];
+  const int count =
+      digitsOf(value, base, c == 'x' ? "0123456789abcdef" : "0123456789ABCDEF", digits);
 
   long long n = count;
   if (precision_ < 0) {
@@ -401,8 +447,7 @@ void CStringFormat::appendRunTime(char conversion, V value, long long scratchByt
 String CStringFormat::getString() const {
   if (fieldType_ != kNone || widthPending_ || precisionPending_)
     throw CInvalidObjectStateError(String(kNotComplete), nullptr, nullptr);
-  if (finished_->isNull()) finished_ = result_.finish();
-  return finished_;
+  return result_.finish();
 }
 
 }  // namespace quon

@@ -56,7 +56,8 @@ class CStringFormat : public CObject {
   // code point as a signed number.
   void pushChar(unsigned int codePoint);
 
-  // The text. Raises CInvalidObjectStateError while a field or "*" waits.
+  // The text, a new string. Raises CInvalidObjectStateError while a field
+  // or "*" waits.
   String getString() const;
   String toString() const override { return getString(); }
 
@@ -90,9 +91,7 @@ class CStringFormat : public CObject {
   int unitCount_;
   bool plain_;
   StringPosition cursor_;
-  // Built once; the finished text is kept for further reads.
-  mutable internal::TextBuilder result_;
-  mutable String finished_;
+  internal::TextBuilder result_;
   FieldType fieldType_;
   char conversion_;
   bool widthPending_;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <cwchar>
-#include <new>
 #include <type_traits>
 
 #include "quon/core/Check.h"
@@ -12,6 +11,7 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/format/CStringFormat.h"
+#include "quon/text/internal/StringBlock.h"
 
 namespace quon {
 namespace {
@@ -171,12 +171,12 @@ String bytesToHex(const unsigned char* data, int length) {
     }
     return pairs;
   }();
-  const int size = 2 * length;
-  char* hex = static_cast<char*>(::operator new(static_cast<std::size_t>(size) + 1));
+  ICharEncoding* latin1 = getLatin1Encoding().get();
+  internal::StringBlock block(*latin1, 2 * static_cast<std::int64_t>(length));
+  unsigned char* hex = block.text();
   for (int i = 0; i < length; ++i) std::memcpy(hex + 2 * i, kPairs.digits[data[i]], 2);
-  hex[size] = 0;
   // The length is known: the string need not count it.
-  return CString::make(hex, size, size, true, getLatin1Encoding().get(), CString::kAdopt);
+  return block.makeString<CString>(block.byteSize(), latin1);
 }
 
 void decodeHexPairs(const String& text, unsigned char* bytes) {

@@ -3,15 +3,14 @@
 
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "quon/core/P.h"
 #include "quon/text/CString.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/ICharEncoding.h"
 #include "quon/text/IString.h"
-#include "quon/text/StringSize.h"
 #include "quon/text/TCharSet.h"
+#include "quon/text/internal/StringBlock.h"
 #include "quon/text/internal/TextArgument.h"
 
 namespace quon {
@@ -70,7 +69,7 @@ struct SpliceRange {
 // then the end of the previous range) and returns false when there is none
 // left; it is asked once more for every range when the buffer is filled, and
 // on the UTF-8 copy when the insertion does not fit the receiver's encoding.
-// No range: the receiver itself. The buffer is sized exactly, in 64 bits,
+// No range: the receiver itself. The text is sized exactly, in 64 bits,
 // before it is filled (a result too large for a string raises
 // std::bad_alloc first); the bytes between the ranges are copied as they
 // stand.
@@ -90,14 +89,13 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   P<ICharEncoding> encoding = receiver.getEncoding();
   if (!insertion.measure(*encoding)) return splice(*CString::toUTF8(receiver), findNext, insertion);
 
-  const int zeroSize = encoding->getEncodedSize(0);
-  const int bufferSize = stringBufferSize(
-      receiver.getByteSize() - removedBytes + ranges * insertion.byteSize(), zeroSize);
-  const int byteSize = bufferSize - zeroSize;
+  StringBlock block(*encoding,
+                    receiver.getByteSize() - removedBytes + ranges * insertion.byteSize());
+  const int byteSize = block.byteSize();
   // Every code point takes a byte at least: the length fits when the size does.
   const int length =
       static_cast<int>(receiver.getLength() - removedLength + ranges * insertion.length());
-  unsigned char* buffer = static_cast<unsigned char*>(::operator new(bufferSize));
+  unsigned char* buffer = block.text();
   const unsigned char* data = static_cast<const unsigned char*>(receiver.getData());
   int out = 0;
   StringPosition from = StringPosition::START;
@@ -108,8 +106,7 @@ P<IString> splice(const IString& receiver, FindNext& findNext, Insertion& insert
   }
   std::memcpy(buffer + out, data + from.offset,
               static_cast<std::size_t>(receiver.getByteSize() - from.offset));
-  encoding->encode(0, buffer, bufferSize, byteSize);
-  return CString::make(buffer, byteSize, length, true, encoding.get(), CString::kAdopt);
+  return block.makeString<CString>(length, encoding.get());
 }
 
 }  // namespace internal

@@ -7,44 +7,46 @@
 #include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
+#include "quon/text/internal/CopyBytes.h"
+#include "quon/text/internal/StringBlock.h"
 
 namespace quon {
 namespace internal {
 
 TextBuilder::TextBuilder(const P<ICharEncoding>& encoding, int reserveBytes)
-    : encoding_(encoding),
-      utf16_(encoding->getId() == CUTF16CharEncoding::kId),
+    : encoding_(encoding.get()),
+      encodingId_(encoding->getId()),
+      utf16_(encodingId_ == CUTF16CharEncoding::kId),
       maxCharSize_(encoding->getMaxCharSize()),
-      buffer_(nullptr),
+      buffer_(room_),
       size_(0),
-      capacity_(0),
+      capacity_(kRoom),
       length_(0) {
-  reserve(reserveBytes > 0 ? reserveBytes : 32);
+  reserve(reserveBytes);
 }
 
-TextBuilder::~TextBuilder() { ::operator delete(buffer_); }
+TextBuilder::~TextBuilder() {
+  if (onHeap()) ::operator delete(buffer_);
+}
 
-void TextBuilder::reserve(long long bytes) {
-  // Room for the text, one more code point of the widest form and the zero.
-  const long long needed = size_ + bytes + 2LL * maxCharSize_;
-  if (needed <= capacity_) return;
+void TextBuilder::grow(long long needed) {
   if (needed > 0x7FFFFFF0LL) throw std::bad_alloc();
-  long long capacity = capacity_ > 0 ? capacity_ : 32;
+  long long capacity = capacity_;
   while (capacity < needed) capacity *= 2;
   if (capacity > 0x7FFFFFF0LL) capacity = 0x7FFFFFF0LL;
   unsigned char* grown =
       static_cast<unsigned char*>(::operator new(static_cast<std::size_t>(capacity)));
   if (size_ > 0) std::memcpy(grown, buffer_, static_cast<std::size_t>(size_));
-  ::operator delete(buffer_);
+  if (onHeap()) ::operator delete(buffer_);
   buffer_ = grown;
   capacity_ = static_cast<int>(capacity);
 }
 
 void TextBuilder::switchToUTF8() {
-  P<IString> built =
-      CString::make(buffer_, size_, length_, false, encoding_.get(), CString::kBorrow);
+  P<IString> built = CString::make(buffer_, size_, length_, false, encoding_, CString::kBorrow);
   P<IString> utf8 = CString::toUTF8(*built);
-  encoding_ = getUTF8Encoding();
+  encoding_ = getUTF8Encoding().get();
+  encodingId_ = encoding_->getId();
   utf16_ = false;
   maxCharSize_ = encoding_->getMaxCharSize();
   size_ = 0;
@@ -112,11 +114,11 @@ void TextBuilder::appendPlainUTF16(const wchar_t* units, int count) {
 void TextBuilder::appendRange(const IString& source, StringPosition from, StringPosition to) {
   to = resolveEnd(source, to);
   if (to.offset <= from.offset) return;
-  if (source.getEncodingId() == encoding_->getId()) {
+  if (source.getEncodingId() == encodingId_) {
     const int bytes = to.offset - from.offset;
     reserve(bytes);
-    std::memcpy(buffer_ + size_, static_cast<const unsigned char*>(source.getData()) + from.offset,
-                static_cast<std::size_t>(bytes));
+    copyBytes(buffer_ + size_, static_cast<const unsigned char*>(source.getData()) + from.offset,
+              static_cast<std::size_t>(bytes));
     size_ += bytes;
     length_ += to.index - from.index;
     return;
@@ -125,14 +127,8 @@ void TextBuilder::appendRange(const IString& source, StringPosition from, String
   while (reader.next()) appendCodePoint(reader.current());
 }
 
-String TextBuilder::finish() {
-  reserve(0);
-  const int size = size_;
-  encoding_->encode(0, buffer_, capacity_, size);
-  unsigned char* buffer = buffer_;
-  buffer_ = nullptr;
-  capacity_ = 0;
-  return String(CString::make(buffer, size, length_, true, encoding_.get(), CString::kAdopt));
+P<IString> TextBuilder::finish() const {
+  return StringBlock::copy<CString>(*encoding_, buffer_, size_, length_, encoding_);
 }
 
 }  // namespace internal

@@ -10,12 +10,14 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/internal/Codecs.h"
+#include "quon/text/internal/StringBlock.h"
 #include "quon/text/internal/TextBuilder.h"
 #include "quon/text/internal/URIScan.h"
 #include "quon/text/uri/CURI.h"
 
 namespace quon {
 
+using internal::StringBlock;
 using internal::TextBuilder;
 
 namespace {
@@ -245,14 +247,13 @@ String CURI::escape(const String& text, const wchar_t* allowed) {
     for (int i = 0; i < n; ++i) escapes += set.has(units[i]) ? 1 : 0;
     if (escapes == 0) return text;
     const int size = n + 2 * escapes;
-    wchar_t* out = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(size) + 2));
-    wchar_t* p = out;
+    ICharEncoding* utf16 = getUTF16Encoding().get();
+    StringBlock block(*utf16, 2 * static_cast<std::int64_t>(size));
+    wchar_t* p = reinterpret_cast<wchar_t*>(block.text());
     for (int i = 0; i < n; ++i) {
       p = writeUnit(p, units[i], set.has(units[i]));
     }
-    *p = 0;
-    return CString::make(out, 2 * size, text->getLength() + 2 * escapes, true,
-                         getUTF16Encoding().get(), CString::kAdopt);
+    return block.makeString<CString>(text->getLength() + 2 * escapes, utf16);
   }
   return rewrite(
       text, [&](unsigned int c) { return set.has(c); },
@@ -366,16 +367,14 @@ void CURI::normalizePath(String& path) {
   const int length = path->getLength();
   if (const wchar_t* units = internal::plainUnits(*path)) {
     if (!hasDotSegment(units, length)) return;
-    wchar_t* p = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(length) + 2));
+    ICharEncoding* utf16 = getUTF16Encoding().get();
+    StringBlock block(*utf16, 2 * static_cast<std::int64_t>(length));
+    wchar_t* p = reinterpret_cast<wchar_t*>(block.text());
     std::memcpy(p, units, 2 * static_cast<std::size_t>(length));
     const int normalized = normalizeInPlace(p, length);
-    if (normalized == length) {
-      ::operator delete(p);
-      return;
-    }
-    p[normalized] = 0;
-    path = CString::make(p, 2 * normalized, normalized, true, getUTF16Encoding().get(),
-                         CString::kAdopt);
+    if (normalized == length) return;
+    block.shorten(2 * normalized);
+    path = block.makeString<CString>(normalized, utf16);
     return;
   }
   std::vector<unsigned int> p;

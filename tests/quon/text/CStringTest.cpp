@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -190,6 +191,41 @@ TEST(CStringTest, HashDependsOnlyOnTheCodePoints) {
   EXPECT_EQ(makeString(getUTF16Encoding().get(), CodePoints{0xE9, 0x1F600})->hashCode(),
             slice->hashCode());
   EXPECT_GE(makeString(getUTF32Encoding().get(), CodePoints(40, 0xFFFFFFFF))->hashCode(), 0);
+}
+
+// Texts of every length up to 40, read without decoding (Latin-1, UTF-16
+// with one unit per code point) or decoded (UTF-8, UTF-32), hash as the
+// step taken once per code point says.
+TEST(CStringTest, HashOfEveryLengthIsTheStepPerCodePoint) {
+  struct Case {
+    const char* name;
+    const P<ICharEncoding>& (*encoding)();
+    unsigned int limit;  // code points below it
+  } cases[] = {
+      {"Latin-1", &getLatin1Encoding, 0x100},
+      {"UTF-16 units", &getUTF16Encoding, 0xD800},
+      {"UTF-8", &getUTF8Encoding, 0xD800},
+      {"UTF-32", &getUTF32Encoding, 0xD800},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    unsigned seed = 7;
+    for (int length = 0; length <= 40; ++length) {
+      CodePoints codePoints;
+      std::uint32_t expected = 0;
+      for (int i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned int codePoint = (seed >> 8) % c.limit;
+        codePoints.push_back(codePoint);
+        expected = (((expected >> 2) ^ codePoint) & 0x7FFFFFFF) ^ ((expected & 0x0FFFFFFF) << 3);
+      }
+      ++ran;
+      EXPECT_EQ(static_cast<int>(expected), makeString(c.encoding().get(), codePoints)->hashCode())
+          << "length " << length;
+    }
+  }
+  EXPECT_GT(ran, 0);
 }
 
 TEST(CStringTest, SlicesShareTheirSourceBuffer) {

@@ -17,6 +17,10 @@
 #include "quon/text/NullStrings.h"
 #include "quon/text/String.h"
 #include "quon/text/StringSize.h"
+#include "quon/text/format/CStringFormat.h"
+#include "quon/text/format/NumberConversion.h"
+#include "quon/text/internal/TextBuilder.h"
+#include "quon/text/uri/CURI.h"
 #include "tests/support/CaseLabel.h"
 
 namespace {
@@ -95,7 +99,8 @@ TEST_F(StringAllocationTest, LiteralsCostOneObjectAndNoCopy) {
   EXPECT_EQ(0, allocationsOf([] { String text; }));
   EXPECT_EQ(0, allocationsOf([] { String text = String::empty(); }));
   EXPECT_EQ(0, allocationsOf([] { String text(static_cast<const wchar_t*>(nullptr)); }));
-  EXPECT_EQ(2, allocationsOf([] { String text = String::copyWide(L"copied"); }));
+  // A copy: its object and its text in one block.
+  EXPECT_EQ(1, allocationsOf([] { String text = String::copyWide(L"copied"); }));
 }
 
 TEST_F(StringAllocationTest, ReadingAndSlicingAllocateNoBuffers) {
@@ -111,7 +116,105 @@ TEST_F(StringAllocationTest, ReadingAndSlicingAllocateNoBuffers) {
   // The zero-terminated string is its own zero-terminated form.
   EXPECT_EQ(0, allocationsOf([&] { String::toWCharString(text); }));
   String latin("latin");
-  EXPECT_EQ(2, allocationsOf([&] { String::toWCharString(latin); }));
+  EXPECT_EQ(1, allocationsOf([&] { String::toWCharString(latin); }));
+}
+
+// Copied, transcoded and built strings: one block each, their object and
+// their text, which goes whole with the last reference.
+TEST_F(StringAllocationTest, MadeStringsAreOneBlockEach) {
+  const String wideText = String::copyWide(L"some wide text");
+  const String slice = wideText.substring(1, 4);
+  const String latinText = String::copyLatin1("some Latin-1 text");
+  const String spaced(L"a b");
+  const unsigned int utf32[] = {'u', 0x1F600, 0};
+  const unsigned char bytes[] = {0x00, 0xAB, 0x7F};
+  String percent(L"%s-%d");
+  struct Case {
+    const char* name;
+    std::function<String()> make;
+  };
+  const std::vector<Case> cases = {
+      {"copyWide", [] { return String::copyWide(L"copied"); }},
+      {"copyWideChars", [] { return String::copyWideChars(L"copied", 4); }},
+      {"copyLatin1", [] { return String::copyLatin1("copied"); }},
+      {"copyLatin1Chars", [] { return String::copyLatin1Chars("copied", 3); }},
+      {"copyUTF32", [&] { return String::copyUTF32(utf32); }},
+      {"a copy of a slice", [&] { return slice.toZeroTerminated(); }},
+      {"CString::make kCopy",
+       [] {
+         return String(
+             CString::make("abc", 3, 3, false, getLatin1Encoding().get(), CString::kCopy));
+       }},
+      {"toWCharString of Latin-1", [&] { return String::toWCharString(latinText); }},
+      {"toCPString of UTF-16", [&] { return String::toCPString(wideText); }},
+      {"toUTF8", [&] { return String(CString::toUTF8(*wideText)); }},
+      {"append", [&] { return wideText + L" and more"; }},
+      {"replace", [&] { return latinText.replace("text", "words"); }},
+      {"toUpperCase of UTF-16", [&] { return String(wideText->toUpperCase()); }},
+      {"toUpperCase of Latin-1", [&] { return String(latinText->toUpperCase()); }},
+      {"bytesToHex", [&] { return bytesToHex(bytes, 3); }},
+      {"escape", [&] { return CURI::escape(spaced, L""); }},
+      {"formatted",
+       [&] {
+         CStringFormat format(percent);
+         format << wideText;
+         format.pushInt64(-12, true);
+         return format.getString();
+       }},
+      {"int64ToString", [] { return int64ToString(-1234567890123LL); }},
+  };
+  for (const Case& c : cases) {
+    testing_support::CaseLabel label(c.name);
+    c.make();  // what a first use makes once (the code page, the case table)
+    const int before = live;
+    EXPECT_EQ(1, allocationsOf([&] {
+                String made = c.make();
+                EXPECT_FALSE(made->isNull());
+              }));
+    EXPECT_EQ(before, live.load()) << "the block went with the string";
+  }
+}
+
+// A block made for a result that turns out not to be needed is freed: the
+// case mapping of plain units finds a surrogate pair after its first change
+// and goes the general way.
+TEST_F(StringAllocationTest, ABlockNotNeededIsFreed) {
+  const String paired(L"ab\xD83D\xDE00");
+  paired->toUpperCase();  // the case table is made on its first use
+  const int before = live;
+  EXPECT_EQ(2, allocationsOf([&] {
+              String upper(paired->toUpperCase());
+              EXPECT_EQ(live.load(), before + 1) << "the first block is gone";
+            }));
+  EXPECT_EQ(before, live.load());
+}
+
+// The builder's own room takes a text of up to 256 bytes with the code
+// point of the widest form that may follow; a longer text costs the buffer
+// it grew into as well.
+TEST_F(StringAllocationTest, BuiltTextsBeyondTheBuildersRoomCostTheirBuffer) {
+  struct Case {
+    const char* name;
+    int units;
+    int allocations;
+  } cases[] = {
+      {"short", 10, 1},
+      {"the most the room takes", 124, 1},
+      {"one unit more", 125, 2},
+      {"long", 1000, 2},
+  };
+  for (const Case& c : cases) {
+    testing_support::CaseLabel label(c.name);
+    const std::string letters(static_cast<std::size_t>(c.units), 'q');
+    const int before = live;
+    EXPECT_EQ(c.allocations, allocationsOf([&] {
+                internal::TextBuilder builder(getUTF16Encoding());
+                builder.appendLatin1(letters.data(), c.units);
+                String built(builder.finish());
+                EXPECT_EQ(c.units, built->getLength());
+              }));
+    EXPECT_EQ(before, live.load());
+  }
 }
 
 TEST_F(StringAllocationTest, AdoptedBufferIsFreedWithTheString) {
@@ -246,18 +349,18 @@ TEST_F(StringAllocationTest, AnAdoptedBufferIsFreedWhenTheStringCannotBeMade) {
          String::adoptLatin1(buffer);
        },
        1},
-      {"a built string (buffer, then object)",
+      {"a built string (one block)",
        [&] {
-         failingAllocation = 2;
+         failingAllocation = 1;
          text->replace("t", "T");
        },
-       2},
+       1},
       {"a case mapping",
        [&] {
-         failingAllocation = 2;
+         failingAllocation = 1;
          text->toUpperCase();
        },
-       2},
+       1},
   };
   for (const Case& c : cases) {
     testing_support::CaseLabel label(c.name);

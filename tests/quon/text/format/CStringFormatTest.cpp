@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <limits>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,59 @@ TEST(CStringFormatTest, FormatsAndRaisesAsTheTableSays) {
       constructorError = narrow(error.getArgument());
     }
     EXPECT_EQ(constructorError, c.constructorFails);
+  }
+  EXPECT_GT(ran, 0);
+}
+
+// Values on both sides of every power of ten and of two, where digit loops
+// carry, split into chunks or change width.
+std::vector<std::uint64_t> magnitudeEdges() {
+  std::vector<std::uint64_t> values;
+  std::uint64_t ten = 1;
+  for (int k = 0; k <= 19; ++k, ten *= 10) values.insert(values.end(), {ten - 1, ten, ten + 1});
+  for (int k = 0; k < 64; ++k) {
+    const std::uint64_t two = std::uint64_t{1} << k;
+    values.insert(values.end(), {two - 1, two, two + 1});
+  }
+  values.push_back(~std::uint64_t{0});
+  values.push_back(12345678901234567890u);
+  return values;
+}
+
+// |value| through the standard library's stream in |base| (8, 10 or 16).
+std::wstring streamed(std::uint64_t value, std::ios_base& (*base)(std::ios_base&),
+                      bool negative = false) {
+  std::wostringstream out;
+  out << base << value;
+  return (negative ? L"-" : L"") + out.str();
+}
+
+TEST(CStringFormatTest, IntegersOfEveryMagnitudeMatchTheStandardLibrary) {
+  struct Case {
+    const char* name;
+    const wchar_t* format;
+    bool isSigned;
+    std::wstring (*expected)(std::uint64_t);
+  } cases[] = {
+      {"unsigned decimal", L"%u", false, [](std::uint64_t v) { return streamed(v, std::dec); }},
+      {"negative decimal", L"%d", true,
+       [](std::uint64_t v) { return streamed(v, std::dec, v != 0); }},
+      {"lower-case hexadecimal", L"%x", false,
+       [](std::uint64_t v) { return streamed(v, std::hex); }},
+      {"octal", L"%o", false, [](std::uint64_t v) { return streamed(v, std::oct); }},
+  };
+  const std::vector<std::uint64_t> values = magnitudeEdges();
+  int ran = 0;
+  for (const Case& c : cases) {
+    CaseLabel label(c.name);
+    for (std::uint64_t value : values) {
+      // The negative case pushes -value, whose magnitude is value.
+      if (c.isSigned && value > (std::uint64_t{1} << 63)) continue;
+      ++ran;
+      CStringFormat format{String(c.format)};
+      format.pushInt64(static_cast<std::int64_t>(c.isSigned ? 0 - value : value), c.isSigned);
+      EXPECT_EQ(wide(format.getString()), c.expected(value)) << value;
+    }
   }
   EXPECT_GT(ran, 0);
 }
