@@ -383,7 +383,7 @@ void CStringFormat::appendInteger(std::uint64_t value, bool isSigned) {
   } else if (n < precision_) {
     n = precision_;
   }
-  char prefix[2];
+  char prefix[2] = {0, 0};
   int prefixLength = 0;
   if (hashFlag_ && base == 16) {
     prefix[0] = '0';
@@ -399,12 +399,23 @@ void CStringFormat::appendInteger(std::uint64_t value, bool isSigned) {
   const long long fieldLength = (sign ? 1 : 0) + prefixLength + n;
   const long long padding = width_ > fieldLength ? width_ - fieldLength : 0;
   if (padding > 0 && !minusFlag_ && !zeroFlag_) result_.appendRepeated(' ', padding);
-  if (sign) result_.appendLatin1(&sign, 1);
-  result_.appendLatin1(prefix, prefixLength);
-  result_.appendRepeated('0', n - count + (padding > 0 && !minusFlag_ && zeroFlag_ ? padding : 0));
-  char ordered[24];
-  for (int i = 0; i < count; ++i) ordered[i] = digits[count - 1 - i];
-  result_.appendLatin1(ordered, count);
+  // Sign, prefix, zeros and digits go in as one piece, unless the zeros
+  // are many.
+  constexpr int kInlineZeros = 32;
+  char text[3 + kInlineZeros + 24];
+  int length = 0;
+  if (sign) text[length++] = sign;
+  for (int i = 0; i < prefixLength; ++i) text[length++] = prefix[i];
+  const long long zeros = n - count + (padding > 0 && !minusFlag_ && zeroFlag_ ? padding : 0);
+  if (zeros > kInlineZeros) {
+    result_.appendLatin1(text, length);
+    result_.appendRepeated('0', zeros);
+    length = 0;
+  } else {
+    for (long long i = 0; i < zeros; ++i) text[length++] = '0';
+  }
+  for (int i = count - 1; i >= 0; --i) text[length++] = digits[i];
+  result_.appendLatin1(text, length);
   if (padding > 0 && minusFlag_) result_.appendRepeated(' ', padding);
 }
 
@@ -414,8 +425,9 @@ void CStringFormat::appendString(const IString& value) {
   const int padding = width_ > shown ? width_ - shown : 0;
   const char pad = zeroFlag_ ? '0' : ' ';
   if (!minusFlag_) result_.appendRepeated(pad, padding);
-  result_.appendRange(value, StringPosition::START,
-                      shown == length ? StringPosition::END : value.getPosition(shown));
+  result_.appendRange(
+      value, StringPosition::START,
+      shown == length ? StringPosition{length, value.getByteSize()} : value.getPosition(shown));
   if (minusFlag_) result_.appendRepeated(pad, padding);
 }
 
