@@ -1,6 +1,9 @@
 #include "quon/text/CUTF16CharEncoding.h"
 
+#include <cstdint>
+
 #include "quon/text/internal/TCodecEncodingBodies.h"
+#include "quon/text/internal/WideLoops.h"
 
 namespace quon {
 namespace internal {
@@ -9,6 +12,28 @@ struct UTF16Rules : TVariableWidthWalk<UTF16Codec> {
   static constexpr bool kCanStepBack = true;
 
   static int maxCharSize() { return 4; }
+
+  // As the walk counts (a malformed unit counts nothing), with the runs
+  // without surrogates, nearly every text, skipped by the wide scan: every
+  // made string is counted once.
+  static int countChars(const unsigned char* data, int byteLength, int startOffset) {
+    if ((startOffset & 1) != 0 || (reinterpret_cast<std::uintptr_t>(data) & 1) != 0) {
+      return TVariableWidthWalk<UTF16Codec>::countChars(data, byteLength, startOffset);
+    }
+    const wchar_t* units = reinterpret_cast<const wchar_t*>(data);
+    const int end = byteLength / 2;
+    int count = 0;
+    for (int i = startOffset / 2; i < end;) {
+      const int surrogate = findUnitOrSurrogate(units, i, end, 0xD800);
+      count += surrogate - i;
+      if (surrogate == end) break;
+      const bool pair = isHighSurrogate(units[surrogate]) && surrogate + 1 < end &&
+                        isLowSurrogate(units[surrogate + 1]);
+      count += pair ? 1 : 0;
+      i = surrogate + (pair ? 2 : 1);
+    }
+    return count;
+  }
 
   static int getPreviousOffset(const unsigned char* data, int, int offset) {
     offset = unitBoundary<2>(offset);

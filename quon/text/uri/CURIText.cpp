@@ -274,16 +274,16 @@ String CURI::joinRawPath(std::initializer_list<PathPiece> pieces) {
       size += piece.form != PieceForm::kRaw && kSet.has(c) ? 3 : 1;
     }
   }
-  wchar_t* out = static_cast<wchar_t*>(::operator new(2 * static_cast<std::size_t>(size) + 2));
-  wchar_t* p = out;
+  ICharEncoding* utf16 = getUTF16Encoding().get();
+  StringBlock block(*utf16, 2 * static_cast<std::int64_t>(size));
+  wchar_t* p = reinterpret_cast<wchar_t*>(block.text());
   for (const PathPiece& piece : pieces) {
     for (int i = 0; i < piece.count; ++i) {
       const wchar_t c = unitOf(piece, i);
       p = writeUnit(p, c, piece.form != PieceForm::kRaw && kSet.has(c));
     }
   }
-  *p = 0;
-  return CString::make(out, 2 * size, size, true, getUTF16Encoding().get(), CString::kAdopt);
+  return block.makeString<CString>(size, utf16);
 }
 
 String CURI::escapeNonASCII(const String& text) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,16 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
     ++path;
     --pathLength;
   }
-  // Built once, in the buffer the result adopts, behind room for the
-  // longest prefix ("\\?\UNC\" in place of "\\").
+  // Built behind room for the longest prefix ("\\?\UNC\" in place of
+  // "\\"), on the stack unless the path is long, then copied once into the
+  // result's own block.
   constexpr std::size_t kRoom = 6;
+  constexpr std::size_t kLocalUnits = kRoom + MAX_PATH + 1;
   const std::size_t length = (hostLength > 0 ? hostLength + 3 : 0) + pathLength;
-  wchar_t* buffer = static_cast<wchar_t*>(::operator new((kRoom + length + 1) * sizeof(wchar_t)));
+  wchar_t local[kLocalUnits];
+  std::unique_ptr<wchar_t[]> heap;
+  if (kRoom + length + 1 > kLocalUnits) heap.reset(new wchar_t[kRoom + length + 1]);
+  wchar_t* const buffer = heap ? heap.get() : local;
   wchar_t* body = buffer + kRoom;
   wchar_t* out = body;
   if (hostLength > 0) {
@@ -97,7 +103,6 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
     *out++ = L'\\';
   }
   out = std::replace_copy(path, path + pathLength, out, L'/', L'\\');
-  *out = 0;
   const wchar_t* prefix = nullptr;
   if (length >= kLongPath && isWinNT()) {
     if (body[0] == L'\\' && body[1] == L'\\') {
@@ -112,15 +117,12 @@ String CPathes::uriToPath(const IURI* uri, UriPathFallback fallback) {
     body -= prefixLength;
     std::copy(prefix, prefix + prefixLength, body);
   } else if (length >= kLongPath) {
-    String built = String::copyWideChars(body, static_cast<int>(length));
-    ::operator delete(buffer);
     throw CError(String(L"Error: Windows path is longer than MAX_PATH and the limit cannot be "
                         L"circumvented (path='") +
-                     built + "').",
+                     String::copyWideChars(body, static_cast<int>(length)) + "').",
                  String());
   }
-  if (body != buffer) std::memmove(buffer, body, (wcslen(body) + 1) * sizeof(wchar_t));
-  return String::adoptWide(buffer);
+  return String::copyWideChars(body, static_cast<int>(out - body));
 }
 
 P<IURI> CPathes::pathToURI(const String& text) {

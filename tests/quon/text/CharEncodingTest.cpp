@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <random>
@@ -436,6 +437,51 @@ TEST(CharEncodingTest, SingleStepOperations) {
       EXPECT_EQ(c.codePoint, codePoint);
     }
   }
+}
+
+// The UTF-16 count skips plain runs with a wide scan: it must still count
+// what the decoder decodes, for every mix of plain units, high and low
+// halves, with the mix behind a run long enough for the wide loop, an odd
+// byte at the end, odd starts and a buffer that is not unit-aligned.
+TEST(CharEncodingTest, Utf16CountIsWhatTheDecoderFindsForEveryMixOfHalves) {
+  testing_support::forBothLoops([](const char* loops) {
+    CaseLabel label(loops);
+    const unsigned int alphabet[] = {0x41, 0xD83D, 0xDE00};
+    int compared = 0;
+    for (int length = 0; length <= 8; ++length) {
+      int mixes = 1;
+      for (int i = 0; i < length; ++i) mixes *= 3;
+      for (int mix = 0; mix < mixes; ++mix) {
+        for (int lead : {0, 13}) {
+          Bytes units;
+          for (int i = 0; i < lead; ++i) units.insert(units.end(), {0x61, 0});
+          for (int i = 0, m = mix; i < length; ++i, m /= 3) {
+            units.push_back(static_cast<unsigned char>(alphabet[m % 3] & 0xFF));
+            units.push_back(static_cast<unsigned char>(alphabet[m % 3] >> 8));
+          }
+          for (int shift : {0, 1}) {
+            Bytes storage(1 + units.size());
+            std::copy(units.begin(), units.end(), storage.begin() + shift);
+            const unsigned char* data = storage.data() + shift;
+            const int whole = static_cast<int>(units.size());
+            for (int size : {whole, whole - 1}) {
+              for (int from : {0, 1, 2}) {
+                if (from > size) continue;
+                unsigned int codePoints[32];
+                int decoded = -1;
+                utf16().decodeForward(codePoints, 32, &decoded, data, size, from, nullptr);
+                ASSERT_EQ(decoded, utf16().countChars(data, size, from))
+                    << "mix " << mix << " of " << length << " units behind " << lead << ", shift "
+                    << shift << ", size " << size << ", from " << from;
+                ++compared;
+              }
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(compared, 0);
+  });
 }
 
 TEST(CharEncodingTest, CountsAndZeroTerminatedSizes) {

@@ -154,6 +154,11 @@ TEST_F(StringAllocationTest, MadeStringsAreOneBlockEach) {
       {"toUpperCase of Latin-1", [&] { return String(latinText->toUpperCase()); }},
       {"bytesToHex", [&] { return bytesToHex(bytes, 3); }},
       {"escape", [&] { return CURI::escape(spaced, L""); }},
+      {"joinRawPath",
+       [] {
+         return CURI::joinRawPath(
+             {{L"/", 1, CURI::PieceForm::kRaw}, {L"C:\\a b", 6, CURI::PieceForm::kWindowsPath}});
+       }},
       {"formatted",
        [&] {
          CStringFormat format(percent);
