@@ -14,6 +14,11 @@ class TNullString : public S {
 
   bool isNull() const override { return true; }
 
+  // Made once per process and never released: a count would be a locked
+  // step for every null String made and dropped, the commonest value there is.
+  void addRef() override {}
+  void release() override {}
+
  private:
   static constexpr U kEmpty[1] = {0};
 };

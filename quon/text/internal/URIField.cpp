@@ -37,21 +37,5 @@ String URIField::publish(const String& text) const {
   return String(expected);
 }
 
-// Only the owner changes a field, never while others read it (the URI is
-// immutable to them): a load and a store do, where an exchange would be a
-// locked step for each of the many fields that are empty.
-void URIField::drop() {
-  if (IString* made = made_.load(std::memory_order_acquire)) {
-    made_.store(nullptr, std::memory_order_relaxed);
-    made->release();
-  }
-}
-
-void URIField::reset(Kind kind, unsigned char of) {
-  drop();
-  kind_ = kind;
-  of_ = of;
-}
-
 }  // namespace internal
 }  // namespace quon

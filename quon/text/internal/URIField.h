@@ -48,8 +48,21 @@ class URIField {
   String publish(const String& text) const;
 
  private:
-  void drop();
-  void reset(Kind kind, unsigned char of);
+  // Only the owner changes a field, never while others read it (the URI is
+  // immutable to them): a load and a store do, where an exchange would be a
+  // locked step for each of the many fields that are empty. Inline: a URI
+  // sets and clears some fifty fields over its life.
+  void drop() {
+    if (IString* made = made_.load(std::memory_order_acquire)) {
+      made_.store(nullptr, std::memory_order_relaxed);
+      made->release();
+    }
+  }
+  void reset(Kind kind, unsigned char of) {
+    drop();
+    kind_ = kind;
+    of_ = of;
+  }
 
   // Counts one reference while set.
   mutable std::atomic<IString*> made_;

@@ -497,8 +497,14 @@ String CURI::toString() const {
 }
 
 bool CURI::isEmpty() const {
-  return isNull(kScheme) && isNull(kUserInfo) && isNull(kHost) && isNull(kPortText) &&
-         isNull(kQuery) && isNull(kFragment) && (isNull(kPath) || text(kPath)->isEmpty());
+  if (!isNull(kScheme) || !isNull(kUserInfo) || !isNull(kHost) || !isNull(kPortText) ||
+      !isNull(kQuery) || !isNull(kFragment)) {
+    return false;
+  }
+  if (isNull(kPath)) return true;
+  // A path made already is read without a counted reference.
+  if (const IString* path = fields_[kPath].made()) return path->isEmpty();
+  return text(kPath)->isEmpty();
 }
 
 bool CURI::isFolderPath() const { return endsWithSlash(text(kPath)); }

@@ -1,5 +1,6 @@
 // The text helpers of CURI: escaping, unescaping, path normalization and
 // merging.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "quon/text/internal/StringBlock.h"
 #include "quon/text/internal/TextBuilder.h"
 #include "quon/text/internal/URIScan.h"
+#include "quon/text/internal/WideLoops.h"
 #include "quon/text/uri/CURI.h"
 
 namespace quon {
@@ -268,19 +270,31 @@ String CURI::joinRawPath(std::initializer_list<PathPiece> pieces) {
   };
   int size = 0;
   for (const PathPiece& piece : pieces) {
+    // A raw piece, most of the text (a folder's path), is taken whole.
+    if (piece.form == PieceForm::kRaw) {
+      if (internal::findUnitOrSurrogate(piece.units, 0, piece.count, 0xD800) != piece.count) {
+        return String();
+      }
+      size += piece.count;
+      continue;
+    }
     for (int i = 0; i < piece.count; ++i) {
       const wchar_t c = unitOf(piece, i);
       if (internal::isSurrogate(c)) return String();
-      size += piece.form != PieceForm::kRaw && kSet.has(c) ? 3 : 1;
+      size += kSet.has(c) ? 3 : 1;
     }
   }
   ICharEncoding* utf16 = getUTF16Encoding().get();
   StringBlock block(*utf16, 2 * static_cast<std::int64_t>(size));
   wchar_t* p = reinterpret_cast<wchar_t*>(block.text());
   for (const PathPiece& piece : pieces) {
+    if (piece.form == PieceForm::kRaw) {
+      p = std::copy(piece.units, piece.units + piece.count, p);
+      continue;
+    }
     for (int i = 0; i < piece.count; ++i) {
       const wchar_t c = unitOf(piece, i);
-      p = writeUnit(p, c, piece.form != PieceForm::kRaw && kSet.has(c));
+      p = writeUnit(p, c, kSet.has(c));
     }
   }
   return block.makeString<CString>(size, utf16);

@@ -13,6 +13,7 @@
 #include "quon/core/errors/CError.h"
 #include "quon/core/errors/CURIFormatError.h"
 #include "quon/text/CString.h"
+#include "quon/text/CUTF16CharEncoding.h"
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/uri/CURI.h"
@@ -39,8 +40,13 @@ constexpr DWORD kEnvironmentBuffer = 32000;
 bool isFileScheme(const String& scheme) {
   static const char kFile[] = "file";
   if (scheme->getLength() != 4) return false;
+  // A parsed URI's scheme is UTF-16: read in place, where charAt walks to
+  // each index.
+  const wchar_t* units = scheme->hasEncodingId(CUTF16CharEncoding::kId)
+                             ? static_cast<const wchar_t*>(scheme->getData())
+                             : nullptr;
   for (int i = 0; i < 4; ++i) {
-    unsigned int c = scheme->charAt(i);
+    unsigned int c = units ? units[i] : scheme->charAt(i);
     if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != static_cast<unsigned char>(kFile[i])) {
       return false;
     }

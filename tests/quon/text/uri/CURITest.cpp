@@ -556,6 +556,14 @@ TEST(CURIComponentsTest, JoinRawPathAsTheTableSays) {
        {L"/", 1, Form::kRaw},
        {L"\U0001F600", 2, Form::kRaw},
        nullptr},
+      {"a half deep in a long kept piece",
+       {L"/folder/of/a/long/path/\xDC00/", 25, Form::kRaw},
+       {L"", 0, Form::kRaw},
+       nullptr},
+      {"a long kept piece",
+       {L"/folder/of/a/long/path%20x/", 27, Form::kRaw},
+       {L"n", 1, Form::kEscaped},
+       L"/folder/of/a/long/path%20x/n"},
   };
   int ran = 0;
   for (const JoinCase& c : kCases) {
