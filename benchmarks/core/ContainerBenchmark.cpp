@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <string>
 #include <unordered_map>
@@ -169,6 +170,18 @@ BENCH_SAME_OUTPUT(
                       nameStrings(Spelling::kAsStored));
     },
     [] { return mapHits(mapOf(names()), names()); });
+
+// No peer: the hash that the list computes on every lookup, as its contract
+// says, over the same queries; the share of the lookup that is set.
+void BM_ValueListQueryHashes(benchmark::State& state) {
+  const std::vector<String> queries = nameStrings(Spelling::kAsStored);
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (const String& query : queries) sum += static_cast<std::uint32_t>(query->hashCode());
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_ValueListQueryHashes);
 
 void BM_ValueListGetIgnoringCase(benchmark::State& state) {
   valueListGets(state, KeyCase::kIgnored, Spelling::kCaseFlipped);
