@@ -217,10 +217,14 @@ P<CURI> oursBase() { return P<CURI>::adopt(new CURI(quon::String(kBase))); }
 void BM_ResolveReferences(benchmark::State& state, References set) {
   const P<CURI> base = oursBase();
   const std::vector<const wchar_t*>& references = referencesOf(set);
+  const bench::AllocationCounter counter;
   for (auto _ : state) {
     for (const wchar_t* reference : references)
       benchmark::DoNotOptimize(oursResolve(*base, reference));
   }
+  // Per reference, the parse and the text included.
+  state.counters["allocations"] = benchmark::Counter(
+      counter.perIteration(state.iterations() * static_cast<long long>(references.size())));
 }
 BENCHMARK_CAPTURE(BM_ResolveReferences, wx_rules, References::kSameRulesAsWx);
 BENCHMARK_CAPTURE(BM_ResolveReferences, system_rules, References::kSameRulesAsSystem);
