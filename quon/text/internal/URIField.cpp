@@ -15,19 +15,6 @@ URIField& URIField::operator=(const URIField& other) {
   return *this;
 }
 
-void URIField::setHeld(const String& text) {
-  IString* held = text.get();
-  held->addRef();
-  reset(Kind::kHeld, 0);
-  made_.store(held, std::memory_order_release);
-}
-
-void URIField::setRange(unsigned char of, StringPosition from, StringPosition to) {
-  reset(Kind::kRange, of);
-  from_ = from;
-  to_ = to;
-}
-
 String URIField::publish(const String& text) const {
   IString* expected = nullptr;
   IString* made = text.get();

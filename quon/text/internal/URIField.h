@@ -31,9 +31,20 @@ class URIField {
   URIField& operator=(const URIField& other);
   ~URIField() { drop(); }
 
+  // Inline like reset(): a call of one of these with its byte argument
+  // written to the stack, then read back as a whole word, stalls.
   void setAbsent() { reset(Kind::kAbsent, 0); }
-  void setHeld(const String& text);
-  void setRange(unsigned char of, StringPosition from, StringPosition to);
+  void setHeld(const String& text) {
+    IString* held = text.get();
+    held->addRef();
+    reset(Kind::kHeld, 0);
+    made_.store(held, std::memory_order_release);
+  }
+  void setRange(unsigned char of, StringPosition from, StringPosition to) {
+    reset(Kind::kRange, of);
+    from_ = from;
+    to_ = to;
+  }
   void setDerived(Kind kind, unsigned char of) { reset(kind, of); }
 
   Kind kind() const { return kind_; }
