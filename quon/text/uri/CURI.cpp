@@ -86,7 +86,7 @@ struct CURI::Cut {
   }
 };
 
-CURI::CURI() : port_(-1), relative_(true), hierarchical_(true) {}
+CURI::CURI() : port_(-1), relative_(true), hierarchical_(true), sourceIsText_(false) {}
 
 CURI::CURI(const IURI* other) : CURI() { assign(other); }
 
@@ -146,6 +146,7 @@ CURI::~CURI() = default;
 
 void CURI::destructorBody() {
   for (internal::URIField& field : fields_) field.setAbsent();
+  sourceIsText_ = false;
 }
 
 P<CURI> CURI::create(const String& scheme, const String& path, const String& host,
@@ -163,6 +164,7 @@ P<CURI> CURI::createFromRawPath(const String& scheme, const String& rawPath, con
 P<CURI> CURI::create(const CURI* other) { return P<CURI>::adopt(new CURI(other)); }
 
 void CURI::assign(const IURI* other) {
+  sourceIsText_ = false;
   fields_[kSource].setAbsent();
   fields_[kScheme].setHeld(other->getScheme());
   fields_[kRawSchemeSpecificPart].setHeld(other->getRawSchemeSpecificPart());
@@ -200,10 +202,12 @@ CURI& CURI::operator=(const CURI& other) {
   port_ = other.port_;
   relative_ = other.relative_;
   hierarchical_ = other.hierarchical_;
+  sourceIsText_ = other.sourceIsText_;
   return *this;
 }
 
 void CURI::setQuery(const String& query) {
+  sourceIsText_ = false;
   keepDependents(kRawQuery);
   fields_[kQuery].setHeld(query);
   fields_[kRawQuery].setHeld(escape(query, kQueryAllowed));
@@ -447,6 +451,24 @@ void CURI::appendField(TextBuilder& out, Field field) const {
   }
 }
 
+bool CURI::plainUnitsOf(Field field, PlainUnits* out) const {
+  if (isNull(field)) {
+    *out = {nullptr, 0, true};
+    return true;
+  }
+  const Cut c = cut(field);
+  const wchar_t* units = internal::plainUnits(*c.text);
+  if (!units) return false;
+  *out = {units + c.from.index, c.to.index - c.from.index, false};
+  return true;
+}
+
+bool CURI::rawPathStartsWithSlash() const {
+  if (isNull(kRawPath)) return false;
+  const Cut path = cut(kRawPath);
+  return path.charAt(path.from) == kSlash;
+}
+
 void CURI::appendAuthority(TextBuilder& out) const {
   if (!isNull(kRawUserInfo)) {
     appendField(out, kRawUserInfo);
@@ -480,6 +502,7 @@ void CURI::rebuildSchemeSpecificPart() {
 }
 
 String CURI::toString() const {
+  if (sourceIsText_) return text(kSource);
   const bool any = !isNull(kScheme) || !isNull(kRawAuthority) || !isNull(kRawPath) ||
                    !isNull(kRawQuery) || !isNull(kRawFragment);
   if (!any) return String::empty();

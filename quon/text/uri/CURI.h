@@ -33,7 +33,8 @@ class TextBuilder;
 //
 // A parsed URI keeps its text once: components are ranges of it, and each
 // component's string, decoded form and path part is made on first request
-// (getters share it from then on).
+// (getters share it from then on). A resolved one mostly keeps its new text
+// so, and gives it as its text form.
 //
 // Not locked: built by one thread, then only read (by any number of threads:
 // a field made by two at once keeps one string).
@@ -230,6 +231,17 @@ class CURI : public CObject, public virtual IURI {
   void rebuildSchemeSpecificPart();
   // An unparsable port: no host, user info or port text; port -1.
   void dropAuthorityParts();
+  // resolve()'s raw path: mergePaths(|base|, raw path). When every text
+  // involved is plain UTF-16, the whole resolved text is written in one
+  // block that the source holds and toString() gives back, the raw
+  // scheme-specific part, path, query and fragment becoming ranges of it;
+  // false (nothing changed) otherwise.
+  bool mergeInOneText(const String& base);
+  // mergePaths() on plain units: |base| up to its last "/" and |reference|
+  // at |out|, dot segments removed; the count written (at most the two
+  // counts' sum).
+  static int writeMergedPath(wchar_t* out, const wchar_t* base, int baseCount,
+                             const wchar_t* reference, int referenceCount);
 
   // The text fields, in the order of the class comment; the source text
   // that ranges are cut from stands before the first.
@@ -276,6 +288,17 @@ class CURI : public CObject, public virtual IURI {
 
   // The text of |field|, made only when it is no range.
   void appendField(internal::TextBuilder& out, Field field) const;
+  // A field's text as plain UTF-16 units (internal::plainUnits), read in
+  // place (valid while the fields keep their texts): none for a null field.
+  struct PlainUnits {
+    const wchar_t* units;
+    int count;
+    bool null;
+  };
+  // False when the text of |field| is not plain.
+  bool plainUnitsOf(Field field, PlainUnits* out) const;
+  // Whether the raw path is not null and starts with "/", read in place.
+  bool rawPathStartsWithSlash() const;
   struct Cut;
   // |field| as the text it is cut from and its range there.
   Cut cut(Field field) const;
@@ -284,6 +307,9 @@ class CURI : public CObject, public virtual IURI {
   int port_;
   bool relative_;
   bool hierarchical_;
+  // The source is the text form (resolve() wrote it so) until a field
+  // changes.
+  bool sourceIsText_;
 };
 
 }  // namespace quon

@@ -1,6 +1,8 @@
 // The operations of CURI that relate it to other URIs or derive new ones:
 // containment, parents, queries, resolution, relativization and the
 // "file:///" form.
+#include <algorithm>
+
 #include "quon/core/SystemUriPath.h"
 #include "quon/core/containers/IArray.h"
 #include "quon/core/containers/IEnum.h"
@@ -8,6 +10,7 @@
 #include "quon/text/CodePointReader.h"
 #include "quon/text/Encodings.h"
 #include "quon/text/format/CStringTokenizerEnum.h"
+#include "quon/text/internal/StringBlock.h"
 #include "quon/text/internal/TextBuilder.h"
 #include "quon/text/internal/URIScan.h"
 #include "quon/text/uri/CURI.h"
@@ -100,6 +103,7 @@ String CURI::findQueryValue(const String& name) const {
 
 void CURI::resolve(const IURI* base) {
   if (!isNull(kScheme)) return;
+  sourceIsText_ = false;
   if (isNull(kAuthority) && isNull(kRawPath) && isNull(kQuery)) {
     // Only a fragment, or nothing: the base with this fragment.
     const String rawFragment = text(kRawFragment);
@@ -114,30 +118,84 @@ void CURI::resolve(const IURI* base) {
     if (base->hasScheme()) fields_[kScheme].setHeld(base->getScheme());
     if (isNull(kAuthority)) {
       if (base->hasAuthority()) fields_[kRawAuthority].setHeld(base->getRawAuthority());
-      const String rawPath = text(kRawPath);
-      if (rawPath->isNull() || rawPath->charAt(0) != '/') {
-        const String basePath = base->getRawPath();
-        String merged = rawPath;
+      if (!rawPathStartsWithSlash()) {
+        String basePath = base->getRawPath();
         if (base->hasAuthority() && basePath->isNull()) {
           // Mend: below an authority a path starts with "/"; "g" against
           // "s://h" is "s://h/g", where the plain merge gives "s://hg",
           // another host.
-          if (!rawPath->isNull()) {
-            merged = String(L"/") + rawPath;
-            normalizePath(merged);
-          }
-        } else {
-          merged = mergePaths(basePath, rawPath);
+          basePath = isNull(kRawPath) ? String() : String(L"/");
         }
-        fields_[kRawPath].setHeld(merged);
+        if (!mergeInOneText(basePath)) {
+          fields_[kRawPath].setHeld(mergePaths(basePath, text(kRawPath)));
+        }
         splitPath();
       }
-      rebuildSchemeSpecificPart();
+      if (!sourceIsText_) rebuildSchemeSpecificPart();
       if (!isNull(kRawAuthority)) parseAuthority();
       decodeComponents();
     }
   }
   relative_ = isNull(kScheme);
+}
+
+bool CURI::mergeInOneText(const String& base) {
+  PlainUnits scheme, authority, path, query, fragment;
+  if (!hierarchical_ || !plainUnitsOf(kScheme, &scheme) ||
+      !plainUnitsOf(kRawAuthority, &authority) || !plainUnitsOf(kRawPath, &path) ||
+      !plainUnitsOf(kRawQuery, &query) || !plainUnitsOf(kRawFragment, &fragment)) {
+    return false;
+  }
+  const wchar_t* baseUnits = base->isNull() ? nullptr : internal::plainUnits(*base);
+  if (!base->isNull() && !baseUnits) return false;
+  const int baseCount = baseUnits ? base->getLength() : 0;
+  const auto room = [](const PlainUnits& piece, int marks) {
+    return piece.null ? 0 : piece.count + marks;
+  };
+  const int size = room(scheme, 1) + room(authority, 2) + baseCount + path.count + room(query, 1) +
+                   room(fragment, 1);
+  ICharEncoding* utf16 = getUTF16Encoding().get();
+  internal::StringBlock block(*utf16, 2 * static_cast<std::int64_t>(size));
+  wchar_t* const start = reinterpret_cast<wchar_t*>(block.text());
+  wchar_t* p = start;
+  // |piece| behind the ASCII |marks|.
+  const auto put = [&p](const wchar_t* marks, const PlainUnits& piece) {
+    while (*marks) *p++ = *marks++;
+    p = std::copy(piece.units, piece.units + piece.count, p);
+  };
+  if (!scheme.null) {
+    put(L"", scheme);
+    *p++ = L':';
+  }
+  const int schemeSpecificPart = static_cast<int>(p - start);
+  if (!authority.null) put(L"//", authority);
+  const int pathFrom = static_cast<int>(p - start);
+  if (baseUnits) {
+    p += writeMergedPath(p, baseUnits, baseCount, path.units, path.count);
+  } else if (!path.null) {
+    put(L"", path);
+  }
+  const int pathTo = static_cast<int>(p - start);
+  if (!query.null) put(L"?", query);
+  const int queryTo = static_cast<int>(p - start);
+  if (!fragment.null) put(L"#", fragment);
+  const int end = static_cast<int>(p - start);
+  block.shorten(2 * end);
+  // The pieces read above may lie in the old source: it goes only now.
+  fields_[kSource].setHeld(block.makeString<CString>(end, utf16));
+  const auto setPiece = [this](Field field, bool present, int from, int to) {
+    if (present) {
+      setRange(field, kSource, internal::plainPosition(from), internal::plainPosition(to));
+    } else {
+      fields_[field].setAbsent();
+    }
+  };
+  setPiece(kRawSchemeSpecificPart, true, schemeSpecificPart, end);
+  setPiece(kRawPath, baseUnits || !path.null, pathFrom, pathTo);
+  setPiece(kRawQuery, !query.null, pathTo + 1, queryTo);
+  setPiece(kRawFragment, !fragment.null, queryTo + 1, end);
+  sourceIsText_ = true;
+  return true;
 }
 
 void CURI::relativize(const IURI* target) {
@@ -160,6 +218,7 @@ void CURI::relativize(const IURI* target) {
     prefix.appendRange(*targetPath, targetPath->getPosition(from), StringPosition::END);
   }
   // The raw scheme-specific part and the raw path parts keep their texts.
+  sourceIsText_ = false;
   keepDependents(kRawPath);
   fields_[kRawPath].setHeld(prefix.finish());
   decodeComponents();

@@ -402,8 +402,30 @@ void CURI::normalizePath(String& path) {
   path = out.finish();
 }
 
+int CURI::writeMergedPath(wchar_t* out, const wchar_t* base, int baseCount,
+                          const wchar_t* reference, int referenceCount) {
+  int folder = baseCount;
+  while (folder > 0 && base[folder - 1] != L'/') --folder;
+  wchar_t* p = std::copy(base, base + folder, out);
+  p = std::copy(reference, reference + referenceCount, p);
+  const int count = static_cast<int>(p - out);
+  return hasDotSegment(out, count) ? normalizeInPlace(out, count) : count;
+}
+
 String CURI::mergePaths(const String& base, const String& reference) {
   if (base->isNull()) return reference;
+  const wchar_t* baseUnits = internal::plainUnits(*base);
+  const wchar_t* referenceUnits = reference->isNull() ? L"" : internal::plainUnits(*reference);
+  if (baseUnits && referenceUnits) {
+    const int baseCount = base->getLength();
+    const int referenceCount = reference->isNull() ? 0 : reference->getLength();
+    ICharEncoding* utf16 = getUTF16Encoding().get();
+    StringBlock block(*utf16, 2 * (static_cast<std::int64_t>(baseCount) + referenceCount));
+    const int count = writeMergedPath(reinterpret_cast<wchar_t*>(block.text()), baseUnits,
+                                      baseCount, referenceUnits, referenceCount);
+    block.shorten(2 * count);
+    return block.makeString<CString>(count, utf16);
+  }
   const StringPosition slash = internal::findLastOf(*base, L"/", -1);
   TextBuilder out(base->getEncoding(), base->getByteSize() + 2 * reference->getByteSize());
   if (!slash.isEnd()) out.appendRange(*base, StringPosition::START, base->movePosition(slash, 1));

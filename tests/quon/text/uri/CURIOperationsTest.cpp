@@ -15,6 +15,7 @@ namespace {
 
 using testing_support::CaseLabel;
 using testing_support::fieldsOf;
+using testing_support::text;
 using testing_support::uriOf;
 using testing_support::uriText;
 using testing_support::wide;
@@ -138,6 +139,67 @@ TEST(CURIResolveTest, ConstructorFromBaseAndRelative) {
   CURI uri(base.get(), relative.get());
   EXPECT_EQ(wide(uri.toString()), L"s://h/c");
   EXPECT_EQ(wide(relative->toString()), L"../c") << "the relative stays as it was";
+}
+
+// A resolve against a base of UTF-16 texts writes the resolved text in one
+// piece. Against a Latin-1 scheme it sets each field on its own, merging
+// UTF-16 paths, and against Latin-1 texts throughout it merges them code
+// point by code point. Every way gives every field alike, also after later
+// changes.
+TEST(CURIResolveTest, ResolvedFieldsDoNotDependOnTheBaseTextsEncoding) {
+  const P<CURI> utf16Base = uriOf(L"http://u@a:8/b/c/d;p?q");
+  const String latin1Scheme = String::copyLatin1("http");
+  const P<CURI> otherBases[] = {
+      CURI::create(latin1Scheme, text(L"/b/c/d;p"), text(L"a"), text(L"8"), text(L"u"), text(L"q"),
+                   String()),
+      CURI::create(latin1Scheme, String::copyLatin1("/b/c/d;p"), String::copyLatin1("a"),
+                   String::copyLatin1("8"), String::copyLatin1("u"), String::copyLatin1("q"),
+                   String()),
+  };
+  for (const P<CURI>& base : otherBases) ASSERT_EQ(fieldsOf(*base), fieldsOf(*utf16Base));
+  const struct {
+    const char* name;
+    const wchar_t* reference;
+    const wchar_t* expected;
+  } kCases[] = {
+      {"name", L"g", L"http://u@a:8/b/c/g"},
+      {"dot segments", L"./g/../h/.", L"http://u@a:8/b/c/h/"},
+      {"up past the root", L"../../../g.txt", L"http://u@a:8/../g.txt"},
+      {"query and fragment", L"g%20x.t?y=%41#s%42", L"http://u@a:8/b/c/g%20x.t?y=%41#s%42"},
+      {"empty query and fragment", L"g?#", L"http://u@a:8/b/c/g?#"},
+      {"query only", L"?y", L"http://u@a:8/b/c/?y"},
+      {"absolute path", L"/x/./y", L"http://u@a:8/x/./y"},
+      {"folder", L"..", L"http://u@a:8/b/"},
+  };
+  const P<CURI> target = uriOf(L"http://u@a:8/b/x/h");
+  int ran = 0;
+  for (const auto& c : kCases) {
+    CaseLabel label(c.name);
+    for (const P<CURI>& base : otherBases) {
+      ++ran;
+      P<CURI> oneText = uriOf(c.reference);
+      oneText->resolve(utf16Base.get());
+      P<CURI> pieces = uriOf(c.reference);
+      pieces->resolve(base.get());
+      EXPECT_EQ(wide(oneText->toString()), c.expected);
+      EXPECT_EQ(wide(pieces->toString()), c.expected);
+      EXPECT_EQ(fieldsOf(*oneText), fieldsOf(*pieces));
+
+      CURI oneTextCopy(*oneText);
+      CURI piecesCopy(*pieces);
+      oneText->setQuery(text(L"n=1"));
+      pieces->setQuery(text(L"n=1"));
+      EXPECT_EQ(wide(oneText->toString()), wide(pieces->toString()));
+      EXPECT_EQ(fieldsOf(*oneText), fieldsOf(*pieces));
+      EXPECT_EQ(wide(oneTextCopy.toString()), c.expected) << "a copy keeps the text";
+
+      oneTextCopy.relativize(target.get());
+      piecesCopy.relativize(target.get());
+      EXPECT_EQ(wide(oneTextCopy.toString()), wide(piecesCopy.toString()));
+      EXPECT_EQ(fieldsOf(oneTextCopy), fieldsOf(piecesCopy));
+    }
+  }
+  EXPECT_GT(ran, 0);
 }
 
 // --- Containment, parents, folders ------------------------------------------
