@@ -56,10 +56,12 @@ int portNumber(const IString& text, StringPosition from, StringPosition to) {
 
 }  // namespace
 
-// A component to split: the text it is cut from and its range there.
+// A component to split: the text it is cut from and its range there. The
+// field |of| keeps that text while the cut is read, so the cut holds no
+// count of its own.
 struct CURI::Cut {
   unsigned char of;
-  String text;
+  const IString* text;
   StringPosition from;
   StringPosition to;
 
@@ -70,7 +72,7 @@ struct CURI::Cut {
   StringPosition next(StringPosition at) const { return text->movePosition(at, 1); }
   // The first of |set| at or after |at| in the range; its end when none.
   StringPosition firstOf(const wchar_t* set, StringPosition at) const {
-    return within(findFirstOf(text, set, at));
+    return within(internal::findFirstOf(*text, set, at));
   }
   StringPosition first(wchar_t c, StringPosition at) const {
     return within(internal::findChar(*text, c, at));
@@ -291,11 +293,13 @@ void CURI::setRange(Field field, Field of, StringPosition from, StringPosition t
 
 CURI::Cut CURI::cut(Field field) const {
   const internal::URIField& f = fields_[field];
-  if (f.kind() == internal::URIField::Kind::kRange) {
-    return {f.of(), text(static_cast<Field>(f.of())), f.from(), f.to()};
-  }
-  const String own = text(field);
-  return {field, own, StringPosition::START, endOf(*own)};
+  const bool range = f.kind() == internal::URIField::Kind::kRange;
+  const Field of = range ? static_cast<Field>(f.of()) : field;
+  // A text not made yet is made now, and its field keeps it from then on.
+  const IString* text = fields_[of].made();
+  if (!text) text = this->text(of).get();
+  if (range) return {of, text, f.from(), f.to()};
+  return {field, text, StringPosition::START, endOf(*text)};
 }
 
 void CURI::parse(const String& text) {
