@@ -116,10 +116,13 @@ CURI::CURI(PathForm form, const String& scheme, const String& path, const String
   if (!userInfo->isNull() || !host->isNull() || !portText->isNull()) {
     fields_[kRawAuthority].setDerived(internal::URIField::Kind::kBuilt, 0);
   }
-  String full = path;
+  // Below a host a path starts with "/"; otherwise the path as given, not
+  // copied (a copy is a counted reference more).
+  const bool slash = !path->isNull() && !host->isNull() && !startsWithSlash(path);
+  const String slashed = slash ? String(L"/") + path : String();
+  const String& full = slash ? slashed : path;
   bool normalized = false;
   if (!path->isNull()) {
-    if (!host->isNull() && !startsWithSlash(path)) full = String(L"/") + path;
     String raw = form == PathForm::kRaw ? full : escape(full, kPathAllowed);
     const IString* escaped = raw.get();
     normalizePath(raw);

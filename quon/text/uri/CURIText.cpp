@@ -377,8 +377,10 @@ int CURI::findPathSegment(const String& path, const char* segment, int from) {
 }
 
 void CURI::normalizePath(String& path) {
-  if (path->isNull() || internal::findChar(*path, L'.', StringPosition::START).isEnd()) return;
+  if (path->isNull()) return;
   const int length = path->getLength();
+  // Plain units are scanned for a dot segment at once, without a search for
+  // the first "." before it.
   if (const wchar_t* units = internal::plainUnits(*path)) {
     if (!hasDotSegment(units, length)) return;
     ICharEncoding* utf16 = getUTF16Encoding().get();
@@ -391,6 +393,7 @@ void CURI::normalizePath(String& path) {
     path = block.makeString<CString>(normalized, utf16);
     return;
   }
+  if (internal::findChar(*path, L'.', StringPosition::START).isEnd()) return;
   std::vector<unsigned int> p;
   p.reserve(static_cast<std::size_t>(length));
   CodePointReader reader(*path);
