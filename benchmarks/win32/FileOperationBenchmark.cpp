@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "benchmarks/Ratio.h"
+#include "benchmarks/text/AllocationCounter.h"
 #include "benchmarks/win32/BenchFolder.h"
 #include "quon/core/P.h"
 #include "quon/text/uri/CURI.h"
@@ -167,7 +168,10 @@ BENCHMARK(BM_FolderCursorNameAndSize)->Unit(benchmark::kMicrosecond);
 
 void BM_FolderCursorNameSizeAndURI(benchmark::State& state) {
   const P<IURI> uri = uriOf(cursorFolder());
+  const bench::AllocationCounter counter;
   for (auto _ : state) benchmark::DoNotOptimize(cursorNameAndSize(uri.get(), EntryURIs::kMake));
+  state.counters["allocations per entry"] =
+      benchmark::Counter(counter.perIteration(state.iterations()) / kEntries);
 }
 BENCHMARK(BM_FolderCursorNameSizeAndURI)->Unit(benchmark::kMicrosecond);
 

@@ -56,7 +56,10 @@ DWORD systemURLOfPath(wchar_t (&url)[kMaxURL]) {
 void BM_UriToPath(benchmark::State& state) {
   P<quon::IURI> uri = fileURL();
   const P<quon::IPathes>& pathes = quon::getPathes();
+  oursUriToPath(*pathes, uri.get());  // the URI's decoded path is made on first request
+  const bench::AllocationCounter counter;
   for (auto _ : state) benchmark::DoNotOptimize(oursUriToPath(*pathes, uri.get()));
+  state.counters["allocations"] = benchmark::Counter(counter.perIteration(state.iterations()));
 }
 BENCHMARK(BM_UriToPath);
 
