@@ -298,11 +298,16 @@ CURI::Cut CURI::cut(Field field) const {
   const internal::URIField& f = fields_[field];
   const bool range = f.kind() == internal::URIField::Kind::kRange;
   const Field of = range ? static_cast<Field>(f.of()) : field;
-  // A text not made yet is made now, and its field keeps it from then on.
-  const IString* text = fields_[of].made();
-  if (!text) text = this->text(of).get();
+  const IString* text = &kept(of);
   if (range) return {of, text, f.from(), f.to()};
   return {field, text, StringPosition::START, endOf(*text)};
+}
+
+const IString& CURI::kept(Field field) const {
+  if (const IString* made = fields_[field].made()) return *made;
+  // Made now; the field keeps it from then on (a null text is the shared
+  // null string, which lives as long as the process).
+  return *text(field);
 }
 
 void CURI::parse(const String& text) {
@@ -395,9 +400,8 @@ void CURI::parseAuthority() {
   }
 }
 
-void CURI::decodeComponents() { setDecodedForms(); }
-
-void CURI::setDecodedForms() {
+// Each decoded field as the decoding of its raw twin.
+void CURI::decodeComponents() {
   using Kind = internal::URIField::Kind;
   fields_[kSchemeSpecificPart].setDerived(Kind::kDecoded, kRawSchemeSpecificPart);
   fields_[kAuthority].setDerived(Kind::kDecoded, kRawAuthority);
@@ -531,10 +535,7 @@ bool CURI::isEmpty() const {
       !isNull(kQuery) || !isNull(kFragment)) {
     return false;
   }
-  if (isNull(kPath)) return true;
-  // A path made already is read without a counted reference.
-  if (const IString* path = fields_[kPath].made()) return path->isEmpty();
-  return text(kPath)->isEmpty();
+  return isNull(kPath) || kept(kPath).isEmpty();
 }
 
 bool CURI::isFolderPath() const { return endsWithSlash(text(kPath)); }

@@ -275,6 +275,9 @@ class CURI : public CObject, public virtual IURI {
 
   // The text of |field|, made on first request.
   String text(Field field) const;
+  // The same text, made now when it is not yet, read without a counted
+  // reference: the field keeps it until the field changes.
+  const IString& kept(Field field) const;
   // Whether the text of |field| is the null string, without making it.
   bool isNull(Field field) const;
   // Makes every field made from |field| (raw text, a range, an assembled
@@ -283,8 +286,6 @@ class CURI : public CObject, public virtual IURI {
   // Sets |field| to the range [from, to) of the text |of| is cut from: a
   // range of a range refers to the text below it.
   void setRange(Field field, Field of, StringPosition from, StringPosition to);
-  // Each decoded field as the decoding of its raw twin.
-  void setDecodedForms();
 
   // The text of |field|, made only when it is no range.
   void appendField(internal::TextBuilder& out, Field field) const;
