@@ -6,7 +6,8 @@
 // ("file", "folder", "recursive", "shell-file", "shell-folder") of its
 // URI, proving again before each one, and writes (UTF-16) one line per
 // pair to FILE: the URI's Windows path, "|", and the answer ("true",
-// "false" or "raised"). Ends with 0; 3 outside the sandbox, 4 when the
+// "false" or "raised"; "refused" when the path leads off DRIVE, which is
+// then never deleted). Ends with 0; 3 outside the sandbox, 4 when the
 // proof fails before anything ran, 5 when it fails later (the lines so far
 // are written), 2 when FILE cannot be written.
 #include <windows.h>
@@ -25,6 +26,7 @@
 #include "tests/support/Processes.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Strings.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/URIs.h"
 
 namespace {
@@ -44,18 +46,31 @@ std::wstring fullPathOfRoot() {
   return length > 0 && length < MAX_PATH ? std::wstring(full, length) : std::wstring();
 }
 
-std::wstring currentFolder() {
-  wchar_t current[MAX_PATH];
-  const DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
-  return length > 0 && length < MAX_PATH ? std::wstring(current, length) : std::wstring();
-}
-
 // Whether "\" is the root of |drive| and holds the sentinel with |token|:
 // the folder the test made, and nothing of the host.
 bool rootIsTheTestFolder(const std::wstring& drive, const std::string& token) {
   const std::wstring root = drive + L"\\";
-  return sameText(currentFolder(), root) && sameText(fullPathOfRoot(), root) &&
+  return sameText(testing_support::currentDirectory(), root) && sameText(fullPathOfRoot(), root) &&
          testing_support::readBytes(L"\\sentinel") == token;
+}
+
+// Whether a delete of |path| can reach nothing but the test folder, even if
+// the code under test took it: an empty path (no item), or one whose full
+// path lies on |drive|. The deletes must refuse the root; should they not,
+// a path that led off the drive (another drive's root, the host's) would
+// still never be handed to them.
+bool staysOnTheDrive(const std::wstring& path, const std::wstring& drive) {
+  if (path.empty()) return true;
+  wchar_t full[MAX_PATH];
+  const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+  if (length == 0 || length >= MAX_PATH) return false;
+  std::wstring resolved(full, length);
+  const std::wstring longPathPrefix = L"\\\\?\\";
+  if (resolved.compare(0, longPathPrefix.size(), longPathPrefix) == 0) {
+    resolved.erase(0, longPathPrefix.size());
+  }
+  const std::wstring root = drive + L"\\";
+  return resolved.size() >= root.size() && sameText(resolved.substr(0, root.size()), root);
 }
 
 using Delete = bool (quon::ISystem::*)(const IURI*);
@@ -105,7 +120,11 @@ int main() {
       const P<IURI> uri = testing_support::uriOf(arguments[at + 1]);
       const String path =
           quon::getSystem()->uriToPath(uri.get(), quon::UriPathFallback::kEmptyString);
-      lines += testing_support::wide(path) + L"|" + answerOf(arguments[at], uri.get()) + L"\n";
+      const std::wstring text = testing_support::wide(path);
+      // A path off the drive is refused here; the parent expects none.
+      const std::wstring answer =
+          staysOnTheDrive(text, drive) ? answerOf(arguments[at], uri.get()) : L"refused";
+      lines += text + L"|" + answer + L"\n";
     }
   }
   if (!testing_support::writeBytes(arguments[3], testing_support::utf16Bytes(lines))) return 2;
