@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "tests/support/Files.h"
 #include "tests/support/Owners.h"
 #include "tests/support/Sandbox.h"
 
@@ -45,9 +46,16 @@ bool runHostShellUntil(const std::wstring& command, const std::function<bool()>&
   return done();
 }
 
-bool isFolder(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+// ln without -f fails on a link that is there already: nothing of another
+// is taken over.
+bool makeHostLink(const std::string& target, const std::string& link,
+                  const std::function<bool()>& done) {
+  return runHostShellUntil(L"/bin/ln -s " + quoted(target) + L" " + quoted(link), done);
+}
+
+// rm without -r removes a symbolic link and never what it points to.
+bool removeHostLink(const std::string& link, const std::function<bool()>& done) {
+  return runHostShellUntil(L"/bin/rm -f " + quoted(link), done);
 }
 
 // The host path of the Wine prefix (WINECONFIGDIR: "\??\" and a Windows
@@ -85,8 +93,7 @@ bool makeDirectoryLink(const std::wstring& link, const std::wstring& target) {
   const std::string hostLink = hostPathOfNew(link);
   const std::string hostTarget = hostPath(target);
   if (hostLink.empty() || hostTarget.empty()) return false;
-  return runHostShellUntil(L"/bin/ln -s " + quoted(hostTarget) + L" " + quoted(hostLink),
-                           [&] { return isLink(link); });
+  return makeHostLink(hostTarget, hostLink, [&] { return isLink(link); });
 }
 
 bool removeDirectoryLink(const std::wstring& link) {
@@ -94,8 +101,7 @@ bool removeDirectoryLink(const std::wstring& link) {
   if (!isUnderWine()) return RemoveDirectoryW(link.c_str()) != 0;
   const std::string hostLink = hostPathOfNew(link);
   if (hostLink.empty()) return false;
-  // rm without -r removes a symbolic link and never what it points to.
-  return runHostShellUntil(L"/bin/rm -f " + quoted(hostLink), [&] { return !isLink(link); });
+  return removeHostLink(hostLink, [&] { return !isLink(link); });
 }
 
 ScopedDriveLetter::ScopedDriveLetter(const std::wstring& folder) {
@@ -117,12 +123,7 @@ bool ScopedDriveLetter::map(wchar_t letter, const std::wstring& folder) {
   const std::string target = hostPath(folder);
   if (prefix.empty() || target.empty()) return false;
   const std::string link = prefix + "/dosdevices/" + static_cast<char>(letter - L'A' + 'a') + ":";
-  // ln without -f fails on a link that is there already: the letter is
-  // then not taken over.
-  if (!runHostShellUntil(L"/bin/ln -s " + quoted(target) + L" " + quoted(link),
-                         [&] { return isFolder(root); })) {
-    return false;
-  }
+  if (!makeHostLink(target, link, [&] { return isFolder(root); })) return false;
   hostLink_ = link;
   return true;
 }
@@ -134,8 +135,7 @@ void ScopedDriveLetter::unmap() {
     DefineDosDeviceW(DDD_REMOVE_DEFINITION, drive_.c_str(), nullptr);
     return;
   }
-  // rm without -r removes the link and never what it points to.
-  runHostShellUntil(L"/bin/rm -f " + quoted(hostLink_), [&] { return !isFolder(root); });
+  removeHostLink(hostLink_, [&] { return !isFolder(root); });
 }
 
 }  // namespace testing_support

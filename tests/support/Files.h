@@ -18,6 +18,8 @@ std::string readBytes(const std::wstring& path);
 std::wstring readUtf16(const std::wstring& path);
 
 bool exists(const std::wstring& path);
+// Whether |path| names a folder (or a link to one).
+bool isFolder(const std::wstring& path);
 
 // The folder of the running test program, with a trailing backslash.
 std::wstring programFolder();

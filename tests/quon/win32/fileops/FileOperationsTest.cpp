@@ -37,6 +37,7 @@ using quon::String;
 using testing_support::CaseLabel;
 using testing_support::ComOnThisThread;
 using testing_support::exists;
+using testing_support::isFolder;
 using testing_support::nullForInvalid;
 using testing_support::OwnedHandle;
 using testing_support::OwnedSearch;
@@ -51,11 +52,6 @@ using testing_support::wide;
 using testing_support::writeBytes;
 
 quon::ISystem& sys() { return *quon::getSystem(); }
-
-bool isFolder(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // The description of what |action| raised as |Error|; fails without one.
 template <class Error>
